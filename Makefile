@@ -1,0 +1,50 @@
+# The front door: `make test` and `make run` are all a newcomer needs.
+# Every target installs missing Debian packages first (scripts/install-deps).
+
+FUZZ_SECONDS ?= 300
+BENCH_ARGS ?=
+
+.PHONY: all deps build test test-default test-asan test-fuzz run bench fuzz format clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+# Everything: core, window and end-to-end tests, the core again under ASan+UBSan, and a
+# short fuzzer run.
+test: test-default test-asan test-fuzz
+
+test-default: build
+	ctest --preset default
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+test-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
+
+run: build
+	scripts/run-program build/default/deyroute
+
+bench: build
+	build/default/bench/route_bench $(BENCH_ARGS)
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	fuzz/run-fuzzer.sh build/fuzz/fuzz/route_fuzz fuzz/corpus build/fuzz/long $(FUZZ_SECONDS)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "types.h"
+
+#include <cstdint>
+
+namespace route::detail {
+
+// What one pass over the edge table did, with the distances widened so that a sum
+// that leaves the 32-bit range can be seen instead of overflowing.
+struct PassOutcome
+{
+    std::int32_t node = 0;     // current node at the end of the pass
+    std::int64_t distance = 0; // its distance at the end of the pass
+    std::int64_t best = Unreached;
+    bool examined = false;     // some slot left the start node
+    std::int64_t firstSum = 0; // sum of the first slot examined (when `examined`)
+    std::int64_t minSum = 0;   // smallest and largest sum formed (when `examined`)
+    std::int64_t maxSum = 0;
+
+    // The first slot examined was taken. Such a pass does the same at any lower start
+    // distance, every sum shifted by the difference.
+    bool anchored() const { return examined && firstSum < Unreached; }
+    bool moved() const { return best < Unreached; }
+};
+
+// One greedy pass: slot by slot, an edge leaving the current node writes the target's
+// distance and, when that sum beats the best of the pass, moves the walk there at once.
+// Only the current node's distance is carried in: every other distance is written
+// before the walk can read it.
+//
+// Throws RouteError for an examined slot whose target is no node, and when a sum
+// leaves the 32-bit range (such a walk never reaches the goal).
+PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t distance);
+
+} // namespace route::detail

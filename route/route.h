@@ -1,0 +1,8 @@
+#pragma once
+
+// The route computation: an edge list in, a path text and its cost out.
+#include "edge_list.h"
+#include "errors.h"
+#include "field.h"
+#include "types.h"
+#include "walk.h"

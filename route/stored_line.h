@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace route {
+
+// One edge line as the reader sees it: its first 8 characters, addressed by position
+// from 1. A character is one Unicode code point of the UTF-8 text (one byte in the 8-bit
+// code page the format comes from); a byte that is not valid UTF-8 counts as a character
+// of its own. Every position past the stored characters reads as NUL.
+class StoredLine
+{
+public:
+    static constexpr int Length = 8;
+    // The weight rule looks two places past an "=", so up to position 10 can be asked for.
+    static constexpr int LastReadable = Length + 2;
+
+    StoredLine() : StoredLine(std::string_view()) {}
+    explicit StoredLine(std::string_view line);
+
+    bool holds(int position, char c) const;
+    // The characters from `first` on, `count` of them, up to the first NUL among them.
+    std::string field(int first, int count) const;
+
+private:
+    std::array<std::string_view, LastReadable + 1> chars_{}; // index 0 unused
+};
+
+} // namespace route
