@@ -1,0 +1,84 @@
+#include "application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace platform {
+namespace {
+
+Application* current = nullptr;
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : qt_(argc, argv), prompter_(std::make_unique<WidgetPrompter>())
+{
+    current = this;
+    loadTranslations();
+}
+
+Application::~Application()
+{
+    delete mainForm_.data();
+    current = nullptr;
+}
+
+Application& Application::instance()
+{
+    Q_ASSERT(current);
+    return *current;
+}
+
+// The program speaks Russian whatever the system's language, down to the buttons of
+// Qt's own boxes and dialogs.
+void Application::loadTranslations()
+{
+    auto* translator = new QTranslator(&qt_);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+QString Application::title() const
+{
+    // Qt takes the application name from the executable's file name.
+    return QCoreApplication::applicationName();
+}
+
+void Application::setPrompter(std::unique_ptr<Prompter> prompter)
+{
+    prompter_ = std::move(prompter);
+}
+
+int Application::run()
+{
+    if (mainForm_)
+        mainForm_->show();
+    return QApplication::exec();
+}
+
+void Application::runCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        showException(error);
+    }
+}
+
+void Application::showException(const std::exception& error)
+{
+    prompter_->showMessage(
+        {mainForm_, errorBoxText(QString::fromUtf8(error.what())), title(), MessageIcon::Stop});
+}
+
+QString errorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + '.';
+    return message;
+}
+
+} // namespace platform

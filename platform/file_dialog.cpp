@@ -1,0 +1,30 @@
+#include "file_dialog.h"
+
+#include "application.h"
+
+#include <QWidget>
+
+namespace platform {
+
+FileDialog::FileDialog(QWidget* owner, FileDialogKind kind)
+    : QObject(owner), owner_(owner), kind_(kind)
+{
+}
+
+void FileDialog::setFilter(const QString& filter)
+{
+    filterName_ = filter.section('|', 0, 0);
+    patterns_ = filter.section('|', 1, 1).split(';', Qt::SkipEmptyParts);
+}
+
+bool FileDialog::execute()
+{
+    const auto chosen = Application::instance().prompter().chooseFile(
+        {owner_, kind_, filterName_, patterns_, fileName_});
+    if (!chosen)
+        return false;
+    fileName_ = *chosen;
+    return true;
+}
+
+} // namespace platform

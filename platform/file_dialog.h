@@ -1,0 +1,44 @@
+#pragma once
+
+#include "prompter.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace platform {
+
+// A file dialog that remembers the name chosen last and offers it the next time.
+// The filter is written "name|patterns", as in "Текст *.txt|*.txt".
+class FileDialog : public QObject
+{
+public:
+    FileDialog(QWidget* owner, FileDialogKind kind);
+
+    void setFilter(const QString& filter);
+    QString fileName() const { return fileName_; }
+
+    // Shows the dialog; true when the user chose a file, which fileName() then gives.
+    bool execute();
+
+private:
+    QWidget* owner_;
+    FileDialogKind kind_;
+    QString filterName_;
+    QStringList patterns_;
+    QString fileName_;
+};
+
+class OpenDialog : public FileDialog
+{
+public:
+    explicit OpenDialog(QWidget* owner) : FileDialog(owner, FileDialogKind::Open) {}
+};
+
+class SaveDialog : public FileDialog
+{
+public:
+    explicit SaveDialog(QWidget* owner) : FileDialog(owner, FileDialogKind::Save) {}
+};
+
+} // namespace platform

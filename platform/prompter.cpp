@@ -1,0 +1,33 @@
+#include "prompter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+void WidgetPrompter::showMessage(const MessageRequest& request)
+{
+    QMessageBox box(request.icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    request.caption, request.text, QMessageBox::Ok, request.owner);
+    box.exec();
+}
+
+std::optional<QString> WidgetPrompter::chooseFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(request.owner);
+    const bool open = request.kind == FileDialogKind::Open;
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The user sees the filter's name alone; the patterns stay behind it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    // Saving replaces an existing file without asking, as the program always has.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(request.filterName + " (" + request.patterns.join(' ') + ")");
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace platform

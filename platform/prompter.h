@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageIcon { None, Stop };
+
+// A modal message box with one OK button.
+struct MessageRequest
+{
+    QWidget* owner = nullptr;
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+};
+
+enum class FileDialogKind { Open, Save };
+
+// A modal file dialog with a single filter, shown as `filterName` and matching `patterns`.
+struct FileDialogRequest
+{
+    QWidget* owner = nullptr;
+    FileDialogKind kind = FileDialogKind::Open;
+    QString filterName;
+    QStringList patterns;
+    QString fileName; // offered when the dialog opens
+};
+
+// Everything the program asks of the user goes through here, so that a test can answer
+// in place of a person without any modal dialog on screen.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+    // Returns when the user has dismissed the box.
+    virtual void showMessage(const MessageRequest& request) = 0;
+    // The chosen file's path, or nothing when the user cancels.
+    virtual std::optional<QString> chooseFile(const FileDialogRequest& request) = 0;
+};
+
+// Qt's own message boxes and file dialogs.
+class WidgetPrompter : public Prompter
+{
+public:
+    void showMessage(const MessageRequest& request) override;
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override;
+};
+
+} // namespace platform

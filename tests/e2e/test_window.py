@@ -1,0 +1,78 @@
+"""End to end: the real program on a real X server, typed into and clicked like a person.
+
+    dbus-run-session -- python3 test_window.py PATH/TO/deyroute
+"""
+
+import sys
+import unittest
+
+from xsession import Display, Program, wait_for
+
+EXECUTABLE = None
+EXAMPLE = "1,2=7;\n1,3=9;\n2,12=5;"
+
+
+class WindowEndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.display = self.enterContext(Display())
+        self.program = self.enterContext(Program(self.display, EXECUTABLE))
+
+    def boxes(self):
+        """The edge list box and the result box, left to right."""
+        texts = sorted(self.program.controls("text"), key=lambda t: self.program.extents(t)[0])
+        self.assertEqual(len(texts), 2)
+        return texts
+
+    def cost_label(self):
+        labels = [l for l in self.program.controls("label") if l.name != "Минимальный путь"]
+        self.assertEqual(len(labels), 1)
+        return labels[0]
+
+    def type_edge_list(self, text):
+        edges, _ = self.boxes()
+        self.program.click(edges)
+        self.program.key("ctrl+a", "Delete")
+        self.program.type_text(text)
+        wait_for("the typed edge list", lambda: self.program.text_of(edges) == text)
+
+    def execute(self):
+        self.program.click(self.program.control("push button", "Выполнить"))
+
+    def error_box(self):
+        for role in ("alert", "dialog"):
+            box = self.program.control(role, "deyroute")
+            if box is not None:
+                return box
+        return None
+
+    def test_execute_shows_path_and_cost(self):
+        self.type_edge_list(EXAMPLE)
+        self.execute()
+        _, result = self.boxes()
+        wait_for("the path", lambda: self.program.text_of(result))
+        self.assertEqual(self.program.copy_text_of(result), "1 2 12")
+        self.assertEqual(self.cost_label().name, "Минимальная стоимость: 12")
+
+    def test_conversion_error_shows_error_box(self):
+        self.type_edge_list(EXAMPLE)
+        self.execute()
+        _, result = self.boxes()
+        wait_for("the first path", lambda: self.program.text_of(result))
+
+        self.type_edge_list("10,2=3;")
+        self.execute()
+        box = wait_for("the error box", self.error_box)
+        window = wait_for("the error box window", lambda: self.program.find_window("deyroute"))
+        self.assertEqual(self.program.window_name(window), "deyroute")
+        texts = [l.name for l in self.program.controls("label", root=box)]
+        self.assertIn("',2' is not a valid integer value.", texts)
+
+        self.program.key("Return")
+        wait_for("the error box to close", lambda: self.error_box() is None)
+        self.assertEqual(self.program.text_of(result), "")
+        self.assertEqual(self.cost_label().name, "Минимальная стоимость: 12")
+
+
+if __name__ == "__main__":
+    EXECUTABLE = sys.argv.pop(1)
+    unittest.main(verbosity=2)

@@ -1,0 +1,317 @@
+#include "fake_prompter.h"
+#include "platform/application.h"
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString CostPrefix = QStringLiteral("Минимальная стоимость: ");
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowTest(FakePrompter& prompter) : prompter_(prompter) {}
+
+private:
+    FakePrompter& prompter_;
+    std::unique_ptr<TForm1> form_;
+
+    void execute(const QString& edgeList)
+    {
+        form_->Memo1->setPlainText(edgeList);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    }
+
+    QWidget* widgetNamed(const QString& name) const
+    {
+        const QHash<QString, QWidget*> widgets = {
+            {"Memo1", form_->Memo1},    {"Memo2", form_->Memo2},   {"Label1", form_->Label1},
+            {"Label2", form_->Label2},  {"Bevel1", form_->Bevel1}, {"Button1", form_->Button1},
+            {"Button2", form_->Button2}};
+        return widgets.value(name);
+    }
+
+private slots:
+    void init()
+    {
+        prompter_.messages.clear();
+        prompter_.dialogs.clear();
+        prompter_.answers.clear();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void windowIsFixedWithItsCaption()
+    {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Алгоритм Дейкстры"));
+        QCOMPARE(form_->centralWidget()->size(), QSize(527, 433));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QCOMPARE(form_->menuBar(), form_->MainMenu1);
+        QCOMPARE(form_->font().pixelSize(), 11);
+    }
+
+    void controlsStandWhereTheFormPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("edge list box") << "Memo1" << QRect(8, 16, 121, 361) << "";
+        QTest::newRow("result box") << "Memo2" << QRect(136, 32, 345, 33) << "";
+        QTest::newRow("separator") << "Bevel1" << QRect(0, 391, 529, 3) << "";
+        QTest::newRow("execute button") << "Button1" << QRect(8, 400, 75, 25) << "Выполнить";
+        QTest::newRow("clear button") << "Button2" << QRect(96, 400, 75, 25) << "Очистить";
+    }
+
+    void controlsStandWhereTheFormPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget* widget = widgetNamed(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), form_->centralWidget());
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            QCOMPARE(button->text(), text);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            QCOMPARE(memo->toPlainText(), text);
+            QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QVERIFY(!memo->isReadOnly());
+        }
+    }
+
+    // Labels grow with their text from their top left corner, so nothing is cut off.
+    void labelsSizeToTheirText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("result title") << "Label2" << QPoint(136, 16) << "Минимальный путь";
+        QTest::newRow("cost") << "Label1" << QPoint(136, 72) << "";
+    }
+
+    void labelsSizeToTheirText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QString, text);
+        auto* label = qobject_cast<QLabel*>(widgetNamed(name));
+        QVERIFY(label);
+        QCOMPARE(label->pos(), place);
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
+
+    void tabOrderRunsExecuteEdgesResultClear()
+    {
+        const QList<QWidget*> order = {form_->Button1, form_->Memo1, form_->Memo2, form_->Button2};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget* next = order[i]->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus || !order.contains(next))
+                next = next->nextInFocusChain();
+            QCOMPARE(next, order[i + 1]);
+        }
+        QVERIFY(form_->Memo1->tabChangesFocus());
+    }
+
+    void menuHasItsCaptionsAndNoShortcuts()
+    {
+        QCOMPARE(form_->MainMenu1->actions(),
+                 (QList<QAction*>{form_->N1->menuAction(), form_->N6->menuAction()}));
+        QCOMPARE(form_->N1->title(), QStringLiteral("Файл"));
+        QCOMPARE(form_->N1->actions(),
+                 (QList<QAction*>{form_->N2, form_->N3, form_->N4, form_->N5}));
+        QCOMPARE(form_->N2->text(), QStringLiteral("Открыть"));
+        QCOMPARE(form_->N3->text(), QStringLiteral("Сохранить"));
+        QVERIFY(form_->N4->isSeparator());
+        QCOMPARE(form_->N5->text(), QStringLiteral("Выход"));
+        QCOMPARE(form_->N6->title(), QStringLiteral("Помощь"));
+        QCOMPARE(form_->N6->actions(), QList<QAction*>{form_->N7});
+        QCOMPARE(form_->N7->text(), QStringLiteral("О авторе"));
+        for (QAction* item : {form_->N2, form_->N3, form_->N5, form_->N7})
+            QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
+    }
+
+    void executeShowsPathAndCost_data()
+    {
+        QTest::addColumn<QString>("edgeList");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("cost");
+
+        QTest::newRow("first move ends the pass") << "1,2=7;\n1,3=9;\n2,12=5;"
+                                                  << "1 2 12"
+                                                  << "12";
+        QTest::newRow("zero cost") << "1,12=0;"
+                                   << "1 12"
+                                   << "0";
+        QTest::newRow("negative cost") << "1,12=-5"
+                                       << "1 12"
+                                       << "-5";
+        QTest::newRow("Windows line breaks") << "1,2=7;\r\n2,12=5;\r\n"
+                                             << "1 2 12"
+                                             << "12";
+        QTest::newRow("path cut at twenty characters")
+            << "1,2=1;\n2,3=1;\n3,4=1;\n4,5=1;\n5,6=1;\n6,7=1;\n7,8=1;\n8,9=1;\n9,10=1;\n10,11=1;"
+               "\n11,12=1;"
+            << "1 2 3 4 5 6 7 8 9 10"
+            << "11";
+        // A line too long for the box's width wraps on screen, but stays one line.
+        QTest::newRow("wrapped line stays one line")
+            << "1,2=7;                                        x\n2,12=5;"
+            << "1 2 12"
+            << "12";
+        QTest::newRow("26th line is never read")
+            << QString("1,12=3;\n") + QString("\n").repeated(24) + "10,2=3;"
+            << "1 12"
+            << "3";
+    }
+
+    void executeShowsPathAndCost()
+    {
+        QFETCH(QString, edgeList);
+        QFETCH(QString, path);
+        QFETCH(QString, cost);
+        execute(edgeList);
+        QCOMPARE(prompter_.messages.size(), 0);
+        QCOMPARE(form_->Memo2->toPlainText(), path);
+        QCOMPARE(form_->Label1->text(), CostPrefix + cost);
+        QVERIFY(form_->Label1->width() >= form_->Label1->sizeHint().width());
+    }
+
+    void executeTwiceShowsOneLine()
+    {
+        execute("1,2=7;\n1,3=9;\n2,12=5;");
+        form_->Memo1->setPlainText("1,12=4;");
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(form_->Memo2->lineCount(), 1);
+        QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("1 12"));
+        QCOMPARE(form_->Label1->text(), CostPrefix + "4");
+    }
+
+    void clearEmptiesOnlyTheResult()
+    {
+        execute("1,2=7;\n1,3=9;\n2,12=5;");
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QCOMPARE(form_->Memo2->toPlainText(), QString());
+        QCOMPARE(form_->Label1->text(), CostPrefix + "12");
+        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("1,2=7;\n1,3=9;\n2,12=5;"));
+    }
+
+    // A failed Execute shows the default error box; the result box stays empty and the
+    // cost label keeps the last cost.
+    void failedExecuteShowsErrorBox_data()
+    {
+        QTest::addColumn<QString>("edgeList");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("conversion error") << "10,2=3;"
+                                          << "',2' is not a valid integer value.";
+        QTest::newRow("no route") << "1,2=5;\n2,1=5;"
+                                  << "Узел 12 недостижим из узла 1.";
+        QTest::newRow("empty edge list") << ""
+                                         << "Узел 12 недостижим из узла 1.";
+        QTest::newRow("node out of range") << "1,2=5;\n2,13=1;"
+                                           << "Строка 2: узел 13 вне диапазона от 1 до 12.";
+        QTest::newRow("field quoted as typed") << "1,12=ж;"
+                                               << "'ж' is not a valid integer value.";
+    }
+
+    void failedExecuteShowsErrorBox()
+    {
+        QFETCH(QString, edgeList);
+        QFETCH(QString, message);
+        execute("1,2=7;\n1,3=9;\n2,12=5;");
+        execute(edgeList);
+        QCOMPARE(prompter_.messages.size(), 1);
+        const platform::MessageRequest box = prompter_.messages.first();
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.caption, platform::Application::instance().title());
+        QCOMPARE(box.icon, platform::MessageIcon::Stop);
+        QCOMPARE(form_->Memo2->toPlainText(), QString());
+        QCOMPARE(form_->Label1->text(), CostPrefix + "12");
+    }
+
+    void errorBoxAddsAFullStopOnlyAfterHigherCharacters_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("letter") << "abc"
+                                << "abc.";
+        QTest::newRow("Cyrillic letter") << "узла 1"
+                                         << "узла 1.";
+        QTest::newRow("already a full stop") << "done."
+                                             << "done.";
+        QTest::newRow("comma is below the full stop") << "a,"
+                                                      << "a,";
+        QTest::newRow("slash is above the full stop") << "a/"
+                                                      << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void errorBoxAddsAFullStopOnlyAfterHigherCharacters()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(platform::errorBoxText(message), shown);
+    }
+
+    void aboutNamesTheAuthor()
+    {
+        form_->N7->trigger();
+        QCOMPARE(prompter_.messages.size(), 1);
+        const platform::MessageRequest box = prompter_.messages.first();
+        QCOMPARE(box.text, QStringLiteral("Программу выполнил студент, Тальверов, группы ЛАс-000"));
+        QCOMPARE(box.caption, QStringLiteral("Алгоритм Дейкстры"));
+        QCOMPARE(box.icon, platform::MessageIcon::None);
+        QCOMPARE(box.owner, form_.get());
+    }
+
+    // Qt's own texts in boxes and dialogs (their buttons, say) speak Russian too.
+    void platformTextsAreRussian()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"),
+                 QStringLiteral("&Имя файла:"));
+    }
+
+    void exitClosesTheWindow()
+    {
+        form_->N5->trigger();
+        QVERIFY(!form_->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    platform::Application application(argc, argv);
+    auto prompter = std::make_unique<FakePrompter>();
+    WindowTest test(*prompter);
+    application.setPrompter(std::move(prompter));
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"

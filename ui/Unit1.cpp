@@ -1,0 +1,161 @@
+#include "Unit1.h"
+
+#include "platform/application.h"
+#include "platform/command.h"
+#include "platform/numbers.h"
+#include "route/route.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString Caption = QStringLiteral("Алгоритм Дейкстры");
+const QString CostPrefix = QStringLiteral("Минимальная стоимость: ");
+const QString AboutText = QStringLiteral("Программу выполнил студент, Тальверов, группы ЛАс-000");
+
+// Only the first 25 lines of the edge list take part in a run.
+constexpr int EdgeLines = static_cast<int>(route::EdgeSlots);
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(Caption);
+    // The window's font, in logical pixels so that it scales with the screen as the
+    // sizes and places below do. Where "MS Sans Serif" is missing, the nearest sans-serif
+    // face with Cyrillic letters stands in.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    createComponents();
+    createMenu();
+    connectCommands();
+
+    // A fixed client area of 527 x 433 below the menu bar, centred on the desktop.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::createComponents()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(527, 433);
+    setCentralWidget(client);
+
+    Button1 = new QPushButton(QStringLiteral("Выполнить"), client);
+    Button1->setGeometry(8, 400, 75, 25);
+
+    Memo1 = new platform::Memo(client);
+    Memo1->setGeometry(8, 16, 121, 361);
+
+    Memo2 = new platform::Memo(client);
+    Memo2->setGeometry(136, 32, 345, 33);
+
+    OpenDialog1 = new platform::OpenDialog(this);
+    OpenDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
+    SaveDialog1 = new platform::SaveDialog(this);
+    SaveDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
+
+    // Labels size themselves to their text, from their top left corner.
+    Label1 = new QLabel(client);
+    Label1->move(136, 72);
+    Label1->adjustSize();
+
+    Label2 = new QLabel(QStringLiteral("Минимальный путь"), client);
+    Label2->move(136, 16);
+    Label2->adjustSize();
+
+    Bevel1 = new QFrame(client);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(0, 391, 529, 3);
+
+    Button2 = new QPushButton(QStringLiteral("Очистить"), client);
+    Button2->setGeometry(96, 400, 75, 25);
+
+    setTabOrder(Button1, Memo1);
+    setTabOrder(Memo1, Memo2);
+    setTabOrder(Memo2, Button2);
+    Button1->setFocus();
+}
+
+void TForm1::createMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    setMenuBar(MainMenu1);
+
+    N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+    N2 = N1->addAction(QStringLiteral("Открыть"));
+    N3 = N1->addAction(QStringLiteral("Сохранить"));
+    N4 = N1->addSeparator();
+    N5 = N1->addAction(QStringLiteral("Выход"));
+
+    N6 = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    N7 = N6->addAction(QStringLiteral("О авторе"));
+}
+
+void TForm1::connectCommands()
+{
+    platform::onCommand(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    platform::onCommand(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    platform::onCommand(N2, &QAction::triggered, this, &TForm1::N2Click);
+    platform::onCommand(N3, &QAction::triggered, this, &TForm1::N3Click);
+    platform::onCommand(N5, &QAction::triggered, this, &TForm1::N5Click);
+    platform::onCommand(N7, &QAction::triggered, this, &TForm1::N7Click);
+}
+
+void TForm1::Button1Click()
+{
+    Memo2->clear();
+
+    // The lines as typed, not as the box wraps them on screen: the wrapping depends on
+    // the font, the screen and the box's width, and must not change the route.
+    std::vector<std::string> lines;
+    lines.reserve(EdgeLines);
+    for (int i = 0; i < EdgeLines; ++i)
+        lines.push_back(Memo1->line(i).toStdString());
+
+    const route::TEdgeTable edges = route::ReadEdgeList(lines);
+    const route::TRouteResult result = route::WalkRoute(edges);
+
+    Memo2->addLine(QString::fromStdString(result.PathText));
+    Label1->setText(CostPrefix + platform::FloatToStr(result.Cost));
+    Label1->adjustSize();
+}
+
+void TForm1::Button2Click()
+{
+    Memo2->clear();
+}
+
+void TForm1::N2Click()
+{
+}
+
+void TForm1::N3Click()
+{
+}
+
+void TForm1::N5Click()
+{
+    close();
+}
+
+void TForm1::N7Click()
+{
+    platform::Application::instance().prompter().showMessage(
+        {this, AboutText, Caption, platform::MessageIcon::None});
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/file_dialog.h"
+#include "platform/memo.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// The program's one window: the edge list on the left, the path found and its cost on the
+// right, the commands below and in the menu.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Components, in the order the form declares them; the window owns them all.
+    QPushButton* Button1;  // «Выполнить»
+    platform::Memo* Memo1; // the edge list
+    platform::Memo* Memo2; // the path found
+    platform::OpenDialog* OpenDialog1;
+    QMenuBar* MainMenu1;
+    QMenu* N1;   // «Файл»
+    QAction* N2; // «Открыть»
+    QAction* N3; // «Сохранить»
+    QAction* N4; // separator
+    QAction* N5; // «Выход»
+    QMenu* N6;   // «Помощь»
+    QAction* N7; // «О авторе»
+    platform::SaveDialog* SaveDialog1;
+    QLabel* Label1; // the cost
+    QLabel* Label2; // title of the path box
+    QFrame* Bevel1;
+    QPushButton* Button2; // «Очистить»
+
+    void Button1Click(); // Execute
+    void Button2Click(); // Clear
+    void N2Click();      // Open
+    void N3Click();      // Save
+    void N5Click();      // Exit
+    void N7Click();      // About
+
+private:
+    void createComponents();
+    void createMenu();
+    void connectCommands();
+};
