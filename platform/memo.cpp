@@ -1,5 +1,7 @@
 #include "memo.h"
 
+#include "text_file.h"
+
 #include <QTextBlock>
 
 namespace platform {
@@ -26,6 +28,18 @@ QString Memo::line(int index) const
 void Memo::addLine(const QString& text)
 {
     appendPlainText(text);
+}
+
+void Memo::loadFromFile(const QString& path)
+{
+    const QString text = loadTextFile(path);
+    if (text != toPlainText())
+        setPlainText(text);
+}
+
+void Memo::saveToFile(const QString& path) const
+{
+    saveTextFile(path, toPlainText());
 }
 
 } // namespace platform

@@ -143,10 +143,14 @@ void TForm1::Button2Click()
 
 void TForm1::N2Click()
 {
+    if (OpenDialog1->execute())
+        Memo1->loadFromFile(OpenDialog1->fileName());
 }
 
 void TForm1::N3Click()
 {
+    if (SaveDialog1->execute())
+        Memo1->saveToFile(SaveDialog1->fileName());
 }
 
 void TForm1::N5Click()

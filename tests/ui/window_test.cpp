@@ -1,5 +1,5 @@
-#include "fake_prompter.h"
 #include "platform/application.h"
+#include "test_main.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -307,11 +307,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    platform::Application application(argc, argv);
-    auto prompter = std::make_unique<FakePrompter>();
-    WindowTest test(*prompter);
-    application.setPrompter(std::move(prompter));
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<WindowTest>(argc, argv);
 }
 
 #include "window_test.moc"
