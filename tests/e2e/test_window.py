@@ -3,7 +3,9 @@
     dbus-run-session -- python3 test_window.py PATH/TO/deyroute
 """
 
+import os
 import sys
+import tempfile
 import unittest
 
 from xsession import Display, Program, wait_for
@@ -71,6 +73,37 @@ class WindowEndToEnd(unittest.TestCase):
         wait_for("the error box to close", lambda: self.error_box() is None)
         self.assertEqual(self.program.text_of(result), "")
         self.assertEqual(self.cost_label().name, "Минимальная стоимость: 12")
+
+    def choose_in_file_dialog(self, menu_item, path):
+        """Picks File > `menu_item` and types the full path into the dialog, then Enter."""
+        self.program.click(self.program.control("menu item", "Файл"))
+        item = wait_for(menu_item, lambda: self.program.control("menu item", menu_item))
+        wait_for("the menu to open", lambda: self.program.extents(item)[2] > 0)
+        self.program.click(item)
+        dialog = wait_for("the file dialog", lambda: self.program.control("dialog"))
+        wait_for("the dialog to take the keyboard", lambda: self.program.control("text", root=dialog))
+        self.program.type_text(path)
+        self.program.key("Return")
+        wait_for("the file dialog to close", lambda: self.program.control("dialog") is None)
+
+    def test_save_and_open_through_the_file_dialogs(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        path = os.path.join(folder, "graph.dey")
+        self.type_edge_list(EXAMPLE)
+
+        self.choose_in_file_dialog("Сохранить", path)
+        wait_for("the saved file", lambda: os.path.exists(path))
+        with open(path, "rb") as saved:
+            self.assertEqual(saved.read(), b"1,2=7;\r\n1,3=9;\r\n2,12=5;")
+
+        self.type_edge_list("")
+        self.choose_in_file_dialog("Открыть", path)
+        edges, result = self.boxes()
+        wait_for("the opened edge list", lambda: self.program.text_of(edges) == EXAMPLE)
+
+        self.execute()
+        wait_for("the path", lambda: self.program.text_of(result))
+        self.assertEqual(self.program.copy_text_of(result), "1 2 12")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ Run inside `dbus-run-session` so that the accessibility bus is the test's own.""
 
 import contextlib
 import os
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -87,6 +88,7 @@ class Program:
 
     def __exit__(self, *exc):
         _stop(self.process)
+        shutil.rmtree(self.env["XDG_RUNTIME_DIR"], ignore_errors=True)
 
     # --- X side -----------------------------------------------------------------------
 
