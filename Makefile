@@ -4,7 +4,7 @@
 FUZZ_SECONDS ?= 300
 BENCH_ARGS ?=
 
-.PHONY: all deps build test test-default test-asan test-fuzz run bench fuzz format clean
+.PHONY: all deps build test test-default test-asan test-fuzz run bench fuzz package format clean
 
 all: build
 
@@ -42,6 +42,10 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	fuzz/run-fuzzer.sh build/fuzz/fuzz/route_fuzz fuzz/corpus build/fuzz/long $(FUZZ_SECONDS)
+
+# The Debian package, in build/default/package/.
+package: build
+	cd build/default && cpack --config CPackConfig.cmake
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,6 +1,9 @@
 #include "memo.h"
 
+#include "file_drop.h"
 #include "text_file.h"
+
+#include <QDropEvent>
 
 #include <QTextBlock>
 
@@ -40,6 +43,34 @@ void Memo::loadFromFile(const QString& path)
 void Memo::saveToFile(const QString& path) const
 {
     saveTextFile(path, toPlainText());
+}
+
+void Memo::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (openDropped_ && carriesFiles(event->mimeData()))
+        event->setAccepted(singleDroppedFile(event->mimeData()).has_value());
+    else
+        QPlainTextEdit::dragEnterEvent(event);
+}
+
+void Memo::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (openDropped_ && carriesFiles(event->mimeData()))
+        event->setAccepted(singleDroppedFile(event->mimeData()).has_value());
+    else
+        QPlainTextEdit::dragMoveEvent(event);
+}
+
+void Memo::dropEvent(QDropEvent* event)
+{
+    if (!openDropped_ || !carriesFiles(event->mimeData())) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    const auto file = singleDroppedFile(event->mimeData());
+    event->setAccepted(file.has_value());
+    if (file)
+        openDropped_(*file);
 }
 
 } // namespace platform

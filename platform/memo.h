@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace platform {
 
 // A multi-line text box: word wrap on, no scroll bars, Tab moves the focus on.
@@ -21,6 +23,21 @@ public:
     void loadFromFile(const QString& path);
     // The whole text to a text file, CR LF between lines. Throws FileError.
     void saveToFile(const QString& path) const;
+
+    // Hands a dropped file to `open` instead of pasting its name; text is still dropped
+    // into the box as text. A drag of several files is refused.
+    void setFileDropHandler(std::function<void(const QString&)> open)
+    {
+        openDropped_ = std::move(open);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    std::function<void(const QString&)> openDropped_;
 };
 
 } // namespace platform

@@ -2,9 +2,11 @@
 
 #include "platform/application.h"
 #include "platform/command.h"
+#include "platform/file_drop.h"
 #include "platform/numbers.h"
 #include "route/route.h"
 
+#include <QDropEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -42,6 +45,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createMenu();
     connectCommands();
 
+    // A file dropped anywhere on the window opens as with Open.
+    setAcceptDrops(true);
+    const auto openDropped = [this](const QString& path) { openDroppedFile(path); };
+    Memo1->setFileDropHandler(openDropped);
+    Memo2->setFileDropHandler(openDropped);
+
     // A fixed client area of 527 x 433 below the menu bar, centred on the desktop.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -64,6 +73,11 @@ void TForm1::createComponents()
     Memo2 = new platform::Memo(client);
     Memo2->setGeometry(136, 32, 345, 33);
 
+    // What a screen reader announces for the two boxes.
+    Memo1->setAccessibleName(QStringLiteral("Список ветвей"));
+    Memo1->setAccessibleDescription(QStringLiteral("Одна ветвь в строке, например 1,2=7;"));
+    Memo2->setAccessibleName(QStringLiteral("Минимальный путь"));
+
     OpenDialog1 = new platform::OpenDialog(this);
     OpenDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
     SaveDialog1 = new platform::SaveDialog(this);
@@ -77,6 +91,7 @@ void TForm1::createComponents()
     Label2 = new QLabel(QStringLiteral("Минимальный путь"), client);
     Label2->move(136, 16);
     Label2->adjustSize();
+    Label2->setBuddy(Memo2);
 
     Bevel1 = new QFrame(client);
     Bevel1->setFrameShape(QFrame::HLine);
@@ -144,7 +159,7 @@ void TForm1::Button2Click()
 void TForm1::N2Click()
 {
     if (OpenDialog1->execute())
-        Memo1->loadFromFile(OpenDialog1->fileName());
+        openEdgeListFile(OpenDialog1->fileName());
 }
 
 void TForm1::N3Click()
@@ -162,4 +177,36 @@ void TForm1::N7Click()
 {
     platform::Application::instance().prompter().showMessage(
         {this, AboutText, Caption, platform::MessageIcon::None});
+}
+
+void TForm1::openEdgeListFile(const QString& path)
+{
+    Memo1->loadFromFile(path);
+}
+
+void TForm1::openDroppedFile(const QString& path)
+{
+    // Not inside the drop itself: an error box must not hold up the program the file
+    // was dragged from.
+    QTimer::singleShot(0, this, [this, path] {
+        platform::Application::instance().runCommand([this, path] { openEdgeListFile(path); });
+    });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->setAccepted(platform::singleDroppedFile(event->mimeData()).has_value());
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->setAccepted(platform::singleDroppedFile(event->mimeData()).has_value());
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const auto file = platform::singleDroppedFile(event->mimeData());
+    event->setAccepted(file.has_value());
+    if (file)
+        openDroppedFile(*file);
 }

@@ -47,7 +47,18 @@ public:
     void N5Click();      // Exit
     void N7Click();      // About
 
+    // Opens an edge list file as Open does, without the dialog: a file named at start or
+    // dropped onto the window.
+    void openEdgeListFile(const QString& path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    // Opens a dropped file once the drop is over, through the default error box.
+    void openDroppedFile(const QString& path);
     void createComponents();
     void createMenu();
     void connectCommands();

@@ -16,8 +16,12 @@ EXAMPLE = "1,2=7;\n1,3=9;\n2,12=5;"
 
 class WindowEndToEnd(unittest.TestCase):
     def setUp(self):
+        self.folder = self.enterContext(tempfile.TemporaryDirectory())
         self.display = self.enterContext(Display())
-        self.program = self.enterContext(Program(self.display, EXECUTABLE))
+        self.program = self.enterContext(Program(self.display, EXECUTABLE, self.arguments()))
+
+    def arguments(self):
+        return ()
 
     def boxes(self):
         """The edge list box and the result box, left to right."""
@@ -87,8 +91,7 @@ class WindowEndToEnd(unittest.TestCase):
         wait_for("the file dialog to close", lambda: self.program.control("dialog") is None)
 
     def test_save_and_open_through_the_file_dialogs(self):
-        folder = self.enterContext(tempfile.TemporaryDirectory())
-        path = os.path.join(folder, "graph.dey")
+        path = os.path.join(self.folder, "graph.dey")
         self.type_edge_list(EXAMPLE)
 
         self.choose_in_file_dialog("Сохранить", path)
@@ -104,6 +107,49 @@ class WindowEndToEnd(unittest.TestCase):
         self.execute()
         wait_for("the path", lambda: self.program.text_of(result))
         self.assertEqual(self.program.copy_text_of(result), "1 2 12")
+
+
+class StartWithFile(WindowEndToEnd):
+    """`deyroute FILE`, as a file manager starts it; Qt's own options still work."""
+
+    def arguments(self):
+        path = os.path.join(self.folder, "graph.dey")
+        with open(path, "wb") as file:
+            file.write(b"1,2=7;\r\n1,3=9;\r\n2,12=5;")
+        return ("-platform", "xcb", path)
+
+    def test_the_file_opens(self):
+        edges, result = self.boxes()
+        wait_for("the edge list from the file", lambda: self.program.text_of(edges) == EXAMPLE)
+        self.execute()
+        wait_for("the path", lambda: self.program.text_of(result) == "1 2 12")
+
+
+class StartWithMissingFile(WindowEndToEnd):
+    def arguments(self):
+        return (os.path.join(self.folder, "missing.dey"),)
+
+    def test_error_box_over_a_usable_window(self):
+        box = wait_for("the error box", self.error_box)
+        missing = os.path.join(self.folder, "missing.dey")
+        texts = [l.name for l in self.program.controls("label", root=box)]
+        self.assertTrue(any(t.startswith(f'Cannot open file "{missing}". ') for t in texts), texts)
+        self.program.key("Return")
+        wait_for("the error box to close", lambda: self.error_box() is None)
+
+        self.type_edge_list(EXAMPLE)
+        self.execute()
+        _, result = self.boxes()
+        wait_for("the path", lambda: self.program.text_of(result) == "1 2 12")
+
+
+def load_tests(loader, tests, pattern):
+    # The subclasses above run only their own cases, not those they inherit.
+    suite = unittest.TestSuite()
+    for case in (WindowEndToEnd, StartWithFile, StartWithMissingFile):
+        names = [n for n in vars(case) if n.startswith("test_")]
+        suite.addTests(case(name) for name in names)
+    return suite
 
 
 if __name__ == "__main__":

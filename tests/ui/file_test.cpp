@@ -4,10 +4,10 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cerrno>
