@@ -41,7 +41,8 @@ bench: build
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	fuzz/run-fuzzer.sh build/fuzz/fuzz/route_fuzz fuzz/corpus build/fuzz/long $(FUZZ_SECONDS)
+	fuzz/run-fuzzer.sh build/fuzz/fuzz/route_fuzz fuzz/corpus/route_fuzz build/fuzz/route_fuzz-long $(FUZZ_SECONDS)
+	fuzz/run-fuzzer.sh build/fuzz/fuzz/walk_fuzz fuzz/corpus/walk_fuzz build/fuzz/walk_fuzz-long $(FUZZ_SECONDS)
 
 # The Debian package, in build/default/package/.
 package: build

@@ -1,0 +1,102 @@
+// Feeds arbitrary edge tables straight to the walk, weights anywhere in the 32-bit range
+// and targets off the graph included, which the edge list reader cannot produce. The walk
+// must end in a route or a RouteError, free of sanitizer reports, and agree with the
+// plain pass-by-pass walk wherever that settles the case within 2 000 passes.
+
+#include "plain_walk.h"
+#include "route/route.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class ByteReader
+{
+public:
+    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+
+    std::int32_t int32()
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = value << 8 | byte();
+        std::int32_t result;
+        std::memcpy(&result, &value, sizeof result);
+        return result;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+// Mostly the graph's nodes, sometimes 0, 13 or a negative number.
+std::int32_t node(ByteReader& in)
+{
+    const std::uint8_t b = in.byte();
+    return b < 240 ? b % 12 + 1 : static_cast<std::int32_t>(b % 4) * 13 - 13;
+}
+
+// Mostly small weights, so that walks go round; sometimes any 32-bit value.
+std::int32_t weight(ByteReader& in)
+{
+    const std::uint8_t kind = in.byte();
+    if (kind < 200)
+        return static_cast<std::int8_t>(in.byte()) / 8;
+    if (kind < 240)
+        return static_cast<std::int8_t>(in.byte()) * 64;
+    return in.int32();
+}
+
+struct Outcome
+{
+    bool arrived = false;
+    route::TRouteResult result;
+    std::string error;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ByteReader in(data, size);
+    route::TEdgeTable edges{};
+    for (auto& edge : edges) {
+        if (in.byte() % 4 == 0)
+            continue; // an empty line
+        edge.Source = node(in);
+        edge.Target = node(in);
+        edge.Weight = weight(in);
+    }
+
+    Outcome fast;
+    try {
+        fast.result = route::WalkRoute(edges);
+        fast.arrived = true;
+    } catch (const route::RouteError& error) {
+        fast.error = error.what();
+    }
+
+    Outcome plain;
+    try {
+        const auto walk = route::testing::WalkRoutePlain(edges, 2'000);
+        if (!walk)
+            return 0;
+        plain.result = walk->result;
+        plain.arrived = true;
+    } catch (const route::RouteError& error) {
+        plain.error = error.what();
+    }
+    if (fast.arrived != plain.arrived || fast.error != plain.error ||
+        (fast.arrived &&
+         (fast.result.PathText != plain.result.PathText || fast.result.Cost != plain.result.Cost)))
+        std::abort();
+    return 0;
+}
