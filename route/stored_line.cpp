@@ -3,8 +3,6 @@
 namespace route {
 namespace {
 
-constexpr std::string_view Nul("\0", 1);
-
 bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
@@ -35,27 +33,18 @@ std::size_t characterLength(std::string_view text)
 
 StoredLine::StoredLine(std::string_view line)
 {
-    for (int position = 1; position <= LastReadable; ++position) {
-        if (position <= Length && !line.empty()) {
-            const std::size_t length = characterLength(line);
-            chars_[position] = line.substr(0, length);
-            line.remove_prefix(length);
-        } else {
-            chars_[position] = Nul;
-        }
+    for (int position = 1; position <= Length && !line.empty(); ++position) {
+        const std::size_t length = characterLength(line);
+        chars_[position] = line.substr(0, length);
+        line.remove_prefix(length);
     }
-}
-
-bool StoredLine::holds(int position, char c) const
-{
-    return chars_[position].size() == 1 && chars_[position][0] == c;
 }
 
 std::string StoredLine::field(int first, int count) const
 {
     std::string text;
     for (int position = first; position < first + count; ++position) {
-        if (chars_[position] == Nul)
+        if (isNul(chars_[position]))
             break;
         text += chars_[position];
     }

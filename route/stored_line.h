@@ -17,15 +17,21 @@ public:
     // The weight rule looks two places past an "=", so up to position 10 can be asked for.
     static constexpr int LastReadable = Length + 2;
 
-    StoredLine() : StoredLine(std::string_view()) {}
+    StoredLine() = default; // an empty line
     explicit StoredLine(std::string_view line);
 
-    bool holds(int position, char c) const;
+    bool holds(int position, char c) const
+    {
+        return chars_[position].size() == 1 && chars_[position][0] == c;
+    }
     // The characters from `first` on, `count` of them, up to the first NUL among them.
     std::string field(int first, int count) const;
 
 private:
-    std::array<std::string_view, LastReadable + 1> chars_{}; // index 0 unused
+    static bool isNul(std::string_view c) { return c.empty() || c == std::string_view("\0", 1); }
+
+    // Index 0 is unused; a position past the line is an empty view and reads as NUL.
+    std::array<std::string_view, LastReadable + 1> chars_{};
 };
 
 } // namespace route
