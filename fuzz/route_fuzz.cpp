@@ -4,30 +4,14 @@
 // pass-by-pass walk settles the case within 2 000 passes, the real walk must
 // agree with it.
 
-#include "plain_walk.h"
-#include "route/route.h"
+#include "agree_with_plain_walk.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Outcome
-{
-    bool arrived = false;
-    route::TRouteResult result;
-    std::string error;
-};
-
-bool sameOutcome(const Outcome& a, const Outcome& b)
-{
-    return a.arrived == b.arrived && a.error == b.error &&
-           (!a.arrived ||
-            (a.result.PathText == b.result.PathText && a.result.Cost == b.result.Cost));
-}
 
 std::vector<std::string> splitLines(const std::uint8_t* data, std::size_t size)
 {
@@ -52,25 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    Outcome fast;
-    try {
-        fast.result = route::WalkRoute(edges);
-        fast.arrived = true;
-    } catch (const route::RouteError& error) {
-        fast.error = error.what();
-    }
-
-    Outcome plain;
-    try {
-        const auto walk = route::testing::WalkRoutePlain(edges, 2'000);
-        if (!walk)
-            return 0; // undecided within the limit: nothing to compare
-        plain.result = walk->result;
-        plain.arrived = true;
-    } catch (const route::RouteError& error) {
-        plain.error = error.what();
-    }
-    if (!sameOutcome(fast, plain))
-        std::abort();
+    checkAgainstPlainWalk(edges, 2'000);
     return 0;
 }

@@ -3,7 +3,7 @@
 # Runs the fuzzer on a copy of the seed corpus; a crash, sanitizer report or hang
 # (one input over 5 s) fails the run and leaves the input in WORK_DIR.
 set -euo pipefail
-fuzzer=$1 seeds=$2 work=$3 seconds=$4
+fuzzer=$(realpath "$1") seeds=$(realpath "$2") work=$3 seconds=$4
 rm -rf "$work/corpus"
 mkdir -p "$work/corpus"
 cp "$seeds"/* "$work/corpus/"

@@ -3,14 +3,11 @@
 // must end in a route or a RouteError, free of sanitizer reports, and agree with the
 // plain pass-by-pass walk wherever that settles the case within 2 000 passes.
 
-#include "plain_walk.h"
-#include "route/route.h"
+#include "agree_with_plain_walk.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -55,13 +52,6 @@ std::int32_t weight(ByteReader& in)
     return in.int32();
 }
 
-struct Outcome
-{
-    bool arrived = false;
-    route::TRouteResult result;
-    std::string error;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -76,27 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         edge.Weight = weight(in);
     }
 
-    Outcome fast;
-    try {
-        fast.result = route::WalkRoute(edges);
-        fast.arrived = true;
-    } catch (const route::RouteError& error) {
-        fast.error = error.what();
-    }
-
-    Outcome plain;
-    try {
-        const auto walk = route::testing::WalkRoutePlain(edges, 2'000);
-        if (!walk)
-            return 0;
-        plain.result = walk->result;
-        plain.arrived = true;
-    } catch (const route::RouteError& error) {
-        plain.error = error.what();
-    }
-    if (fast.arrived != plain.arrived || fast.error != plain.error ||
-        (fast.arrived &&
-         (fast.result.PathText != plain.result.PathText || fast.result.Cost != plain.result.Cost)))
-        std::abort();
+    checkAgainstPlainWalk(edges, 2'000);
     return 0;
 }

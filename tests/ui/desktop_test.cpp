@@ -1,5 +1,5 @@
+#include "form_test.h"
 #include "platform/command_line.h"
-#include "test_main.h"
 #include "ui/Unit1.h"
 
 #include <QDropEvent>
@@ -17,16 +17,14 @@ const QString Example = QStringLiteral("1,2=7;\n1,3=9;\n2,12=5;");
 
 } // namespace
 
-class DesktopTest : public QObject
+class DesktopTest : public FormTest
 {
     Q_OBJECT
 
 public:
-    explicit DesktopTest(FakePrompter& prompter) : prompter_(prompter) {}
+    explicit DesktopTest(FakePrompter& prompter) : FormTest(prompter) {}
 
 private:
-    FakePrompter& prompter_;
-    std::unique_ptr<TForm1> form_;
     std::unique_ptr<QTemporaryDir> dir_;
 
     QString writeFile(const QString& name, const QByteArray& bytes)
@@ -69,11 +67,8 @@ private:
 private slots:
     void init()
     {
-        prompter_.messages.clear();
         dir_ = std::make_unique<QTemporaryDir>();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(openWindow());
     }
 
     void cleanup()

@@ -15,6 +15,13 @@ public:
     QList<platform::FileDialogRequest> dialogs;
     QList<std::optional<QString>> answers;
 
+    void reset()
+    {
+        messages.clear();
+        dialogs.clear();
+        answers.clear();
+    }
+
     void showMessage(const platform::MessageRequest& request) override { messages.append(request); }
 
     std::optional<QString> chooseFile(const platform::FileDialogRequest& request) override

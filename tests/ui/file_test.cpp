@@ -1,6 +1,6 @@
+#include "form_test.h"
 #include "platform/text_encoding.h"
 #include "platform/text_file.h"
-#include "test_main.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -25,16 +25,14 @@ QString systemError(int error)
 
 } // namespace
 
-class FileCommandsTest : public QObject
+class FileCommandsTest : public FormTest
 {
     Q_OBJECT
 
 public:
-    explicit FileCommandsTest(FakePrompter& prompter) : prompter_(prompter) {}
+    explicit FileCommandsTest(FakePrompter& prompter) : FormTest(prompter) {}
 
 private:
-    FakePrompter& prompter_;
-    std::unique_ptr<TForm1> form_;
     std::unique_ptr<QTemporaryDir> dir_;
 
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -64,20 +62,12 @@ private:
         form_->N3->trigger();
     }
 
-    QString lastMessage() const
-    {
-        return prompter_.messages.isEmpty() ? QString() : prompter_.messages.last().text;
-    }
-
 private slots:
     void init()
     {
-        prompter_.messages.clear();
-        prompter_.dialogs.clear();
-        prompter_.answers.clear();
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        form_ = std::make_unique<TForm1>();
+        QVERIFY(openWindow());
     }
 
     void cleanup()

@@ -1,5 +1,5 @@
+#include "form_test.h"
 #include "platform/application.h"
-#include "test_main.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -20,17 +20,14 @@ const QString CostPrefix = QStringLiteral("Минимальная стоимос
 
 } // namespace
 
-class WindowTest : public QObject
+class WindowTest : public FormTest
 {
     Q_OBJECT
 
 public:
-    explicit WindowTest(FakePrompter& prompter) : prompter_(prompter) {}
+    explicit WindowTest(FakePrompter& prompter) : FormTest(prompter) {}
 
 private:
-    FakePrompter& prompter_;
-    std::unique_ptr<TForm1> form_;
-
     void execute(const QString& edgeList)
     {
         form_->Memo1->setPlainText(edgeList);
@@ -47,15 +44,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        prompter_.messages.clear();
-        prompter_.dialogs.clear();
-        prompter_.answers.clear();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { QVERIFY(openWindow()); }
 
     void cleanup() { form_.reset(); }
 
