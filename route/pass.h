@@ -30,7 +30,8 @@ struct PassOutcome
 // before the walk can read it.
 //
 // Throws RouteError for an examined slot whose target is no node, and when a sum
-// leaves the 32-bit range (such a walk never reaches the goal).
+// leaves the 32-bit range (such a walk never reaches the goal; with weights within
+// MaxWeight no walk gets there, but no sum may ever overflow).
 PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t distance);
 
 } // namespace route::detail

@@ -42,4 +42,8 @@ constexpr std::int32_t NodeCount = 12;
 // The distance that stands for "not reached yet"; no sum at or above it is ever taken.
 constexpr std::int32_t Unreached = 10000;
 
+// The largest weight, either way, that a two-character field can hold ("99"; the reader
+// gives -9 to 99). The walk takes no table beyond it.
+constexpr std::int32_t MaxWeight = 99;
+
 } // namespace route

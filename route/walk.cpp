@@ -7,6 +7,8 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 // Deciding whether node 12 is ever reached rests on three facts about a pass.
 //
@@ -23,8 +25,10 @@
 //    repetitions can be counted and skipped.
 //
 // Skipping keeps long climbs cheap. The states left after passes that are not anchored
-// are few (their distances lie near 10000) and follow one another deterministically,
-// so a cycle among them is caught by Brent's method without any table.
+// are few: such a pass starts at a distance within MaxWeight below 10000 and ends within
+// 25 weights of it, which leaves a few thousand distances per node. Those states follow
+// one another deterministically, so a cycle among them is caught by Brent's method
+// without any table.
 namespace route {
 namespace {
 
@@ -142,10 +146,21 @@ private:
     std::uint64_t steps_ = 1;
 };
 
+void requireWeightsInRange(const TEdgeTable& edges)
+{
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        if (edges[k].Weight < -MaxWeight || edges[k].Weight > MaxWeight)
+            throw std::invalid_argument("edge weight " + std::to_string(edges[k].Weight) +
+                                        " in slot " + std::to_string(k) + " is outside -99 to 99");
+    }
+}
+
 } // namespace
 
 TRouteResult WalkRoute(const TEdgeTable& edges)
 {
+    requireWeightsInRange(edges);
+
     PathText path;
     std::int32_t node = StartNode;
     std::int64_t distance = 0;

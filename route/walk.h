@@ -13,6 +13,11 @@ namespace route {
 // Throws RouteError when node 12 will never be reached, and when the walk examines a
 // slot whose target is no node of the graph. The walk never gives up early: a walk that
 // takes any number of passes to arrive gives its result.
+//
+// Every weight must lie within -MaxWeight to MaxWeight, as every table ReadEdgeList
+// makes does; std::invalid_argument otherwise. That bound is what keeps the decision
+// quick: with weights in the millions a walk can go round like an irrational rotation,
+// its states repeating only after billions of passes.
 TRouteResult WalkRoute(const TEdgeTable& edges);
 
 } // namespace route

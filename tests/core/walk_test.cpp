@@ -174,15 +174,24 @@ TEST(WalkRoute, ExaminedOutOfRangeBeforeTakingIsAnError)
               error_("Строка 1: узел 13 вне диапазона от 1 до 12"));
 }
 
-TEST(WalkRoute, SumsOutOfThe32BitRangeNeverArrive)
+// Weights are what two characters can hold. Far larger ones are refused: with them a
+// walk can wander for billions of passes before its states repeat.
+TEST(WalkRoute, RefusesWeightsBeyondTwoCharacters)
 {
-    TEdgeTable edges{};
-    edges[0] = {1, 2, std::numeric_limits<std::int32_t>::min()};
-    edges[1] = {2, 12, -1};
-    EXPECT_EQ(walk(edges), error_(Unreachable));
-    edges[0] = {1, 1, std::numeric_limits<std::int32_t>::min() + 1};
-    edges[1] = {1, 12, 5};
-    EXPECT_EQ(walk(edges), error_(Unreachable));
+    const std::int32_t accepted[] = {-99, -9, 0, 99};
+    const std::int32_t refused[] = {-100, 100, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max()};
+    for (const std::int32_t weight : accepted) {
+        TEdgeTable edges{};
+        edges[3] = {1, 12, weight};
+        EXPECT_EQ(walk(edges), route_("1 12", weight)) << weight;
+    }
+    for (const std::int32_t weight : refused) {
+        TEdgeTable edges{};
+        edges[0] = {1, 12, 5};
+        edges[24] = {7, 8, weight}; // never examined, still refused
+        EXPECT_THROW(WalkRoute(edges), std::invalid_argument) << weight;
+    }
 }
 
 Outcome plainWalk(const TEdgeTable& edges, std::uint64_t passLimit)
