@@ -16,6 +16,11 @@ struct Accepted
     std::int32_t value;
 };
 
+void PrintTo(const Accepted& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ConvertFieldAccepts : public ::testing::TestWithParam<Accepted>
 {
 };
@@ -47,6 +52,11 @@ struct Refused
     std::string text;
     std::string message;
 };
+
+void PrintTo(const Refused& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ConvertFieldRefuses : public ::testing::TestWithParam<Refused>
 {
