@@ -3,7 +3,6 @@
 #include "ui/Unit1.h"
 
 #include <QIcon>
-#include <QTimer>
 
 namespace {
 
@@ -24,12 +23,7 @@ int main(int argc, char** argv)
 
     TForm1* Form1 = application.createForm<TForm1>();
 
-    // A file named at start opens once the window is up, so that an error box about it
-    // has the window behind it.
-    if (const auto file = platform::fileNamedOnCommandLine(QCoreApplication::arguments())) {
-        QTimer::singleShot(0, Form1, [Form1, path = *file] {
-            platform::Application::instance().runCommand([&] { Form1->openEdgeListFile(path); });
-        });
-    }
+    if (const auto file = platform::fileNamedOnCommandLine(QCoreApplication::arguments()))
+        Form1->openEdgeListFileLater(*file);
     return application.run();
 }

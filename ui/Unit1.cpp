@@ -47,7 +47,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     // A file dropped anywhere on the window opens as with Open.
     setAcceptDrops(true);
-    const auto openDropped = [this](const QString& path) { openDroppedFile(path); };
+    const auto openDropped = [this](const QString& path) { openEdgeListFileLater(path); };
     Memo1->setFileDropHandler(openDropped);
     Memo2->setFileDropHandler(openDropped);
 
@@ -184,10 +184,10 @@ void TForm1::openEdgeListFile(const QString& path)
     Memo1->loadFromFile(path);
 }
 
-void TForm1::openDroppedFile(const QString& path)
+void TForm1::openEdgeListFileLater(const QString& path)
 {
-    // Not inside the drop itself: an error box must not hold up the program the file
-    // was dragged from.
+    // Not inside a drop itself: an error box must not hold up the program the file was
+    // dragged from.
     QTimer::singleShot(0, this, [this, path] {
         platform::Application::instance().runCommand([this, path] { openEdgeListFile(path); });
     });
@@ -208,5 +208,5 @@ void TForm1::dropEvent(QDropEvent* event)
     const auto file = platform::singleDroppedFile(event->mimeData());
     event->setAccepted(file.has_value());
     if (file)
-        openDroppedFile(*file);
+        openEdgeListFileLater(*file);
 }

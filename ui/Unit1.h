@@ -47,9 +47,11 @@ public:
     void N5Click();      // Exit
     void N7Click();      // About
 
-    // Opens an edge list file as Open does, without the dialog: a file named at start or
-    // dropped onto the window.
+    // Opens an edge list file as Open does, without the dialog.
     void openEdgeListFile(const QString& path);
+    // The same once the event loop is free, errors going to the error box: for a file
+    // named at start (the window is up by then) or dropped (the drop is over by then).
+    void openEdgeListFileLater(const QString& path);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -57,8 +59,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Opens a dropped file once the drop is over, through the default error box.
-    void openDroppedFile(const QString& path);
     void createComponents();
     void createMenu();
     void connectCommands();
