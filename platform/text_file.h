@@ -17,12 +17,19 @@ public:
 constexpr qint64 TextBoxCapacity = 1024 * 1024;
 
 // Reads a text file whole for a text box. Throws FileError when the file cannot be
-// opened or holds more than `capacity` bytes, which are never read into memory.
+// opened or holds more than `capacity` bytes, which are never read into memory. A named
+// pipe or socket is refused rather than waited on.
 QString loadTextFile(const QString& path, qint64 capacity = TextBoxCapacity);
 
-// Writes a text box's text to `path`, replacing any file there. The new text goes to a
-// temporary file beside it that takes the old file's place only once it is complete, so
-// a failure part-way leaves the old file as it was. Throws FileError.
+// Writes `bytes` to `path`, replacing any file there. The new bytes go to a temporary
+// file beside it that takes the old file's place only once every byte is on the disk, so
+// a failure part-way (a full disk) leaves the old file as it was. A symbolic link is
+// followed; a character device is written through; a pipe, socket or block device is
+// refused. Where the folder takes no new file, a writable file is written in place.
+// Throws FileError.
+void saveFile(const QString& path, const QByteArray& bytes);
+
+// Writes a text box's text to `path` as saveFile() does.
 void saveTextFile(const QString& path, const QString& text);
 
 } // namespace platform

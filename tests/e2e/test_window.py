@@ -4,6 +4,7 @@
 """
 
 import os
+import stat
 import sys
 import tempfile
 import unittest
@@ -107,6 +108,29 @@ class WindowEndToEnd(unittest.TestCase):
         self.execute()
         wait_for("the path", lambda: self.program.text_of(result))
         self.assertEqual(self.program.copy_text_of(result), "1 2 12")
+
+    def error_texts(self):
+        box = wait_for("the error box", self.error_box)
+        texts = [l.name for l in self.program.controls("label", root=box)]
+        self.program.key("Return")
+        wait_for("the error box to close", lambda: self.error_box() is None)
+        return texts
+
+    def test_named_pipe_is_refused_at_once_through_the_dialogs(self):
+        pipe = os.path.join(self.folder, "pipe.dey")
+        os.mkfifo(pipe)
+        self.type_edge_list(EXAMPLE)
+
+        self.choose_in_file_dialog("Открыть", pipe)
+        self.assertIn(f'Cannot open file "{pipe}". Is a named pipe.', self.error_texts())
+        self.choose_in_file_dialog("Сохранить", pipe)
+        self.assertIn(f'Cannot create file "{pipe}". Is a named pipe.', self.error_texts())
+
+        self.assertTrue(stat.S_ISFIFO(os.lstat(pipe).st_mode))
+        edges, result = self.boxes()
+        self.assertEqual(self.program.text_of(edges), EXAMPLE)
+        self.execute()
+        wait_for("the window to go on working", lambda: self.program.text_of(result) == "1 2 12")
 
 
 class StartWithFile(WindowEndToEnd):
