@@ -8,4 +8,4 @@ fi
 as_nobody="setpriv --reuid=nobody --regid=nogroup --clear-groups"
 command -v setpriv >/dev/null 2>&1 || exit 77
 $as_nobody test -x "$1" 2>/dev/null || exit 77
-exec $as_nobody env HOME=/tmp XDG_RUNTIME_DIR= "$@"
+exec $as_nobody env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME=/tmp XDG_RUNTIME_DIR= "$@"
