@@ -1,5 +1,6 @@
 #include "edge_list.h"
 
+#include "errors.h"
 #include "field.h"
 #include "stored_line.h"
 
@@ -18,6 +19,59 @@ StoredLines storeLines(const std::vector<std::string>& lines)
     return stored;
 }
 
+// The three rules of the reader, one line at a time. Each returns whether it found its
+// field; a field found at its place that is no integer throws ConversionError. Within a
+// line a later match overwrites an earlier one.
+bool readSource(const StoredLine& line, std::int32_t& source)
+{
+    bool found = false;
+    for (int p = 1; p <= StoredLine::Length; ++p) {
+        if (!line.holds(p, ','))
+            continue;
+        if (p == 2)
+            source = ConvertField(line.field(1, 1));
+        else if (p == 3)
+            source = ConvertField(line.field(1, 2));
+        found = found || p == 2 || p == 3;
+    }
+    return found;
+}
+
+// The target is placed by the "=" alone, whatever the comma did: "10,2=" therefore
+// reads ",2" and fails, and edges from two-digit to one-digit nodes cannot be written.
+bool readTarget(const StoredLine& line, std::int32_t& target)
+{
+    bool found = false;
+    for (int p = 1; p <= StoredLine::Length; ++p) {
+        if (!line.holds(p, '='))
+            continue;
+        if (p == 4)
+            target = ConvertField(line.field(3, 1));
+        else if (p == 5)
+            target = ConvertField(line.field(3, 2));
+        else if (p == 6)
+            target = ConvertField(line.field(4, 2));
+        found = found || (p >= 4 && p <= 6);
+    }
+    return found;
+}
+
+// A one-digit weight is told by the ";" after it; otherwise two characters are taken,
+// which also covers a one-digit weight at the very end of the line (the NUL after it
+// ends the field).
+bool readWeight(const StoredLine& line, std::int32_t& weight)
+{
+    bool found = false;
+    for (int p = 1; p <= StoredLine::Length; ++p) {
+        if (!line.holds(p, '='))
+            continue;
+        const bool oneDigit = line.holds(p + 2, ';');
+        weight = ConvertField(line.field(p + 1, oneDigit ? 1 : 2));
+        found = true;
+    }
+    return found;
+}
+
 } // namespace
 
 TEdgeTable ReadEdgeList(const std::vector<std::string>& lines)
@@ -25,47 +79,33 @@ TEdgeTable ReadEdgeList(const std::vector<std::string>& lines)
     const StoredLines stored = storeLines(lines);
     TEdgeTable edges{};
 
-    // Three passes over all lines, in this order, so that the first failing field is
-    // found source fields first, then targets, then weights. Within a line a later match
-    // overwrites an earlier one.
-    for (std::size_t k = 0; k < EdgeSlots; ++k) {
-        for (int p = 1; p <= StoredLine::Length; ++p) {
-            if (!stored[k].holds(p, ','))
-                continue;
-            if (p == 2)
-                edges[k].Source = ConvertField(stored[k].field(1, 1));
-            else if (p == 3)
-                edges[k].Source = ConvertField(stored[k].field(1, 2));
-        }
-    }
-
-    // The target is placed by the "=" alone, whatever the comma did: "10,2=" therefore
-    // reads ",2" and fails, and edges from two-digit to one-digit nodes cannot be written.
-    for (std::size_t k = 0; k < EdgeSlots; ++k) {
-        for (int p = 1; p <= StoredLine::Length; ++p) {
-            if (!stored[k].holds(p, '='))
-                continue;
-            if (p == 4)
-                edges[k].Target = ConvertField(stored[k].field(3, 1));
-            else if (p == 5)
-                edges[k].Target = ConvertField(stored[k].field(3, 2));
-            else if (p == 6)
-                edges[k].Target = ConvertField(stored[k].field(4, 2));
-        }
-    }
-
-    // A one-digit weight is told by the ";" after it; otherwise two characters are taken,
-    // which also covers a one-digit weight at the very end of the line (the NUL after it
-    // ends the field).
-    for (std::size_t k = 0; k < EdgeSlots; ++k) {
-        for (int p = 1; p <= StoredLine::Length; ++p) {
-            if (!stored[k].holds(p, '='))
-                continue;
-            const bool oneDigit = stored[k].holds(p + 2, ';');
-            edges[k].Weight = ConvertField(stored[k].field(p + 1, oneDigit ? 1 : 2));
-        }
-    }
+    // Each rule over all lines before the next, so that the first failing field is found
+    // source fields first, then targets, then weights.
+    for (std::size_t k = 0; k < EdgeSlots; ++k)
+        readSource(stored[k], edges[k].Source);
+    for (std::size_t k = 0; k < EdgeSlots; ++k)
+        readTarget(stored[k], edges[k].Target);
+    for (std::size_t k = 0; k < EdgeSlots; ++k)
+        readWeight(stored[k], edges[k].Weight);
     return edges;
+}
+
+LineReading ReadEdgeLine(std::string_view line)
+{
+    const StoredLine stored(line);
+    LineReading reading;
+    auto field = LineReading::Field::Source;
+    try {
+        reading.hasSource = readSource(stored, reading.edge.Source);
+        field = LineReading::Field::Target;
+        reading.hasTarget = readTarget(stored, reading.edge.Target);
+        field = LineReading::Field::Weight;
+        reading.hasWeight = readWeight(stored, reading.edge.Weight);
+    } catch (const ConversionError& error) {
+        reading.error = error.what();
+        reading.errorField = field;
+    }
+    return reading;
 }
 
 } // namespace route

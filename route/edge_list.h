@@ -2,7 +2,9 @@
 
 #include "types.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace route {
@@ -13,5 +15,24 @@ namespace route {
 // a line that fits no position leaves its fields 0, while a field found at its position
 // that is no integer throws ConversionError.
 TEdgeTable ReadEdgeList(const std::vector<std::string>& lines);
+
+// What the reader makes of one line on its own.
+struct LineReading
+{
+    TEdge edge;             // the slot the line gives; fields not found stay 0
+    bool hasSource = false; // a comma at position 2 or 3
+    bool hasTarget = false; // an "=" at position 4, 5 or 6
+    bool hasWeight = false; // an "=" anywhere in the first 8 characters
+    // The conversion message of the line's first failing field, in the reader's order
+    // (source, target, weight); ReadEdgeList fails with it when no earlier line fails.
+    std::optional<std::string> error;
+    enum class Field { Source, Target, Weight };
+    Field errorField = Field::Source; // which field the error is about, when there is one
+
+    // The line names a node at either end, so it is an edge of the graph (perhaps to a
+    // node outside it, 0 for a target not given).
+    bool givesEdge() const { return !error && (hasSource || hasTarget); }
+};
+LineReading ReadEdgeLine(std::string_view line);
 
 } // namespace route

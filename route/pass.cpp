@@ -7,7 +7,8 @@
 
 namespace route::detail {
 
-PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t distance)
+PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t distance,
+                    PassObserver* observer)
 {
     PassOutcome pass;
     pass.node = node;
@@ -35,11 +36,14 @@ PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t dis
         // A self-loop rewrites the current node's own distance even when it is no move.
         if (edge.Target == pass.node)
             pass.distance = sum;
-        if (sum < pass.best) {
+        const bool taken = sum < pass.best;
+        if (taken) {
             pass.best = sum;
             pass.node = edge.Target;
             pass.distance = sum;
         }
+        if (observer)
+            observer->examined(k, sum, taken);
     }
     return pass;
 }

@@ -24,6 +24,16 @@ struct PassOutcome
     bool moved() const { return best < Unreached; }
 };
 
+// Told of every slot a pass examines: what the explanations of a walk are made of.
+class PassObserver
+{
+public:
+    virtual ~PassObserver() = default;
+    // `sum` is the target's new distance; `taken` when it beat the best of the pass and
+    // the walk moved to the target.
+    virtual void examined(std::size_t slot, std::int64_t sum, bool taken) = 0;
+};
+
 // One greedy pass: slot by slot, an edge leaving the current node writes the target's
 // distance and, when that sum beats the best of the pass, moves the walk there at once.
 // Only the current node's distance is carried in: every other distance is written
@@ -32,6 +42,7 @@ struct PassOutcome
 // Throws RouteError for an examined slot whose target is no node, and when a sum
 // leaves the 32-bit range (such a walk never reaches the goal; with weights within
 // MaxWeight no walk gets there, but no sum may ever overflow).
-PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t distance);
+PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t distance,
+                    PassObserver* observer = nullptr);
 
 } // namespace route::detail

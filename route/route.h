@@ -4,5 +4,8 @@
 #include "edge_list.h"
 #include "errors.h"
 #include "field.h"
+#include "graph.h"
+#include "shortest_path.h"
 #include "types.h"
 #include "walk.h"
+#include "walk_use.h"

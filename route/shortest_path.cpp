@@ -1,0 +1,140 @@
+#include "shortest_path.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace route {
+namespace {
+
+bool inGraph(std::int32_t node)
+{
+    return node >= 1 && node <= NodeCount;
+}
+
+using NodeSet = std::array<bool, NodeCount + 1>;
+
+// The nodes reachable from `from`, following the slots forwards or, with `backwards`,
+// against their direction.
+NodeSet reachable(const TEdgeTable& edges, std::int32_t from, bool backwards)
+{
+    NodeSet seen{};
+    seen[from] = true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const TEdge& edge : edges) {
+            if (!inGraph(edge.Source) || !inGraph(edge.Target))
+                continue;
+            const std::int32_t tail = backwards ? edge.Target : edge.Source;
+            const std::int32_t head = backwards ? edge.Source : edge.Target;
+            if (seen[tail] && !seen[head])
+                seen[head] = grew = true;
+        }
+    }
+    return seen;
+}
+
+// Bellman-Ford from every node of `nodes` at once: a slot that still lowers a distance
+// after as many rounds as there are nodes closes a cycle of negative total.
+bool hasNegativeCycle(const TEdgeTable& edges, const NodeSet& nodes)
+{
+    std::array<std::int64_t, NodeCount + 1> distance{};
+    for (int round = 0; round <= NodeCount; ++round) {
+        bool lowered = false;
+        for (const TEdge& edge : edges) {
+            if (!inGraph(edge.Source) || !inGraph(edge.Target) || !nodes[edge.Source] ||
+                !nodes[edge.Target])
+                continue;
+            if (distance[edge.Source] + edge.Weight < distance[edge.Target]) {
+                distance[edge.Target] = distance[edge.Source] + edge.Weight;
+                lowered = true;
+            }
+        }
+        if (!lowered)
+            return false;
+    }
+    return true;
+}
+
+// The best walk found so far to a node with a given number of edges.
+struct Walk
+{
+    std::int64_t cost = 0;
+    std::vector<std::int32_t> nodes;
+    std::vector<std::size_t> slots;
+};
+
+bool better(const Walk& a, const Walk& b)
+{
+    return std::pair(a.cost, a.nodes) < std::pair(b.cost, b.nodes);
+}
+
+} // namespace
+
+ShortestPath FindShortestPath(const TEdgeTable& edges)
+{
+    ShortestPath result;
+    const NodeSet fromStart = reachable(edges, StartNode, false);
+    if (!fromStart[GoalNode])
+        return result;
+
+    NodeSet between{};
+    const NodeSet toGoal = reachable(edges, GoalNode, true);
+    for (std::int32_t node = 1; node <= NodeCount; ++node)
+        between[node] = fromStart[node] && toGoal[node];
+    if (hasNegativeCycle(edges, between)) {
+        result.kind = ShortestPath::Kind::NegativeCycle;
+        return result;
+    }
+
+    // With no negative cycle on the way, a cheapest path with fewest edges is simple, so
+    // at most NodeCount - 1 edges long. Walks of exactly k edges, cheapest then smallest
+    // node sequence, extend to those of k + 1: the best prefix of a best walk is itself
+    // the best of its length to its node.
+    std::array<std::optional<Walk>, NodeCount + 1> shortest{};
+    shortest[StartNode] = Walk{0, {StartNode}, {}};
+    std::optional<Walk> best;
+    for (int length = 1; length < NodeCount; ++length) {
+        std::array<std::optional<Walk>, NodeCount + 1> longer{};
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            const TEdge& edge = edges[k];
+            if (!inGraph(edge.Source) || !inGraph(edge.Target) || !shortest[edge.Source])
+                continue;
+            Walk walk = *shortest[edge.Source];
+            walk.cost += edge.Weight;
+            walk.nodes.push_back(edge.Target);
+            walk.slots.push_back(k);
+            // Strictly better only: of parallel slots the first one stays.
+            if (!longer[edge.Target] || better(walk, *longer[edge.Target]))
+                longer[edge.Target] = std::move(walk);
+        }
+        shortest = std::move(longer);
+        // A longer walk wins only by being cheaper.
+        if (shortest[GoalNode] && (!best || shortest[GoalNode]->cost < best->cost))
+            best = shortest[GoalNode];
+    }
+
+    result.kind = ShortestPath::Kind::Found;
+    result.cost = best->cost;
+    result.nodes = std::move(best->nodes);
+    result.slots = std::move(best->slots);
+    return result;
+}
+
+std::string DescribeShortestPath(const ShortestPath& path)
+{
+    switch (path.kind) {
+    case ShortestPath::Kind::NoPath:
+        return "Из узла 1 в узел 12 пути нет";
+    case ShortestPath::Kind::NegativeCycle:
+        return "Кратчайший путь не определён: цикл отрицательной стоимости";
+    case ShortestPath::Kind::Found:
+        break;
+    }
+    std::string text = "Кратчайший путь:";
+    for (const std::int32_t node : path.nodes)
+        text += ' ' + std::to_string(node);
+    return text + ", стоимость " + std::to_string(path.cost);
+}
+
+} // namespace route
