@@ -80,8 +80,8 @@ private:
 // takes no more cannot hold up the window.
 void writeThrough(const QString& path, const QByteArray& bytes)
 {
-    Descriptor fd(::open(QFile::encodeName(path).constData(),
-                         O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
         cannotCreate(path, systemErrorText(errno));
     qsizetype written = 0;
@@ -132,8 +132,8 @@ void replaceByRenaming(const QString& path, const QByteArray& bytes)
 QString loadTextFile(const QString& path, qint64 capacity)
 {
     // Non-blocking, so that neither a named pipe nor a terminal can hold up the window.
-    Descriptor fd(::open(QFile::encodeName(path).constData(),
-                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
         cannotOpen(path, systemErrorText(errno));
     struct stat status = {};

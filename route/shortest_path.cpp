@@ -61,7 +61,7 @@ struct Walk
 {
     std::int64_t cost = 0;
     std::vector<std::int32_t> nodes;
-    std::vector<std::size_t> slots;
+    std::vector<std::size_t> stepSlots;
 };
 
 bool better(const Walk& a, const Walk& b)
@@ -103,7 +103,7 @@ ShortestPath FindShortestPath(const TEdgeTable& edges)
             Walk walk = *shortest[edge.Source];
             walk.cost += edge.Weight;
             walk.nodes.push_back(edge.Target);
-            walk.slots.push_back(k);
+            walk.stepSlots.push_back(k);
             // Strictly better only: of parallel slots the first one stays.
             if (!longer[edge.Target] || better(walk, *longer[edge.Target]))
                 longer[edge.Target] = std::move(walk);
@@ -117,7 +117,7 @@ ShortestPath FindShortestPath(const TEdgeTable& edges)
     result.kind = ShortestPath::Kind::Found;
     result.cost = best->cost;
     result.nodes = std::move(best->nodes);
-    result.slots = std::move(best->slots);
+    result.stepSlots = std::move(best->stepSlots);
     return result;
 }
 

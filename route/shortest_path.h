@@ -19,8 +19,8 @@ struct ShortestPath
         NegativeCycle, // a cycle of negative total lies on some way from 1 to 12
     };
     Kind kind = Kind::NoPath;
-    std::vector<std::int32_t> nodes; // 1 ... 12 when found
-    std::vector<std::size_t> slots;  // the slot of each step: nodes.size() - 1 of them
+    std::vector<std::int32_t> nodes;    // 1 ... 12 when found
+    std::vector<std::size_t> stepSlots; // the slot of each step: nodes.size() - 1 of them
     std::int64_t cost = 0;
 };
 

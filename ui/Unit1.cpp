@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "graph_view.h"
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
@@ -15,9 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -101,9 +99,15 @@ void TForm1::createComponents()
     Button2 = new QPushButton(QStringLiteral("Очистить"), client);
     Button2->setGeometry(96, 400, 75, 25);
 
+    // Below the cost, right of the edge list, as wide as the path box, down to the edge
+    // list's bottom.
+    GraphView1 = new GraphView(client);
+    GraphView1->setGeometry(136, 92, 345, 285);
+
     setTabOrder(Button1, Memo1);
     setTabOrder(Memo1, Memo2);
     setTabOrder(Memo2, Button2);
+    setTabOrder(Button2, GraphView1);
     Button1->setFocus();
 }
 
@@ -130,30 +134,59 @@ void TForm1::connectCommands()
     platform::onCommand(N3, &QAction::triggered, this, &TForm1::N3Click);
     platform::onCommand(N5, &QAction::triggered, this, &TForm1::N5Click);
     platform::onCommand(N7, &QAction::triggered, this, &TForm1::N7Click);
+
+    // The picture follows the edge list as it is typed: a walk shown goes at once, the
+    // graph is redrawn once typing pauses.
+    graphDelay_ = new QTimer(this);
+    graphDelay_->setSingleShot(true);
+    graphDelay_->setInterval(150);
+    connect(graphDelay_, &QTimer::timeout, this, &TForm1::refreshGraph);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        GraphView1->clearWalk();
+        graphDelay_->start();
+    });
 }
 
-void TForm1::Button1Click()
+std::vector<std::string> TForm1::edgeLines() const
 {
-    Memo2->clear();
-
     // The lines as typed, not as the box wraps them on screen: the wrapping depends on
     // the font, the screen and the box's width, and must not change the route.
     std::vector<std::string> lines;
     lines.reserve(EdgeLines);
     for (int i = 0; i < EdgeLines; ++i)
         lines.push_back(Memo1->line(i).toStdString());
+    return lines;
+}
 
-    const route::TEdgeTable edges = route::ReadEdgeList(lines);
+void TForm1::refreshGraph()
+{
+    graphDelay_->stop();
+    const route::EdgeListGraph graph = route::ReadGraph(edgeLines());
+    GraphView1->showGraph(graph, route::FindShortestPath(graph.table));
+}
+
+void TForm1::Button1Click()
+{
+    Memo2->clear();
+    // The walk is drawn over the edge list it was made from, never an older picture.
+    GraphView1->clearWalk();
+    if (graphDelay_->isActive())
+        refreshGraph();
+
+    const route::TEdgeTable edges = route::ReadEdgeList(edgeLines());
     const route::TRouteResult result = route::WalkRoute(edges);
 
     Memo2->addLine(QString::fromStdString(result.PathText));
     Label1->setText(CostPrefix + platform::FloatToStr(result.Cost));
     Label1->adjustSize();
+    GraphView1->showWalk(route::CountWalkUse(edges), QString::fromStdString(result.PathText),
+                         result.Cost);
 }
 
 void TForm1::Button2Click()
 {
     Memo2->clear();
+    GraphView1->clearWalk();
 }
 
 void TForm1::N2Click()

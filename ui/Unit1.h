@@ -5,12 +5,17 @@
 
 #include <QMainWindow>
 
+#include <string>
+#include <vector>
+
+class GraphView;
 class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QTimer;
 
 // The program's one window: the edge list on the left, the path found and its cost on the
 // right, the commands below and in the menu.
@@ -38,7 +43,8 @@ public:
     QLabel* Label1; // the cost
     QLabel* Label2; // title of the path box
     QFrame* Bevel1;
-    QPushButton* Button2; // «Очистить»
+    QPushButton* Button2;  // «Очистить»
+    GraphView* GraphView1; // the picture of the edge list, the walk and the shortest path
 
     void Button1Click(); // Execute
     void Button2Click(); // Clear
@@ -59,7 +65,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The first 25 lines of the edge list as typed, as Execute and the picture read them.
+    std::vector<std::string> edgeLines() const;
+    // Draws the edge list as it stands now.
+    void refreshGraph();
+
     void createComponents();
     void createMenu();
     void connectCommands();
+
+    QTimer* graphDelay_; // redraws the picture once typing pauses
 };

@@ -52,7 +52,8 @@ void expectAgreement(const std::vector<std::string>& lines)
         ASSERT_FALSE(byLine.error) << *byLine.error;
         EXPECT_EQ(table, byLine.table);
     } catch (const route::ConversionError& error) {
-        ASSERT_TRUE(byLine.error) << "the lines read alone gave no error, the list " << error.what();
+        ASSERT_TRUE(byLine.error) << "the lines read alone gave no error, the list "
+                                  << error.what();
         EXPECT_EQ(*byLine.error, error.what());
     }
 }
@@ -143,8 +144,8 @@ TEST(ReadGraph, EmptyListHasTheStartAndTheGoalOnly)
 
 TEST(ReadGraph, KeepsEveryReadableLineAndLeavesOutTheRest)
 {
-    const auto graph = ReadGraph({"1,2=7;", "10,2=3;", "", "2,2=4;", "2,12=5;", "2,12=1;",
-                                  "1,13=1;", "3,5"});
+    const auto graph =
+        ReadGraph({"1,2=7;", "10,2=3;", "", "2,2=4;", "2,12=5;", "2,12=1;", "1,13=1;", "3,5"});
     struct Edge
     {
         std::size_t slot;

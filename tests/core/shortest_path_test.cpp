@@ -45,42 +45,53 @@ const std::vector<std::string> TenEdgeExample = {"1,2=7;",  "1,3=9;",  "1,6=14;"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortestPathTable,
-    ::testing::Values(
-        PathCase{"TenEdgeExample", TenEdgeExample, "Кратчайший путь: 1 3 6 5 12, стоимость 29"},
-        PathCase{"Empty", {}, "Из узла 1 в узел 12 пути нет"},
-        PathCase{"DeadEnd", {"1,2=1;", "3,12=1;"}, "Из узла 1 в узел 12 пути нет"},
-        PathCase{"Direct", {"1,12=5"}, "Кратчайший путь: 1 12, стоимость 5"},
-        PathCase{"CheaperLaterLine", {"1,3=9;", "1,2=7;", "3,12=1;", "2,12=1;"},
-                 "Кратчайший путь: 1 2 12, стоимость 8"},
-        PathCase{"NegativeEdgeNoCycle", {"1,2=5;", "2,3=-9", "3,12=2;", "1,12=1;"},
-                 "Кратчайший путь: 1 2 3 12, стоимость -2"},
-        PathCase{"NegativeCycleOnTheWay", {"1,2=1;", "2,1=-3;", "2,12=1;"},
-                 "Кратчайший путь не определён: цикл отрицательной стоимости"},
-        PathCase{"NegativeSelfLoopOnTheWay", {"1,2=1;", "2,2=-1;", "2,12=1;"},
-                 "Кратчайший путь не определён: цикл отрицательной стоимости"},
-        // A negative cycle that cannot reach node 12 does not matter.
-        PathCase{"NegativeCycleOffTheWay", {"1,12=4;", "1,2=1;", "2,3=-5;", "3,2=1;"},
-                 "Кратчайший путь: 1 12, стоимость 4"},
-        PathCase{"NegativeCycleUnreachable", {"1,12=4;", "2,3=-5;", "3,2=1;", "3,12=1;"},
-                 "Кратчайший путь: 1 12, стоимость 4"},
-        PathCase{"ZeroCycleIsNoObstacle", {"1,2=1;", "2,1=-1;", "2,12=1;"},
-                 "Кратчайший путь: 1 2 12, стоимость 2"},
-        PathCase{"TieGoesToFewerEdges", {"1,2=1;", "2,12=1;", "1,12=2;"},
-                 "Кратчайший путь: 1 12, стоимость 2"},
-        PathCase{"TieGoesToSmallerNodes", {"1,3=1;", "3,12=1;", "1,2=1;", "2,12=1;"},
-                 "Кратчайший путь: 1 2 12, стоимость 2"},
-        PathCase{"TwoDigitNodesCompareAsNumbers", {"1,10=1;", "10,12=1", "1,9=1;", "9,12=1;"},
-                 "Кратчайший путь: 1 9 12, стоимость 2"},
-        PathCase{"NodesOutsideTheGraphIgnored", {"1,13=-9", "1,0=-9;", "1,12=3;"},
-                 "Кратчайший путь: 1 12, стоимость 3"}),
+    ::testing::Values(PathCase{"TenEdgeExample", TenEdgeExample,
+                               "Кратчайший путь: 1 3 6 5 12, стоимость 29"},
+                      PathCase{"Empty", {}, "Из узла 1 в узел 12 пути нет"},
+                      PathCase{"DeadEnd", {"1,2=1;", "3,12=1;"}, "Из узла 1 в узел 12 пути нет"},
+                      PathCase{"Direct", {"1,12=5"}, "Кратчайший путь: 1 12, стоимость 5"},
+                      PathCase{"CheaperLaterLine",
+                               {"1,3=9;", "1,2=7;", "3,12=1;", "2,12=1;"},
+                               "Кратчайший путь: 1 2 12, стоимость 8"},
+                      PathCase{"NegativeEdgeNoCycle",
+                               {"1,2=5;", "2,3=-9", "3,12=2;", "1,12=1;"},
+                               "Кратчайший путь: 1 2 3 12, стоимость -2"},
+                      PathCase{"NegativeCycleOnTheWay",
+                               {"1,2=1;", "2,1=-3;", "2,12=1;"},
+                               "Кратчайший путь не определён: цикл отрицательной стоимости"},
+                      PathCase{"NegativeSelfLoopOnTheWay",
+                               {"1,2=1;", "2,2=-1;", "2,12=1;"},
+                               "Кратчайший путь не определён: цикл отрицательной стоимости"},
+                      // A negative cycle that cannot reach node 12 does not matter.
+                      PathCase{"NegativeCycleOffTheWay",
+                               {"1,12=4;", "1,2=1;", "2,3=-5;", "3,2=1;"},
+                               "Кратчайший путь: 1 12, стоимость 4"},
+                      PathCase{"NegativeCycleUnreachable",
+                               {"1,12=4;", "2,3=-5;", "3,2=1;", "3,12=1;"},
+                               "Кратчайший путь: 1 12, стоимость 4"},
+                      PathCase{"ZeroCycleIsNoObstacle",
+                               {"1,2=1;", "2,1=-1;", "2,12=1;"},
+                               "Кратчайший путь: 1 2 12, стоимость 2"},
+                      PathCase{"TieGoesToFewerEdges",
+                               {"1,2=1;", "2,12=1;", "1,12=2;"},
+                               "Кратчайший путь: 1 12, стоимость 2"},
+                      PathCase{"TieGoesToSmallerNodes",
+                               {"1,3=1;", "3,12=1;", "1,2=1;", "2,12=1;"},
+                               "Кратчайший путь: 1 2 12, стоимость 2"},
+                      PathCase{"TwoDigitNodesCompareAsNumbers",
+                               {"1,10=1;", "10,12=1", "1,9=1;", "9,12=1;"},
+                               "Кратчайший путь: 1 9 12, стоимость 2"},
+                      PathCase{"NodesOutsideTheGraphIgnored",
+                               {"1,13=-9", "1,0=-9;", "1,12=3;"},
+                               "Кратчайший путь: 1 12, стоимость 3"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ShortestPath, TakesTheCheaperOfParallelSlotsAndTheFirstOfEqualOnes)
 {
     const auto path = FindShortestPath(ReadEdgeList({"1,12=5;", "1,12=3;", "1,12=3;"}));
-    EXPECT_EQ(path.slots, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(path.stepSlots, (std::vector<std::size_t>{1}));
     const auto example = FindShortestPath(ReadEdgeList(TenEdgeExample));
-    EXPECT_EQ(example.slots, (std::vector<std::size_t>{1, 6, 9, 8}));
+    EXPECT_EQ(example.stepSlots, (std::vector<std::size_t>{1, 6, 9, 8}));
 }
 
 // --- brute force --------------------------------------------------------------------
@@ -146,9 +157,9 @@ ShortestPath bruteForce(const TEdgeTable& edges)
     simplePaths(edges, 1, [&](std::int64_t cost, const std::vector<std::int32_t>& nodes) {
         if (nodes.back() != 12)
             return;
-        const bool better =
-            best.kind == ShortestPath::Kind::NoPath ||
-            std::tuple(cost, nodes.size(), nodes) < std::tuple(best.cost, best.nodes.size(), best.nodes);
+        const bool better = best.kind == ShortestPath::Kind::NoPath ||
+                            std::tuple(cost, nodes.size(), nodes) <
+                                std::tuple(best.cost, best.nodes.size(), best.nodes);
         if (better) {
             best.kind = ShortestPath::Kind::Found;
             best.cost = cost;
@@ -175,9 +186,9 @@ TEST(ShortestPath, AgreesWithBruteForceOnRandomTables)
         const ShortestPath found = FindShortestPath(edges);
         ASSERT_EQ(DescribeShortestPath(found), DescribeShortestPath(expected)) << "round " << round;
         // The slots found make up the path.
-        for (std::size_t i = 0; i < found.slots.size(); ++i) {
-            EXPECT_EQ(edges[found.slots[i]].Source, found.nodes[i]);
-            EXPECT_EQ(edges[found.slots[i]].Target, found.nodes[i + 1]);
+        for (std::size_t i = 0; i < found.stepSlots.size(); ++i) {
+            EXPECT_EQ(edges[found.stepSlots[i]].Source, found.nodes[i]);
+            EXPECT_EQ(edges[found.stepSlots[i]].Target, found.nodes[i + 1]);
         }
     }
 }

@@ -12,9 +12,9 @@ using route::ReadEdgeList;
 
 TEST(CountWalkUse, TenEdgeExampleMovesOnceAlongFirstListedEdges)
 {
-    const auto use = CountWalkUse(ReadEdgeList({"1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;",
-                                                "2,4=15;", "3,4=11;", "3,6=2;", "4,5=6;",
-                                                "5,12=9;", "6,5=9;"}));
+    const auto use =
+        CountWalkUse(ReadEdgeList({"1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;", "3,4=11;",
+                                   "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"}));
     const std::array<std::uint64_t, 10> taken = {1, 0, 0, 1, 0, 1, 0, 1, 1, 0};
     for (std::size_t k = 0; k < taken.size(); ++k)
         EXPECT_EQ(use.timesTaken[k], taken[k]) << "slot " << k;

@@ -79,7 +79,8 @@ class UnpackedPackage(unittest.TestCase):
 
     def test_dependencies_resolve_and_name_the_linked_libraries(self):
         depends = run("dpkg-deb", "-f", PACKAGE, "Depends").stdout
-        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6"):
+        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6", "libgvc6",
+                        "libcgraph6"):
             self.assertIn(library, depends)
         # A simulation changes nothing on the machine; it fails when a dependency is
         # not to be had.
@@ -120,6 +121,10 @@ class UnpackedPackage(unittest.TestCase):
                                            [sample]) as program:
             edges = sorted(program.controls("text"), key=lambda t: program.extents(t)[0])[0]
             wait_for("the edge list from the file", lambda: program.text_of(edges) == EXAMPLE)
+            # Graphviz finds its layout plugin as installed, not only in the build tree.
+            picture = program.control(None, "Граф")
+            wait_for("the picture of the file", lambda: picture.description.startswith(
+                "Узлов: 4, ветвей: 3. Кратчайший путь: 1 2 12, стоимость 12"))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@ from xsession import Display, Program, wait_for
 
 EXECUTABLE = None
 EXAMPLE = "1,2=7;\n1,3=9;\n2,12=5;"
+TEN_EDGES = "\n".join(["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
+                       "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"])
 
 
 class WindowEndToEnd(unittest.TestCase):
@@ -131,6 +133,34 @@ class WindowEndToEnd(unittest.TestCase):
         self.assertEqual(self.program.text_of(edges), EXAMPLE)
         self.execute()
         wait_for("the window to go on working", lambda: self.program.text_of(result) == "1 2 12")
+
+    def test_picture_describes_both_routes_and_exports_an_svg(self):
+        self.type_edge_list(TEN_EDGES)
+        picture = self.program.control(None, "Граф")
+        shortest = "Кратчайший путь: 1 3 6 5 12, стоимость 29"
+        wait_for("the picture of the typed list",
+                 lambda: picture.description == f"Узлов: 7, ветвей: 10. {shortest}")
+        self.execute()
+        wait_for("the walk on the picture", lambda: "Пройденный путь: 1 2 3 4 5 12, стоимость 43. "
+                 f"{shortest}" in picture.description)
+
+        path = os.path.join(self.folder, "graph.svg")
+        x, y, width, height = self.program.extents(picture)
+        before = self.program.windows()
+        self.program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + 10), "click", "3")
+        # A popup menu is no child in the accessibility tree: its first item by keyboard,
+        # once its window is up.
+        wait_for("the picture's menu", lambda: self.program.windows() - before)
+        self.program.key("Down", "Return")
+        dialog = wait_for("the file dialog", lambda: self.program.control("dialog"))
+        wait_for("the dialog to take the keyboard", lambda: self.program.control("text", root=dialog))
+        self.program.type_text(path)
+        self.program.key("Return")
+        wait_for("the saved picture", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        with open(path, encoding="utf-8") as svg:
+            content = svg.read()
+        self.assertIn("<svg", content)
+        self.assertIn(shortest, content)
 
 
 class StartWithFile(WindowEndToEnd):

@@ -102,6 +102,12 @@ class Program:
         ids = result.stdout.split()
         return ids[0] if ids else None
 
+    def windows(self):
+        """The program's visible X windows, menus that pop up included."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
+        return set(result.stdout.split())
+
     def window_name(self, window):
         return self.xdotool("getwindowname", window).rstrip("\n")
 
@@ -148,7 +154,7 @@ class Program:
         def visit(node):
             if node is None:
                 return
-            if node.getRoleName() == role and (name is None or node.name == name):
+            if role in (None, node.getRoleName()) and name in (None, node.name):
                 found.append(node)
             for i in range(node.childCount):
                 visit(node.getChildAtIndex(i))

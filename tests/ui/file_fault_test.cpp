@@ -204,8 +204,8 @@ private slots:
     {
         form_.reset();
         // A locked folder must be opened up again before it can be removed.
-        QFile::setPermissions(dir_->path() + "/locked", QFile::ReadOwner | QFile::WriteOwner |
-                                                            QFile::ExeOwner);
+        QFile::setPermissions(dir_->path() + "/locked",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         dir_.reset();
     }
 
@@ -214,19 +214,18 @@ private slots:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("message"); // %1: the full path; empty: saved
         QTest::addColumn<QString>("kindAfter");
-        QTest::addColumn<QByteArray>("bytesAfter"); // of the file the name leads to
+        QTest::addColumn<QByteArray>("bytesAfter");   // of the file the name leads to
         QTest::addColumn<QStringList>("folderAfter"); // the files beside it
 
         QTest::newRow("full disk") << Fault::FullDisk << cannotCreate(ENOSPC) << "file" << OldBytes
                                    << QStringList{"filler", "graph.dey"};
-        QTest::newRow("named pipe") << Fault::NamedPipe
-                                    << QString("Cannot create file \"%1\". Is a named pipe.")
-                                    << "pipe" << QByteArray() << QStringList{};
+        QTest::newRow("named pipe")
+            << Fault::NamedPipe << QString("Cannot create file \"%1\". Is a named pipe.") << "pipe"
+            << QByteArray() << QStringList{};
         QTest::newRow("device written through")
             << Fault::NullDevice << QString() << "device" << QByteArray() << QStringList{};
-        QTest::newRow("device that is full")
-            << Fault::FullDevice << cannotCreate(ENOSPC) << "device" << QByteArray()
-            << QStringList{};
+        QTest::newRow("device that is full") << Fault::FullDevice << cannotCreate(ENOSPC)
+                                             << "device" << QByteArray() << QStringList{};
         QTest::newRow("read-only file") << Fault::ReadOnlyFile << cannotCreate(EACCES) << "file"
                                         << OldBytes << QStringList{"graph.dey"};
         QTest::newRow("read-only folder, writable file")
@@ -235,9 +234,8 @@ private slots:
         QTest::newRow("read-only folder, new file")
             << Fault::ReadOnlyFolderNewFile << cannotCreate(EACCES) << "nothing"
             << QByteArray("<unreadable>") << QStringList{};
-        QTest::newRow("missing folder") << Fault::MissingFolder << cannotCreate(ENOENT)
-                                        << "nothing" << QByteArray("<unreadable>")
-                                        << QStringList{};
+        QTest::newRow("missing folder") << Fault::MissingFolder << cannotCreate(ENOENT) << "nothing"
+                                        << QByteArray("<unreadable>") << QStringList{};
         QTest::newRow("folder") << Fault::Folder << cannotCreate(EISDIR) << "folder"
                                 << QByteArray("<unreadable>") << QStringList{};
         QTest::newRow("symbolic link: the file it names is written")
@@ -274,8 +272,8 @@ private slots:
         if (kindAfter != "pipe" && kindAfter != "device") {
             QCOMPARE(bytesOf(file), bytesAfter);
             const QFileInfo info(file);
-            QStringList beside = info.absoluteDir().entryList(QDir::Files | QDir::System |
-                                                              QDir::Hidden);
+            QStringList beside =
+                info.absoluteDir().entryList(QDir::Files | QDir::System | QDir::Hidden);
             QCOMPARE(beside, folderAfter);
         }
         QCOMPARE(form_->Memo1->toPlainText(), Example);
@@ -288,7 +286,8 @@ private slots:
 
         QTest::newRow("named pipe with no writer")
             << "pipe.dey" << cannotOpen(QStringLiteral("Is a named pipe"));
-        QTest::newRow("endless device") << "/dev/zero" << "Text exceeds memo capacity.";
+        QTest::newRow("endless device") << "/dev/zero"
+                                        << "Text exceeds memo capacity.";
         QTest::newRow("dangling link") << "dangling.dey" << cannotOpen(qt_error_string(ENOENT));
     }
 

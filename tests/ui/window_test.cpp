@@ -1,6 +1,7 @@
 #include "form_test.h"
 #include "platform/application.h"
 #include "ui/Unit1.h"
+#include "ui/graph_view.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,9 +38,10 @@ private:
     QWidget* widgetNamed(const QString& name) const
     {
         const QHash<QString, QWidget*> widgets = {
-            {"Memo1", form_->Memo1},    {"Memo2", form_->Memo2},   {"Label1", form_->Label1},
-            {"Label2", form_->Label2},  {"Bevel1", form_->Bevel1}, {"Button1", form_->Button1},
-            {"Button2", form_->Button2}};
+            {"Memo1", form_->Memo1},     {"Memo2", form_->Memo2},
+            {"Label1", form_->Label1},   {"Label2", form_->Label2},
+            {"Bevel1", form_->Bevel1},   {"Button1", form_->Button1},
+            {"Button2", form_->Button2}, {"GraphView1", form_->GraphView1}};
         return widgets.value(name);
     }
 
@@ -68,6 +70,7 @@ private slots:
         QTest::newRow("separator") << "Bevel1" << QRect(0, 391, 529, 3) << "";
         QTest::newRow("execute button") << "Button1" << QRect(8, 400, 75, 25) << "Выполнить";
         QTest::newRow("clear button") << "Button2" << QRect(96, 400, 75, 25) << "Очистить";
+        QTest::newRow("picture") << "GraphView1" << QRect(136, 92, 345, 285) << "";
     }
 
     void controlsStandWhereTheFormPutsThem()
@@ -113,9 +116,11 @@ private slots:
         QVERIFY(label->width() >= label->sizeHint().width());
     }
 
-    void tabOrderRunsExecuteEdgesResultClear()
+    // The picture comes last, after the form's own controls.
+    void tabOrderRunsExecuteEdgesResultClearPicture()
     {
-        const QList<QWidget*> order = {form_->Button1, form_->Memo1, form_->Memo2, form_->Button2};
+        const QList<QWidget*> order = {form_->Button1, form_->Memo1, form_->Memo2, form_->Button2,
+                                       form_->GraphView1};
         for (int i = 0; i + 1 < order.size(); ++i) {
             QWidget* next = order[i]->nextInFocusChain();
             while (next->focusPolicy() == Qt::NoFocus || !order.contains(next))

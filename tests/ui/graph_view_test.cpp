@@ -1,0 +1,289 @@
+// The picture of the edge list: drawn live, fitted into its place, the walk highlighted
+// only over the edge list it was made from, exported and described to screen readers.
+#include "form_test.h"
+#include "ui/graph_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString TenEdgeExample = QStringLiteral(
+    "1,2=7;\n1,3=9;\n1,6=14;\n2,3=10;\n2,4=15;\n3,4=11;\n3,6=2;\n4,5=6;\n5,12=9;\n6,5=9;");
+const QString Bouncing = QStringLiteral("2,1=10;\n1,2=5;\n2,12=1;");
+
+QString lines(const QStringList& list)
+{
+    return list.join('\n');
+}
+
+// Eleven edges through all twelve nodes: the longest picture.
+QString chain()
+{
+    QStringList list;
+    for (int n = 1; n < 12; ++n)
+        list << QStringLiteral("%1,%2=%3;").arg(n).arg(n + 1).arg(n % 10);
+    return lines(list);
+}
+
+// Twenty-five edges among all twelve nodes, crossing back and forth.
+QString dense()
+{
+    QStringList list;
+    for (int k = 0; k < 25; ++k) {
+        const int from = 1 + (k * 5) % 11;
+        const int to = 1 + (k * 7 + 3) % 12;
+        // Two-digit sources take two-digit targets: the reader cannot write 10,2.
+        if (from >= 10 && to < 10)
+            list << QStringLiteral("%1,%2=%3;").arg(to).arg(from).arg(k % 10);
+        else
+            list << QStringLiteral("%1,%2=%3;").arg(from).arg(to).arg(k % 10);
+    }
+    return lines(list);
+}
+
+} // namespace
+
+class GraphViewTest : public FormTest
+{
+    Q_OBJECT
+
+public:
+    explicit GraphViewTest(FakePrompter& prompter) : FormTest(prompter) {}
+
+private:
+    GraphView* view() const { return form_->GraphView1; }
+
+    // Types a new edge list and waits for the picture to follow it.
+    bool typeEdgeList(const QString& text)
+    {
+        form_->Memo1->setPlainText(text);
+        std::vector<std::string> list;
+        for (const QString& line : text.split('\n'))
+            list.push_back(line.toStdString());
+        const auto expected = route::ReadGraph(list).edges.size();
+        return QTest::qWaitFor([&] { return view()->graph().edges.size() == expected; });
+    }
+
+    void execute() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+
+    QString description() const { return view()->accessibleDescription(); }
+
+    QAction* menuAction(const QString& text) const
+    {
+        for (QAction* action : view()->findChild<QMenu*>()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init() { QVERIFY(openWindow()); }
+
+    void cleanup() { form_.reset(); }
+
+    void startsWithTheStartAndTheGoal()
+    {
+        QCOMPARE(view()->graph().nodes, (std::vector<std::int32_t>{1, 12}));
+        QCOMPARE(view()->shortestPathText(), QStringLiteral("Из узла 1 в узел 12 пути нет"));
+        QCOMPARE(view()->accessibleName(), QStringLiteral("Граф"));
+        QCOMPARE(description(),
+                 QStringLiteral("Узлов: 2, ветвей: 0. Из узла 1 в узел 12 пути нет"));
+        // Node 1 stands left of node 12.
+        QVERIFY(view()->nodeRect(1).center().x() < view()->nodeRect(12).center().x());
+    }
+
+    void shortestPathSentence_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("sentence");
+
+        QTest::newRow("ten-edge example")
+            << TenEdgeExample << "Кратчайший путь: 1 3 6 5 12, стоимость 29";
+        QTest::newRow("negative cycle") << lines({"1,2=1;", "2,1=-3;", "2,12=1;"})
+                                        << "Кратчайший путь не определён: цикл отрицательной "
+                                           "стоимости";
+        QTest::newRow("empty") << ""
+                               << "Из узла 1 в узел 12 пути нет";
+        QTest::newRow("unreadable line left out")
+            << lines({"1,12=5;", "10,2=3;"}) << "Кратчайший путь: 1 12, стоимость 5";
+    }
+
+    void shortestPathSentence()
+    {
+        QFETCH(QString, edges);
+        QFETCH(QString, sentence);
+        form_->Memo1->setPlainText(edges);
+        QTRY_COMPARE(view()->shortestPathText(), sentence);
+        QVERIFY(description().endsWith(sentence));
+    }
+
+    // Execute on a negative cycle still reports the walk's own verdict.
+    void negativeCycleWalkStillReportsUnreachable()
+    {
+        QVERIFY(typeEdgeList(lines({"1,2=1;", "2,1=-3;", "2,12=1;"})));
+        execute();
+        QCOMPARE(lastMessage(), QStringLiteral("Узел 12 недостижим из узла 1."));
+        QVERIFY(!view()->showsWalk());
+    }
+
+    // Every node and every text inside the picture, no two nodes on top of each other.
+    void everythingFitsAndNothingOverlaps_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::newRow("empty") << "";
+        QTest::newRow("ten-edge example") << TenEdgeExample;
+        QTest::newRow("chain through all twelve") << chain();
+        QTest::newRow("twenty-five edges") << dense();
+        QTest::newRow("self-loops and parallel edges")
+            << lines({"1,1=5;", "1,2=3;", "1,2=4;", "2,1=1;", "2,2=-1", "2,12=5;"});
+        QTest::newRow("nodes outside the graph") << lines({"1,13=1;", "1,2", "-5,1=2;", "1,12=99"});
+        QTest::newRow("negative cycle") << lines({"1,2=1;", "2,1=-3;", "2,12=1;"});
+    }
+
+    void everythingFitsAndNothingOverlaps()
+    {
+        QFETCH(QString, edges);
+        QVERIFY(typeEdgeList(edges));
+        execute(); // the walk's labels and legend count too, where it arrives
+        const QRectF area = view()->rect();
+        const auto& nodes = view()->graph().nodes;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const QRectF a = view()->nodeRect(nodes[i]);
+            QVERIFY2(area.contains(a), qPrintable(QString("node %1").arg(nodes[i])));
+            for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+                const QRectF b = view()->nodeRect(nodes[j]);
+                const QPointF d = a.center() - b.center();
+                QVERIFY2(std::hypot(d.x(), d.y()) >= (a.width() + b.width()) / 2,
+                         qPrintable(QString("nodes %1 and %2").arg(nodes[i]).arg(nodes[j])));
+            }
+        }
+        for (const QRectF& text : view()->textRects())
+            QVERIFY2(area.contains(text),
+                     qPrintable(QString("text at %1,%2").arg(text.x()).arg(text.y())));
+        QCOMPARE(view()->font().pixelSize(), form_->font().pixelSize());
+    }
+
+    void walkIsShownUntilTheEdgeListChanges()
+    {
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        QVERIFY(!view()->showsWalk());
+        execute();
+        QVERIFY(view()->showsWalk());
+        QCOMPARE(description(), QStringLiteral("Узлов: 7, ветвей: 10. Пройденный путь: 1 2 3 4 5 "
+                                               "12, стоимость 43. Кратчайший путь: 1 3 6 5 12, "
+                                               "стоимость 29"));
+
+        form_->Memo1->appendPlainText("7,8=1;");
+        QVERIFY2(!view()->showsWalk(), "gone at the keystroke, not after the delay");
+    }
+
+    void walkGoesOnClearAndOnAFailedExecute()
+    {
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        execute();
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QVERIFY(!view()->showsWalk());
+
+        execute();
+        QVERIFY(view()->showsWalk());
+        form_->Memo1->setPlainText("1,12=5;\n10,2=3;");
+        execute(); // right after typing: the picture catches up before the walk
+        QCOMPARE(lastMessage(), QStringLiteral("',2' is not a valid integer value."));
+        QVERIFY(!view()->showsWalk());
+        QCOMPARE(view()->graph().edges.size(), std::size_t{1});
+    }
+
+    // Execute right after a keystroke walks the edge list in the box, and the picture
+    // shows that one, not the one drawn before the keystroke.
+    void executeRightAfterTypingDrawsTheNewList()
+    {
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        form_->Memo1->setPlainText(Bouncing);
+        execute();
+        QVERIFY(view()->showsWalk());
+        QCOMPARE(view()->graph().edges.size(), std::size_t{3});
+    }
+
+    void bouncingWalkCountsItsMoves()
+    {
+        QVERIFY(typeEdgeList(Bouncing));
+        execute();
+        QVERIFY(view()->showsWalk());
+        QVERIFY(description().contains(QStringLiteral("Пройденный путь: 1 2 1 2 1 2 1 2 1 2,")));
+    }
+
+    void picturesAreSavedAsSvgOrPng_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start");
+
+        QTest::newRow("svg") << "graph.svg"
+                             << "graph.svg" << QByteArray("<?xml");
+        QTest::newRow("png") << "graph.PNG"
+                             << "graph.PNG" << QByteArray("\x89PNG");
+        QTest::newRow("no extension gives svg") << "graph"
+                                                << "graph.svg" << QByteArray("<?xml");
+    }
+
+    void picturesAreSavedAsSvgOrPng()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        execute();
+        prompter_.answers = {dir.filePath(name)};
+        menuAction(QStringLiteral("Сохранить рисунок…"))->trigger();
+        QVERIFY2(prompter_.messages.isEmpty(), qPrintable(lastMessage()));
+        QCOMPARE(prompter_.dialogs.last().patterns, (QStringList{"*.svg", "*.png"}));
+
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith(start));
+        if (start == "<?xml") {
+            QVERIFY(bytes.contains("<svg"));
+            QVERIFY(bytes.contains("Кратчайший путь: 1 3 6 5 12, стоимость 29"));
+        } else {
+            QCOMPARE(QImage::fromData(bytes).size(), view()->size() * 2);
+        }
+    }
+
+    void failedPictureSaveShowsTheErrorBox()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("nowhere/graph.svg");
+        prompter_.answers = {path};
+        menuAction(QStringLiteral("Сохранить рисунок…"))->trigger();
+        QCOMPARE(lastMessage(),
+                 "Cannot create file \"" + path + "\". " + qt_error_string(ENOENT) + ".");
+    }
+
+    void copyPutsThePictureOnTheClipboard()
+    {
+        QGuiApplication::clipboard()->clear();
+        menuAction(QStringLiteral("Копировать рисунок"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(),
+                 view()->size() * view()->devicePixelRatio());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return runWindowTest<GraphViewTest>(argc, argv);
+}
+
+#include "graph_view_test.moc"
