@@ -37,6 +37,8 @@ run: build
 
 bench: build
 	build/default/bench/route_bench $(BENCH_ARGS)
+	build/default/bench/picture_bench $(BENCH_ARGS)
+	/usr/bin/python3 bench/startup.py build/default/deyroute build/default/bench/window_floor
 
 fuzz: deps
 	cmake --preset fuzz

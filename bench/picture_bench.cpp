@@ -1,0 +1,136 @@
+// Speed of the picture: a redraw after a keystroke (read the lines, find the shortest path,
+// lay out with Graphviz, paint) against painting the same picture from the cached layout,
+// and the walk's move count that Execute adds.
+
+#include "route/route.h"
+#include "ui/graph_view.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Twenty-five edges among all twelve nodes, every node with edges forwards and back: the
+// most crossings for the layout to untangle of the shapes tried.
+Lines tangle()
+{
+    Lines lines;
+    for (int k = 0; k < 25; ++k) {
+        int from = 1 + (k * 5) % 11;
+        int to = 1 + (k * 7 + 3) % 12;
+        if (from >= 10 && to < 10)
+            std::swap(from, to); // no line can go from a two-digit to a one-digit node
+        lines.push_back(std::to_string(from) + "," + std::to_string(to) + "=" +
+                        std::to_string(k % 10) + ";");
+    }
+    return lines;
+}
+
+// Twenty-five edges, each node to the next and to two further on.
+Lines ladder()
+{
+    Lines lines;
+    for (int node = 1; node < 12 && lines.size() < 25; ++node) {
+        for (int step = 1; step <= 3 && node + step <= 12 && lines.size() < 25; ++step)
+            lines.push_back(std::to_string(node) + "," + std::to_string(node + step) + "=" +
+                            std::to_string(step) + ";");
+    }
+    return lines;
+}
+
+// Twenty-five parallel edges and self-loops on three nodes.
+Lines parallel()
+{
+    Lines lines;
+    for (int k = 0; k < 25; ++k)
+        lines.push_back(k % 3 == 0   ? "1,1=1;"
+                        : k % 3 == 1 ? "1,2=" + std::to_string(k % 10) + ";"
+                                     : "2,12=1;");
+    return lines;
+}
+
+// The slowest layout of 400 random 25-edge lists (weights -9 to 99, seed 1, Graphviz
+// warmed up): wide two-digit labels and many back edges.
+const Lines slowestFound = {"9,1=11;",  "9,5=51;",  "3,4=25;", "2,5=17;",   "1,3=67;",
+                            "2,5=85;",  "4,2=61;",  "9,11=4;", "2,1=88;",   "7,9=89;",
+                            "6,11=92;", "5,10=-7;", "5,10=1;", "11,10=63;", "3,10=59;",
+                            "6,11=51;", "3,9=43;",  "9,3=47;", "1,10=51;",  "7,2=80;",
+                            "2,4=32;",  "3,12=96;", "5,9=36;", "4,10=54;",  "1,12=25;"};
+
+const QSize PictureSize(345, 285);
+
+void redrawAfterKeystroke(benchmark::State& state, const Lines& lines)
+{
+    GraphView view;
+    view.resize(PictureSize);
+    for (auto _ : state) {
+        const route::EdgeListGraph graph = route::ReadGraph(lines);
+        view.showGraph(graph, route::FindShortestPath(graph.table));
+        benchmark::DoNotOptimize(view.image(PictureSize, 1));
+    }
+}
+
+void paintFromCache(benchmark::State& state, const Lines& lines)
+{
+    GraphView view;
+    view.resize(PictureSize);
+    const route::EdgeListGraph graph = route::ReadGraph(lines);
+    view.showGraph(graph, route::FindShortestPath(graph.table));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.image(PictureSize, 1));
+}
+
+void countWalkUse(benchmark::State& state, const Lines& lines)
+{
+    const route::TEdgeTable edges = route::ReadEdgeList(lines);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(route::CountWalkUse(edges));
+}
+
+Lines nineNodeClimb()
+{
+    Lines lines;
+    for (int node = 1; node < 9; ++node)
+        lines.push_back(std::to_string(node) + "," + std::to_string(node + 1) + "=0;");
+    lines.push_back("9,1=1;");
+    lines.push_back("9,12=0;");
+    return lines;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+
+    const std::pair<const char*, Lines> graphs[] = {{"Tangle25", tangle()},
+                                                    {"Ladder25", ladder()},
+                                                    {"Parallel25", parallel()},
+                                                    {"SlowestFound25", slowestFound}};
+    for (const auto& [name, lines] : graphs) {
+        benchmark::RegisterBenchmark((std::string("RedrawAfterKeystroke/") + name).c_str(),
+                                     redrawAfterKeystroke, lines)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("PaintFromCache/") + name).c_str(),
+                                     paintFromCache, lines)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("CountWalkUse/NineNodeClimb", countWalkUse, nineNodeClimb())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CountWalkUse/Bouncing", countWalkUse,
+                                 Lines{"2,1=10;", "1,2=5;", "2,12=1;"})
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
