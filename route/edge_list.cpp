@@ -4,6 +4,7 @@
 #include "field.h"
 #include "stored_line.h"
 
+#include <algorithm>
 #include <array>
 
 namespace route {
@@ -19,19 +20,32 @@ StoredLines storeLines(const std::vector<std::string>& lines)
     return stored;
 }
 
+// Where the field being converted stands, so that a failure can point at it.
+struct FieldSpot
+{
+    int first = 0;
+    int count = 0;
+};
+
+std::int32_t convertAt(const StoredLine& line, int first, int count, FieldSpot& spot)
+{
+    spot = {first, count};
+    return ConvertField(line.field(first, count));
+}
+
 // The three rules of the reader, one line at a time. Each returns whether it found its
 // field; a field found at its place that is no integer throws ConversionError. Within a
 // line a later match overwrites an earlier one.
-bool readSource(const StoredLine& line, std::int32_t& source)
+bool readSource(const StoredLine& line, std::int32_t& source, FieldSpot& spot)
 {
     bool found = false;
     for (int p = 1; p <= StoredLine::Length; ++p) {
         if (!line.holds(p, ','))
             continue;
         if (p == 2)
-            source = ConvertField(line.field(1, 1));
+            source = convertAt(line, 1, 1, spot);
         else if (p == 3)
-            source = ConvertField(line.field(1, 2));
+            source = convertAt(line, 1, 2, spot);
         found = found || p == 2 || p == 3;
     }
     return found;
@@ -39,18 +53,18 @@ bool readSource(const StoredLine& line, std::int32_t& source)
 
 // The target is placed by the "=" alone, whatever the comma did: "10,2=" therefore
 // reads ",2" and fails, and edges from two-digit to one-digit nodes cannot be written.
-bool readTarget(const StoredLine& line, std::int32_t& target)
+bool readTarget(const StoredLine& line, std::int32_t& target, FieldSpot& spot)
 {
     bool found = false;
     for (int p = 1; p <= StoredLine::Length; ++p) {
         if (!line.holds(p, '='))
             continue;
         if (p == 4)
-            target = ConvertField(line.field(3, 1));
+            target = convertAt(line, 3, 1, spot);
         else if (p == 5)
-            target = ConvertField(line.field(3, 2));
+            target = convertAt(line, 3, 2, spot);
         else if (p == 6)
-            target = ConvertField(line.field(4, 2));
+            target = convertAt(line, 4, 2, spot);
         found = found || (p >= 4 && p <= 6);
     }
     return found;
@@ -59,14 +73,14 @@ bool readTarget(const StoredLine& line, std::int32_t& target)
 // A one-digit weight is told by the ";" after it; otherwise two characters are taken,
 // which also covers a one-digit weight at the very end of the line (the NUL after it
 // ends the field).
-bool readWeight(const StoredLine& line, std::int32_t& weight)
+bool readWeight(const StoredLine& line, std::int32_t& weight, FieldSpot& spot)
 {
     bool found = false;
     for (int p = 1; p <= StoredLine::Length; ++p) {
         if (!line.holds(p, '='))
             continue;
         const bool oneDigit = line.holds(p + 2, ';');
-        weight = ConvertField(line.field(p + 1, oneDigit ? 1 : 2));
+        weight = convertAt(line, p + 1, oneDigit ? 1 : 2, spot);
         found = true;
     }
     return found;
@@ -78,15 +92,16 @@ TEdgeTable ReadEdgeList(const std::vector<std::string>& lines)
 {
     const StoredLines stored = storeLines(lines);
     TEdgeTable edges{};
+    FieldSpot spot;
 
     // Each rule over all lines before the next, so that the first failing field is found
     // source fields first, then targets, then weights.
     for (std::size_t k = 0; k < EdgeSlots; ++k)
-        readSource(stored[k], edges[k].Source);
+        readSource(stored[k], edges[k].Source, spot);
     for (std::size_t k = 0; k < EdgeSlots; ++k)
-        readTarget(stored[k], edges[k].Target);
+        readTarget(stored[k], edges[k].Target, spot);
     for (std::size_t k = 0; k < EdgeSlots; ++k)
-        readWeight(stored[k], edges[k].Weight);
+        readWeight(stored[k], edges[k].Weight, spot);
     return edges;
 }
 
@@ -95,15 +110,27 @@ LineReading ReadEdgeLine(std::string_view line)
     const StoredLine stored(line);
     LineReading reading;
     auto field = LineReading::Field::Source;
+    FieldSpot spot;
     try {
-        reading.hasSource = readSource(stored, reading.edge.Source);
+        reading.hasSource = readSource(stored, reading.edge.Source, spot);
         field = LineReading::Field::Target;
-        reading.hasTarget = readTarget(stored, reading.edge.Target);
+        reading.hasTarget = readTarget(stored, reading.edge.Target, spot);
         field = LineReading::Field::Weight;
-        reading.hasWeight = readWeight(stored, reading.edge.Weight);
+        reading.hasWeight = readWeight(stored, reading.edge.Weight, spot);
     } catch (const ConversionError& error) {
         reading.error = error.what();
         reading.errorField = field;
+        reading.errorFirst = spot.first;
+        // Positions past the line read as NUL and end the field: only those on the line
+        // can be pointed at.
+        reading.errorCount = std::max(0, std::min(spot.first + spot.count - 1,
+                                                  stored.length()) - spot.first + 1);
+    }
+    for (int p = 1; p <= StoredLine::Length; ++p) {
+        if (stored.holds(p, ','))
+            reading.commaAt = reading.commaAt ? reading.commaAt : p;
+        if (stored.holds(p, '='))
+            reading.equalsAt = reading.equalsAt ? reading.equalsAt : p;
     }
     return reading;
 }

@@ -28,6 +28,10 @@ struct LineReading
     std::optional<std::string> error;
     enum class Field { Source, Target, Weight };
     Field errorField = Field::Source; // which field the error is about, when there is one
+    int errorFirst = 0;               // its characters on the line: positions from 1
+    int errorCount = 0;
+    int commaAt = 0;  // the first "," among the first 8 characters; 0 when there is none
+    int equalsAt = 0; // the first "=" likewise
 
     // The line names a node at either end, so it is an edge of the graph (perhaps to a
     // node outside it, 0 for a target not given).

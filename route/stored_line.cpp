@@ -38,6 +38,7 @@ StoredLine::StoredLine(std::string_view line)
         chars_[position] = line.substr(0, length);
         line.remove_prefix(length);
     }
+    cut_ = !line.empty();
 }
 
 std::string StoredLine::field(int first, int count) const

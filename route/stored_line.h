@@ -26,12 +26,23 @@ public:
     }
     // The characters from `first` on, `count` of them, up to the first NUL among them.
     std::string field(int first, int count) const;
+    // The line had more than 8 characters, which were dropped.
+    bool cut() const { return cut_; }
+    // How many characters the line has within the first 8.
+    int length() const
+    {
+        int n = 0;
+        while (n < Length && !chars_[n + 1].empty())
+            ++n;
+        return n;
+    }
 
 private:
     static bool isNul(std::string_view c) { return c.empty() || c == std::string_view("\0", 1); }
 
     // Index 0 is unused; a position past the line is an empty view and reads as NUL.
     std::array<std::string_view, LastReadable + 1> chars_{};
+    bool cut_ = false;
 };
 
 } // namespace route

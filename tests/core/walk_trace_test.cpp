@@ -1,0 +1,207 @@
+// The walk pass by pass, for the pass table: it must tell the same story as WalkRoute
+// (path text, cost, verdict) and its passes must follow on from one another.
+#include "route/route.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using route::PassRecord;
+using route::ReadEdgeList;
+using route::TEdgeTable;
+using route::WalkTrace;
+using Kind = route::WalkVerdict::Kind;
+
+// The passes strung together: each starts where the one before ended, and the path text
+// built from them is the verdict's.
+void expectPassesFollowOn(const WalkTrace& trace)
+{
+    std::string path = "1";
+    std::int32_t node = 1;
+    std::int64_t distance = 0;
+    for (std::uint64_t n = 1; n <= trace.passCount(); ++n) {
+        const PassRecord pass = trace.pass(n);
+        ASSERT_EQ(pass.number, n);
+        ASSERT_EQ(pass.startNode, node) << "pass " << n;
+        ASSERT_EQ(pass.startDistance, distance) << "pass " << n;
+        std::int32_t current = pass.startNode;
+        for (const auto& slot : pass.examined) {
+            ASSERT_EQ(slot.source, current) << "pass " << n << " slot " << slot.slot;
+            if (slot.taken)
+                current = slot.target;
+        }
+        ASSERT_EQ(current, pass.endNode);
+        node = pass.endNode;
+        distance = pass.endDistance;
+        if (path.size() < 20)
+            path = (path + ' ' + std::to_string(node)).substr(0, 20);
+    }
+    if (trace.verdict().kind == Kind::Arrives) {
+        EXPECT_EQ(node, 12);
+        EXPECT_EQ(path, trace.verdict().pathText);
+    }
+}
+
+TEST(WalkTrace, AgreesWithWalkRouteOnRandomTables)
+{
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> nodeCount(2, 12);
+    std::uniform_int_distribution<int> used(1, 25);
+    std::uniform_int_distribution<int> weightKind(0, 2);
+    int arrived = 0, never = 0, stopped = 0;
+    for (int round = 0; round < 3000; ++round) {
+        TEdgeTable edges{};
+        const int nodes = nodeCount(random);
+        std::uniform_int_distribution<int> node(0, nodes);
+        std::uniform_int_distribution<int> smallWeight(-9, 9);
+        std::uniform_int_distribution<int> anyWeight(-9, 99);
+        for (int k = used(random); k-- > 0;) {
+            auto& edge = edges[std::uniform_int_distribution<int>(0, 24)(random)];
+            const int target = node(random);
+            edge = {std::max(1, node(random)), target == nodes ? 12 : target,
+                    weightKind(random) == 0 ? smallWeight(random) : anyWeight(random)};
+        }
+        const WalkTrace trace(edges);
+        try {
+            const auto result = route::WalkRoute(edges);
+            ASSERT_EQ(trace.verdict().kind, Kind::Arrives) << "round " << round;
+            EXPECT_EQ(trace.verdict().pathText, result.PathText);
+            EXPECT_EQ(trace.verdict().cost, result.Cost);
+            ++arrived;
+        } catch (const route::RouteError& error) {
+            if (std::string(error.what()) == "Узел 12 недостижим из узла 1") {
+                ASSERT_EQ(trace.verdict().kind, Kind::NeverEnds) << "round " << round;
+                ++never;
+            } else {
+                ASSERT_EQ(trace.verdict().kind, Kind::Stops) << "round " << round;
+                EXPECT_EQ(trace.verdict().reason, error.what());
+                ++stopped;
+            }
+        }
+        if (trace.passCount() <= 3000)
+            expectPassesFollowOn(trace);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(arrived, 100);
+    EXPECT_GT(never, 100);
+    EXPECT_GT(stopped, 100);
+}
+
+TEST(WalkTrace, ListsEveryPassOfTheBouncingWalk)
+{
+    const WalkTrace trace(ReadEdgeList({"2,1=10;", "1,2=5;", "2,12=1;"}));
+    EXPECT_GT(trace.passCount(), 1000u);
+    EXPECT_EQ(trace.verdict().kind, Kind::Arrives);
+    const PassRecord last = trace.pass(trace.passCount());
+    EXPECT_EQ(last.endNode, 12);
+    EXPECT_EQ(last.best, trace.verdict().cost);
+    expectPassesFollowOn(trace);
+}
+
+// Eleven nodes round a cycle that climbs by one each time: 110 000 passes. Nodes 10 and
+// 11 cannot lead back to node 1 in a typed line, so the table is made directly.
+TEdgeTable elevenNodeClimb()
+{
+    TEdgeTable edges{};
+    for (int node = 1; node < 11; ++node)
+        edges[static_cast<std::size_t>(node - 1)] = {node, node + 1, 0};
+    edges[10] = {11, 1, 1};
+    edges[11] = {11, 12, 0};
+    return edges;
+}
+
+TEST(WalkTrace, ListsAHundredAndTenThousandPasses)
+{
+    const WalkTrace trace(elevenNodeClimb());
+    EXPECT_GE(trace.passCount(), 110000u);
+    EXPECT_EQ(trace.verdict().kind, Kind::Arrives);
+    EXPECT_EQ(trace.pass(trace.passCount()).endNode, 12);
+    // Every eleventh pass starts a round at node 1, one higher than the round before.
+    const PassRecord round = trace.pass(11 * 5000 + 1);
+    EXPECT_EQ(round.startNode, 1);
+    EXPECT_EQ(round.startDistance, 5000);
+}
+
+struct NeverCase
+{
+    const char* name;
+    std::vector<std::string> lines;
+    std::uint64_t passes;
+    std::string reasonStart;
+    std::vector<std::int32_t> cycle;
+};
+
+void PrintTo(const NeverCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WalkTraceNeverEnds : public ::testing::TestWithParam<NeverCase>
+{
+};
+
+TEST_P(WalkTraceNeverEnds, SaysWhyAfterThePassesThatDecide)
+{
+    const NeverCase& c = GetParam();
+    const WalkTrace trace(ReadEdgeList(c.lines));
+    EXPECT_EQ(trace.verdict().kind, Kind::NeverEnds);
+    EXPECT_EQ(trace.passCount(), c.passes);
+    EXPECT_EQ(trace.verdict().reason.rfind(c.reasonStart, 0), 0u) << trace.verdict().reason;
+    EXPECT_EQ(trace.verdict().cycle, c.cycle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkTraceNeverEnds,
+    ::testing::Values(
+        NeverCase{"EmptyList", {}, 1, "Из узла 1 не выходит ни одной ветви", {}},
+        NeverCase{"DeadEnd", {"1,2=1;"}, 2, "Из узла 2 не выходит ни одной ветви", {}},
+        NeverCase{"ZeroCycle",
+                  {"1,2=0;", "2,1=0;", "2,12=5;"},
+                  2,
+                  "Обход ходит по кругу с суммой весов 0 (цикл нулевой стоимости)",
+                  {1, 2, 1}},
+        NeverCase{"NegativeCycleInOnePass",
+                  {"1,2=-1", "2,1=-1", "2,12=5;"},
+                  1,
+                  "Обход ходит по кругу с суммой весов -2 (цикл отрицательной стоимости)",
+                  {1, 2, 1}},
+        // The self-loop is taken, raising node 2 by 3 a pass, until its sum reaches 10000.
+        NeverCase{"ClimbingSelfLoop",
+                  {"1,2=5;", "2,2=3;", "3,12=1;"},
+                  3332,
+                  "Обход стоит в узле 2: ни одна ветвь из него не даёт суммы меньше 10000",
+                  {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(WalkTrace, StopsAtATargetOutsideTheGraph)
+{
+    const WalkTrace trace(ReadEdgeList({"1,2=1;", "2,13=1;"}));
+    EXPECT_EQ(trace.verdict().kind, Kind::Stops);
+    EXPECT_EQ(trace.verdict().reason, "Строка 2: узел 13 вне диапазона от 1 до 12");
+    EXPECT_EQ(trace.passCount(), 0u) << "the first pass moves to 2 and then fails";
+}
+
+TEST(WalkTrace, RecordsSumsAgainstBest)
+{
+    const WalkTrace trace(ReadEdgeList({"1,2=5;", "2,3=-1", "3,12=2;", "1,4=1;"}));
+    const PassRecord first = trace.pass(1);
+    ASSERT_EQ(first.examined.size(), 3u);
+    EXPECT_EQ(first.examined[0].sum, 5);
+    EXPECT_EQ(first.examined[0].bestBefore, 10000);
+    EXPECT_TRUE(first.examined[0].taken);
+    EXPECT_EQ(first.examined[1].sum, 4);
+    EXPECT_EQ(first.examined[1].bestBefore, 5);
+    EXPECT_TRUE(first.examined[1].taken);
+    EXPECT_EQ(first.examined[2].slot, 2u);
+    EXPECT_EQ(first.examined[2].sum, 6);
+    EXPECT_FALSE(first.examined[2].taken) << "6 is not below Best 4";
+    EXPECT_EQ(first.endNode, 3);
+    EXPECT_EQ(first.best, 4);
+}
+
+} // namespace
