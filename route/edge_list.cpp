@@ -123,8 +123,8 @@ LineReading ReadEdgeLine(std::string_view line)
         reading.errorFirst = spot.first;
         // Positions past the line read as NUL and end the field: only those on the line
         // can be pointed at.
-        reading.errorCount = std::max(0, std::min(spot.first + spot.count - 1,
-                                                  stored.length()) - spot.first + 1);
+        reading.errorCount =
+            std::max(0, std::min(spot.first + spot.count - 1, stored.length()) - spot.first + 1);
     }
     for (int p = 1; p <= StoredLine::Length; ++p) {
         if (stored.holds(p, ','))

@@ -49,11 +49,13 @@ std::string fieldName(LineReading::Field field)
 std::string outsideNote(const TEdge& edge)
 {
     if (!inGraph(edge.Source))
-        return "; узел " + number(edge.Source) + " вне графа (узлы 1–12): обход эту ветвь не "
-                                                 "рассматривает";
+        return "; узел " + number(edge.Source) +
+               " вне графа (узлы 1–12): обход эту ветвь не "
+               "рассматривает";
     if (!inGraph(edge.Target))
-        return "; узел " + number(edge.Target) + " вне графа (узлы 1–12): если обход окажется в "
-                                                 "узле " +
+        return "; узел " + number(edge.Target) +
+               " вне графа (узлы 1–12): если обход окажется в "
+               "узле " +
                number(edge.Source) + ", расчёт остановится на этой строке";
     return {};
 }
@@ -62,9 +64,10 @@ std::string explain(const LineReading& reading)
 {
     const TEdge& edge = reading.edge;
     if (reading.error)
-        return "Поле «" + fieldName(reading.errorField) + "» не читается как число: " +
-               *reading.error + ". «Выполнить» остановится с этой ошибкой, если в строках выше "
-                                "ошибки нет";
+        return "Поле «" + fieldName(reading.errorField) +
+               "» не читается как число: " + *reading.error +
+               ". «Выполнить» остановится с этой ошибкой, если в строках выше "
+               "ошибки нет";
     if (reading.hasSource && reading.hasTarget)
         return "Ветвь " + number(edge.Source) + " → " + number(edge.Target) + ", вес " +
                number(edge.Weight) + outsideNote(edge);

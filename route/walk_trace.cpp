@@ -174,11 +174,10 @@ PassRecord WalkTrace::pass(std::uint64_t number) const
         const detail::PassOutcome pass = detail::RunPass(edges_, state.node, state.distance);
         state = {pass.node, pass.distance};
     }
-    PassRecord record{number, state.node, state.distance, {}, state.node, state.distance,
-                      Unreached};
+    PassRecord record{number,     state.node,     state.distance, {},
+                      state.node, state.distance, Unreached};
     Recorder recorder(edges_, record);
-    const detail::PassOutcome pass =
-        detail::RunPass(edges_, state.node, state.distance, &recorder);
+    const detail::PassOutcome pass = detail::RunPass(edges_, state.node, state.distance, &recorder);
     record.endNode = pass.node;
     record.endDistance = pass.distance;
     record.best = pass.best;

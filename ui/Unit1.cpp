@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include "edge_list_explainer.h"
 #include "graph_view.h"
+#include "pass_table.h"
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
@@ -144,7 +146,26 @@ void TForm1::connectCommands()
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         GraphView1->clearWalk();
         graphDelay_->start();
+        // The pass table belongs to the edge list it was made from.
+        if (passWindow_)
+            passWindow_->close();
     });
+    explainer_ = new EdgeListExplainer(Memo1);
+    platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
+}
+
+void TForm1::showPassTable()
+{
+    if (graphDelay_->isActive())
+        refreshGraph();
+    // A field that is no number stops here as it stops Execute, in the error box.
+    auto trace = std::make_shared<const route::WalkTrace>(route::ReadEdgeList(edgeLines()));
+    if (passWindow_)
+        passWindow_->close();
+    passWindow_ = new PassWindow(std::move(trace), this);
+    connect(passWindow_, &PassWindow::passSelected, GraphView1, &GraphView::showPass);
+    connect(passWindow_, &PassWindow::passCleared, GraphView1, &GraphView::clearPass);
+    passWindow_->show();
 }
 
 std::vector<std::string> TForm1::edgeLines() const
@@ -242,4 +263,9 @@ void TForm1::dropEvent(QDropEvent* event)
     event->setAccepted(file.has_value());
     if (file)
         openEdgeListFileLater(*file);
+}
+
+PassWindow* TForm1::passWindow() const
+{
+    return passWindow_;
 }

@@ -4,11 +4,14 @@
 #include "platform/memo.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <string>
 #include <vector>
 
+class EdgeListExplainer;
 class GraphView;
+class PassWindow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -53,6 +56,10 @@ public:
     void N5Click();      // Exit
     void N7Click();      // About
 
+    // The walk of the edge list pass by pass, in a window of its own.
+    void showPassTable();
+    PassWindow* passWindow() const;
+
     // Opens an edge list file as Open does, without the dialog.
     void openEdgeListFile(const QString& path);
     // The same once the event loop is free, errors going to the error box: for a file
@@ -75,4 +82,6 @@ private:
     void connectCommands();
 
     QTimer* graphDelay_; // redraws the picture once typing pauses
+    EdgeListExplainer* explainer_;
+    QPointer<PassWindow> passWindow_; // the pass table open now, of the edge list as it is
 };

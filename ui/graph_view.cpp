@@ -89,6 +89,9 @@ GraphView::GraphView(QWidget* parent)
     const auto command = [](auto handler) {
         return [handler] { platform::Application::instance().runCommand(handler); };
     };
+    connect(menu_->addAction(QStringLiteral("Ход обхода…")), &QAction::triggered, this,
+            &GraphView::passTableRequested);
+    menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
             command([this] { savePicture(); }));
     connect(menu_->addAction(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
@@ -117,6 +120,7 @@ void GraphView::showGraph(const route::EdgeListGraph& graph, const route::Shorte
     }
     shortestText_ = QString::fromStdString(route::DescribeShortestPath(shortest));
     walk_.reset();
+    pass_.reset();
     describe();
     update();
 }
@@ -137,6 +141,51 @@ void GraphView::clearWalk()
     update();
 }
 
+void GraphView::showPass(const route::PassRecord& pass)
+{
+    pass_ = pass;
+    describe();
+    update();
+}
+
+void GraphView::clearPass()
+{
+    if (!pass_)
+        return;
+    pass_.reset();
+    describe();
+    update();
+}
+
+void GraphView::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit passTableRequested();
+}
+
+// How an edge is drawn: along a shown pass, along the walk, or plain.
+QPen GraphView::edgePen(std::size_t edge, bool* highlighted) const
+{
+    const std::size_t slot = graph_.edges[edge].slot;
+    *highlighted = false;
+    if (pass_) {
+        for (const route::ExaminedSlot& examined : pass_->examined) {
+            if (examined.slot != slot)
+                continue;
+            *highlighted = true;
+            if (examined.taken)
+                return walkPen();
+            QPen looked(WalkColour, 1.5, Qt::DotLine);
+            return looked;
+        }
+        return QPen(palette().color(QPalette::Text), 1);
+    }
+    if (walk_ && walk_->use.timesTaken[slot] > 0) {
+        *highlighted = true;
+        return walkPen();
+    }
+    return QPen(palette().color(QPalette::Text), 1);
+}
+
 // What a screen reader says of the picture: the sizes, the walk, the shortest path.
 void GraphView::describe()
 {
@@ -154,6 +203,8 @@ void GraphView::describe()
     text += QStringLiteral(". ");
     if (layoutFailed_)
         text += LayoutFailure + QStringLiteral(". ");
+    if (pass_)
+        text += passText() + QStringLiteral(". ");
     if (walk_)
         text += QStringLiteral("Пройденный путь: %1, стоимость %2. ")
                     .arg(walk_->pathText.trimmed())
@@ -161,12 +212,23 @@ void GraphView::describe()
     setAccessibleDescription(text + shortestText_);
 }
 
+QString GraphView::passText() const
+{
+    return QStringLiteral("Проход %1: из узла %2 в узел %3, Best %4")
+        .arg(pass_->number)
+        .arg(pass_->startNode)
+        .arg(pass_->endNode)
+        .arg(pass_->best);
+}
+
 QList<GraphView::Legend> GraphView::legend() const
 {
     QList<Legend> lines = {{shortestPen(), shortestText_}};
     if (layoutFailed_)
         lines.prepend({QPen(Qt::NoPen), LayoutFailure});
-    if (walk_)
+    if (pass_)
+        lines.append({walkPen(), passText()});
+    else if (walk_)
         lines.append({walkPen(), QStringLiteral("Обход: %1, стоимость %2")
                                      .arg(walk_->pathText.trimmed())
                                      .arg(walk_->cost)});
@@ -242,7 +304,7 @@ void GraphView::paint(QPainter& painter, const QRectF& area) const
 QString GraphView::edgeLabel(std::size_t edge) const
 {
     QString label = QString::number(graph_.edges[edge].weight);
-    if (walk_) {
+    if (walk_ && !pass_) {
         const std::uint64_t times = walk_->use.timesTaken[graph_.edges[edge].slot];
         if (times > 1)
             label += QStringLiteral(" ×%1").arg(times);
@@ -260,12 +322,11 @@ void GraphView::paintEdges(QPainter& painter, const Frame& frame) const
         const QPainterPath line = transform.map(place.line);
         const QPointF base = frame.map(place.arrowBase);
         const QPointF tip = frame.map(place.arrowTip);
-        const bool walked = walk_ && walk_->use.timesTaken[graph_.edges[i].slot] > 0;
-
+        bool highlighted = false;
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(walked ? walkPen() : QPen(ink, 1));
+        painter.setPen(edgePen(i, &highlighted));
         painter.drawPath(line);
-        paintArrow(painter, base, tip, walked ? WalkColour : ink);
+        paintArrow(painter, base, tip, highlighted ? WalkColour : ink);
         if (onShortestPath_[i]) {
             painter.setPen(shortestPen());
             painter.setBrush(Qt::NoBrush);
@@ -282,8 +343,9 @@ void GraphView::paintLabels(QPainter& painter, const Frame& frame) const
         QRectF box = metrics.boundingRect(label).adjusted(-2, 0, 2, 0);
         box.moveCenter(frame.map(layout_.edges[i].labelCentre));
         painter.fillRect(box, palette().base());
-        const bool walked = walk_ && walk_->use.timesTaken[graph_.edges[i].slot] > 0;
-        painter.setPen(walked ? WalkColour : palette().color(QPalette::Text));
+        bool highlighted = false;
+        edgePen(i, &highlighted);
+        painter.setPen(highlighted ? WalkColour : palette().color(QPalette::Text));
         painter.drawText(box, Qt::AlignCenter, label);
     }
 }
@@ -292,7 +354,8 @@ void GraphView::paintNodes(QPainter& painter, const Frame& frame) const
 {
     for (const NodePlace& node : layout_.nodes) {
         const bool inside = route::EdgeListGraph::inGraph(node.number);
-        const bool stoodOn = walk_ && inside && walk_->use.stoodOn[node.number];
+        const bool stoodOn = pass_ ? node.number == pass_->endNode
+                                   : walk_ && inside && walk_->use.stoodOn[node.number];
         QPen outline(inside ? palette().color(QPalette::Text) : OutsideColour,
                      node.number == route::StartNode || node.number == route::GoalNode ? 2 : 1,
                      inside ? Qt::SolidLine : Qt::DashLine);
@@ -300,6 +363,12 @@ void GraphView::paintNodes(QPainter& painter, const Frame& frame) const
         painter.setBrush(stoodOn ? StoodOnFill : palette().color(QPalette::Base));
         const QPointF centre = frame.map(node.centre);
         painter.drawEllipse(centre, frame.nodeRadius, frame.nodeRadius);
+        if (pass_ && node.number == pass_->startNode) {
+            // Where the pass began: a ring around the node.
+            painter.setPen(QPen(ShortestColour, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, frame.nodeRadius + 3, frame.nodeRadius + 3);
+        }
         painter.setPen(inside ? palette().color(QPalette::Text) : OutsideColour);
         const QRectF box(centre.x() - frame.nodeRadius, centre.y() - frame.nodeRadius,
                          2 * frame.nodeRadius, 2 * frame.nodeRadius);

@@ -3,6 +3,7 @@
 #include "graph_layout.h"
 #include "route/graph.h"
 #include "route/shortest_path.h"
+#include "route/walk_trace.h"
 #include "route/walk_use.h"
 
 #include <QWidget>
@@ -30,8 +31,12 @@ public:
     // The walk Execute made on the graph shown, drawn over it until the next showGraph().
     void showWalk(const route::WalkUse& use, const QString& pathText, qint32 cost);
     void clearWalk();
+    // One pass of the walk, from the pass table: the slots it examined and those it took.
+    void showPass(const route::PassRecord& pass);
+    void clearPass();
 
     bool showsWalk() const { return walk_.has_value(); }
+    bool showsPass() const { return pass_.has_value(); }
     QString shortestPathText() const { return shortestText_; }
     const route::EdgeListGraph& graph() const { return graph_; }
 
@@ -46,7 +51,12 @@ public:
     void savePicture();
     void copyPicture() const;
 
+signals:
+    // "Ход обхода…" in the context menu, or a double click.
+    void passTableRequested();
+
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -64,7 +74,9 @@ private:
     void paintLabels(QPainter& painter, const Frame& frame) const;
     void paintLegend(QPainter& painter, const QRectF& area) const;
     QString edgeLabel(std::size_t edge) const;
+    QPen edgePen(std::size_t edge, bool* highlighted) const;
     void describe();
+    QString passText() const;
 
     struct Walk
     {
@@ -79,6 +91,7 @@ private:
     std::vector<bool> onShortestPath_; // per edge of graph_
     QString shortestText_;
     std::optional<Walk> walk_;
+    std::optional<route::PassRecord> pass_; // drawn instead of the walk while shown
     QMenu* menu_;
     platform::SaveDialog* saveDialog_;
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QSyntaxHighlighter>
+
+class QPlainTextEdit;
+
+// Shows in the edge list how the reader reads each line, without changing the text: the
+// characters it never reads in grey, a line that gives no edge in grey, part of an edge
+// underlined, a field that is no number underlined in red, every line after the 25th in
+// grey.
+class EdgeListHighlighter : public QSyntaxHighlighter
+{
+public:
+    explicit EdgeListHighlighter(QTextDocument* document);
+
+protected:
+    void highlightBlock(const QString& text) override;
+};
+
+// The same reading in words: a tool tip over each line, and over the cursor's line when
+// the keyboard moves it to another.
+class EdgeListExplainer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EdgeListExplainer(QPlainTextEdit* edgeList);
+
+    // What the reader makes of line `index` (from 0).
+    QString explanation(int index) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void explainCursorLine();
+
+    QPlainTextEdit* edgeList_;
+    EdgeListHighlighter* highlighter_;
+    int cursorLine_ = 0;
+    bool movedByKeyboard_ = false;
+};

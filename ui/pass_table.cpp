@@ -1,0 +1,181 @@
+#include "pass_table.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString slotText(const route::ExaminedSlot& slot)
+{
+    return QStringLiteral("стр. %1: %2→%3 = %4 %5 %6")
+        .arg(slot.slot + 1)
+        .arg(slot.source)
+        .arg(slot.target)
+        .arg(slot.sum)
+        .arg(slot.taken ? QStringLiteral("<") : QStringLiteral("≥"))
+        .arg(slot.bestBefore);
+}
+
+QString verdictText(const route::WalkVerdict& verdict)
+{
+    switch (verdict.kind) {
+    case route::WalkVerdict::Kind::Arrives:
+        return QStringLiteral("Узел 12 достигнут: путь %1, стоимость %2")
+            .arg(QString::fromStdString(verdict.pathText).trimmed())
+            .arg(verdict.cost);
+    case route::WalkVerdict::Kind::NeverEnds:
+    case route::WalkVerdict::Kind::Stops:
+        break;
+    }
+    return QString::fromStdString(verdict.reason);
+}
+
+} // namespace
+
+PassTableModel::PassTableModel(std::shared_ptr<const route::WalkTrace> trace, QObject* parent)
+    : QAbstractTableModel(parent), trace_(std::move(trace))
+{
+}
+
+bool PassTableModel::hasClosingRow() const
+{
+    return trace_->verdict().kind != route::WalkVerdict::Kind::Arrives;
+}
+
+int PassTableModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(trace_->passCount()) + (hasClosingRow() ? 1 : 0);
+}
+
+int PassTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+std::optional<route::PassRecord> PassTableModel::passAt(int row) const
+{
+    if (row < 0 || static_cast<std::uint64_t>(row) >= trace_->passCount())
+        return std::nullopt;
+    const auto number = static_cast<std::uint64_t>(row) + 1;
+    if (!cached_ || cached_->number != number)
+        cached_ = trace_->pass(number);
+    return cached_;
+}
+
+QString PassTableModel::text(const route::PassRecord& pass, int column) const
+{
+    switch (column) {
+    case Number:
+        return QString::number(pass.number);
+    case Start:
+        return QStringLiteral("%1 (%2)").arg(pass.startNode).arg(pass.startDistance);
+    case Examined: {
+        QStringList looked;
+        for (const route::ExaminedSlot& slot : pass.examined)
+            looked << slotText(slot);
+        return looked.isEmpty() ? QStringLiteral("ни одной ветви из узла %1").arg(pass.startNode)
+                                : looked.join(QStringLiteral("; "));
+    }
+    case Taken: {
+        QStringList taken;
+        for (const route::ExaminedSlot& slot : pass.examined) {
+            if (slot.taken)
+                taken << QStringLiteral("стр. %1 (%2→%3)")
+                             .arg(slot.slot + 1)
+                             .arg(slot.source)
+                             .arg(slot.target);
+        }
+        return taken.isEmpty() ? QStringLiteral("—") : taken.join(QStringLiteral(", "));
+    }
+    case End:
+        return QString::number(pass.endNode);
+    case Best:
+        return QString::number(pass.best);
+    }
+    return {};
+}
+
+QVariant PassTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole))
+        return {};
+    if (const auto pass = passAt(index.row()))
+        return text(*pass, index.column());
+    // The closing row: why the walk never gets to node 12, across the table.
+    if (index.column() == Number)
+        return QStringLiteral("Итог");
+    if (index.column() == Start || role != Qt::DisplayRole)
+        return verdictText(trace_->verdict());
+    return {};
+}
+
+QVariant PassTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Number:
+        return QStringLiteral("Проход");
+    case Start:
+        return QStringLiteral("Узел (расстояние) в начале");
+    case Examined:
+        return QStringLiteral("Просмотренные ветви: сумма против Best");
+    case Taken:
+        return QStringLiteral("Взяты");
+    case End:
+        return QStringLiteral("Узел в конце");
+    case Best:
+        return QStringLiteral("Best");
+    }
+    return {};
+}
+
+PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* parent)
+    : QDialog(parent), table_(new QTableView(this)), model_(new PassTableModel(trace, this))
+{
+    setWindowTitle(QStringLiteral("Ход обхода"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    auto* summary = new QLabel(verdictText(trace->verdict()), this);
+    summary->setWordWrap(true);
+    summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    table_->setModel(model_);
+    table_->setAccessibleName(QStringLiteral("Ход обхода"));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    // Fixed row heights and column widths: nothing is measured over all the rows.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(false);
+    const int unit = fontMetrics().averageCharWidth();
+    const int widths[] = {8, 16, 60, 22, 8, 8};
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column)
+        table_->setColumnWidth(column, widths[column] * unit);
+    if (model_->hasClosingRow())
+        table_->setSpan(model_->rowCount() - 1, PassTableModel::Start, 1,
+                        PassTableModel::ColumnCount - 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(table_);
+    resize(130 * unit, 420);
+
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (const auto pass = model_->passAt(current.row()))
+                    emit passSelected(*pass);
+                else
+                    emit passCleared();
+            });
+    connect(this, &QDialog::finished, this, &PassWindow::passCleared);
+}
