@@ -68,6 +68,53 @@ void readEdgeList(benchmark::State& state)
         benchmark::DoNotOptimize(route::ReadEdgeList(lines));
 }
 
+// The explanation of every line, as the edge list box asks for it, against reading the
+// same 25 lines as Execute does.
+void accountForLines(benchmark::State& state)
+{
+    const Lines lines(25, "10,11=15;");
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            benchmark::DoNotOptimize(route::AccountForLine(lines[k], k));
+    }
+}
+
+// Eleven nodes round a cycle that climbs by one each time: 110 000 passes. Nodes 10 and
+// 11 cannot lead back to node 1 in a typed line, so the table is made directly.
+route::TEdgeTable elevenNodeClimb()
+{
+    route::TEdgeTable edges{};
+    for (int node = 1; node < 11; ++node)
+        edges[static_cast<std::size_t>(node - 1)] = {node, node + 1, 0};
+    edges[10] = {11, 1, 1};
+    edges[11] = {11, 12, 0};
+    return edges;
+}
+
+// The pass table's trace: every pass worked out once, a state kept every 1024.
+void walkTrace(benchmark::State& state, const route::TEdgeTable& edges)
+{
+    std::uint64_t passes = 0;
+    for (auto _ : state) {
+        const route::WalkTrace trace(edges);
+        passes = trace.passCount();
+        benchmark::DoNotOptimize(trace);
+    }
+    state.counters["passes"] = static_cast<double>(passes);
+}
+
+// One row of the table, from the nearest state kept.
+void tracePass(benchmark::State& state, const route::TEdgeTable& edges)
+{
+    const route::WalkTrace trace(edges);
+    std::uint64_t number = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trace.pass(number));
+        number = number % trace.passCount() + 1023; // a different checkpoint each time
+        number = number > trace.passCount() ? 1 : number;
+    }
+}
+
 void walkRoute(benchmark::State& state, const route::TEdgeTable& edges)
 {
     for (auto _ : state) {
@@ -95,6 +142,14 @@ void plainWalk(benchmark::State& state, const route::TEdgeTable& edges)
 int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("ReadEdgeList/25FullLines", readEdgeList);
+    benchmark::RegisterBenchmark("AccountForLine/25FullLines", accountForLines);
+    const route::TEdgeTable climb = elevenNodeClimb();
+    benchmark::RegisterBenchmark("WalkTrace/ElevenNodeClimb", walkTrace, climb)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PlainWalk/ElevenNodeClimb", plainWalk, climb)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("WalkTrace/OnePassOfElevenNodeClimb", tracePass, climb)
+        ->Unit(benchmark::kMicrosecond);
     for (const Case& c : cases()) {
         const auto edges = route::ReadEdgeList(c.lines);
         benchmark::RegisterBenchmark((std::string("WalkRoute/") + c.name).c_str(), walkRoute, edges)

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -123,13 +124,13 @@ QVariant PassTableModel::headerData(int section, Qt::Orientation orientation, in
     case Number:
         return QStringLiteral("Проход");
     case Start:
-        return QStringLiteral("Узел (расстояние) в начале");
+        return QStringLiteral("Начало: узел (расстояние)");
     case Examined:
         return QStringLiteral("Просмотренные ветви: сумма против Best");
     case Taken:
         return QStringLiteral("Взяты");
     case End:
-        return QStringLiteral("Узел в конце");
+        return QStringLiteral("Конец");
     case Best:
         return QStringLiteral("Best");
     }
@@ -157,10 +158,18 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(false);
+    // Each column as wide as its heading, the examined slots wider still.
     const int unit = fontMetrics().averageCharWidth();
-    const int widths[] = {8, 16, 60, 22, 8, 8};
-    for (int column = 0; column < PassTableModel::ColumnCount; ++column)
-        table_->setColumnWidth(column, widths[column] * unit);
+    const QFontMetrics heading(table_->horizontalHeader()->font());
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
+        const QString title =
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int least = column == PassTableModel::Examined ? 60 * unit
+                          : column == PassTableModel::Taken  ? 22 * unit
+                                                             : 0;
+        table_->setColumnWidth(column,
+                               std::max(least, heading.horizontalAdvance(title) + 3 * unit));
+    }
     if (model_->hasClosingRow())
         table_->setSpan(model_->rowCount() - 1, PassTableModel::Start, 1,
                         PassTableModel::ColumnCount - 1);
@@ -168,7 +177,11 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(table_);
-    resize(130 * unit, 420);
+    int tableWidth = table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column)
+        tableWidth += table_->columnWidth(column);
+    const QMargins margins = layout->contentsMargins();
+    resize(tableWidth + margins.left() + margins.right(), 420);
 
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

@@ -134,6 +134,38 @@ class WindowEndToEnd(unittest.TestCase):
         self.execute()
         wait_for("the window to go on working", lambda: self.program.text_of(result) == "1 2 12")
 
+    def choose_in_picture_menu(self, position):
+        """Opens the picture's context menu and picks its `position`-th item (from 1)."""
+        picture = self.program.control(None, "Граф")
+        x, y, width, height = self.program.extents(picture)
+        before = self.program.windows()
+        self.program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + 10), "click", "3")
+        # A popup menu is no child in the accessibility tree: its items by keyboard, once
+        # its window is up.
+        wait_for("the picture's menu", lambda: self.program.windows() - before)
+        self.program.key(*["Down"] * position, "Return")
+
+    def test_hovering_a_line_explains_it(self):
+        self.type_edge_list("1,2=7;\n1.2=7;")
+        edges, _ = self.boxes()
+        x, y, width, height = self.program.extents(edges)
+        for line, expected in ((0, "Ветвь 1 → 2, вес 7"), (1, "Неполная ветвь: конечный узел 2")):
+            self.program.xdotool("mousemove", "--sync", str(x + 20), str(y + 8 + 13 * line))
+            tip = wait_for(f"the tool tip over line {line + 1}",
+                           lambda: next((t for t in self.program.controls("tool tip")
+                                         if t.name.startswith(expected)), None))
+            self.assertTrue(tip.name.startswith(expected), tip.name)
+            self.program.xdotool("mousemove", "--sync", str(x + width + 200), str(y))
+
+    def test_pass_table_opens_from_the_picture(self):
+        self.type_edge_list("2,1=10;\n1,2=5;\n2,12=1;")
+        self.choose_in_picture_menu(1)  # «Ход обхода…»
+        table = wait_for("the pass table", lambda: self.program.control("table", "Ход обхода"))
+        cells = table.queryTable()
+        self.assertEqual(cells.nRows, 1334)
+        self.assertEqual(cells.getAccessibleAt(1333, 4).name, "12")
+        self.assertEqual(cells.getAccessibleAt(1333, 5).name, "9996")
+
     def test_picture_describes_both_routes_and_exports_an_svg(self):
         self.type_edge_list(TEN_EDGES)
         picture = self.program.control(None, "Граф")
@@ -145,13 +177,7 @@ class WindowEndToEnd(unittest.TestCase):
                  f"{shortest}" in picture.description)
 
         path = os.path.join(self.folder, "graph.svg")
-        x, y, width, height = self.program.extents(picture)
-        before = self.program.windows()
-        self.program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + 10), "click", "3")
-        # A popup menu is no child in the accessibility tree: its first item by keyboard,
-        # once its window is up.
-        wait_for("the picture's menu", lambda: self.program.windows() - before)
-        self.program.key("Down", "Return")
+        self.choose_in_picture_menu(2)  # «Сохранить рисунок…»
         dialog = wait_for("the file dialog", lambda: self.program.control("dialog"))
         wait_for("the dialog to take the keyboard", lambda: self.program.control("text", root=dialog))
         self.program.type_text(path)
