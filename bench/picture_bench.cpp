@@ -1,6 +1,5 @@
 // Speed of the picture: a redraw after a keystroke (read the lines, find the shortest path,
-// lay out with Graphviz, paint) against painting the same picture from the cached layout,
-// and the walk's move count that Execute adds.
+// lay out with Graphviz, paint) against painting the same picture from the cached layout.
 
 #include "route/route.h"
 #include "ui/graph_view.h"
@@ -87,23 +86,6 @@ void paintFromCache(benchmark::State& state, const Lines& lines)
         benchmark::DoNotOptimize(view.image(PictureSize, 1));
 }
 
-void countWalkUse(benchmark::State& state, const Lines& lines)
-{
-    const route::TEdgeTable edges = route::ReadEdgeList(lines);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(route::CountWalkUse(edges));
-}
-
-Lines nineNodeClimb()
-{
-    Lines lines;
-    for (int node = 1; node < 9; ++node)
-        lines.push_back(std::to_string(node) + "," + std::to_string(node + 1) + "=0;");
-    lines.push_back("9,1=1;");
-    lines.push_back("9,12=0;");
-    return lines;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,11 +106,6 @@ int main(int argc, char** argv)
                                      paintFromCache, lines)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("CountWalkUse/NineNodeClimb", countWalkUse, nineNodeClimb())
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CountWalkUse/Bouncing", countWalkUse,
-                                 Lines{"2,1=10;", "1,2=5;", "2,12=1;"})
-        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

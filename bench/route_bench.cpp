@@ -79,18 +79,6 @@ void accountForLines(benchmark::State& state)
     }
 }
 
-// Eleven nodes round a cycle that climbs by one each time: 110 000 passes. Nodes 10 and
-// 11 cannot lead back to node 1 in a typed line, so the table is made directly.
-route::TEdgeTable elevenNodeClimb()
-{
-    route::TEdgeTable edges{};
-    for (int node = 1; node < 11; ++node)
-        edges[static_cast<std::size_t>(node - 1)] = {node, node + 1, 0};
-    edges[10] = {11, 1, 1};
-    edges[11] = {11, 12, 0};
-    return edges;
-}
-
 // The pass table's trace: every pass worked out once, a state kept every 1024.
 void walkTrace(benchmark::State& state, const route::TEdgeTable& edges)
 {
@@ -113,6 +101,13 @@ void tracePass(benchmark::State& state, const route::TEdgeTable& edges)
         number = number % trace.passCount() + 1023; // a different checkpoint each time
         number = number > trace.passCount() ? 1 : number;
     }
+}
+
+// What Execute adds for the picture: every move of an arriving walk counted.
+void countWalkUse(benchmark::State& state, const route::TEdgeTable& edges)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(route::CountWalkUse(edges));
 }
 
 void walkRoute(benchmark::State& state, const route::TEdgeTable& edges)
@@ -143,7 +138,7 @@ int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("ReadEdgeList/25FullLines", readEdgeList);
     benchmark::RegisterBenchmark("AccountForLine/25FullLines", accountForLines);
-    const route::TEdgeTable climb = elevenNodeClimb();
+    const route::TEdgeTable climb = route::testing::ElevenNodeClimb();
     benchmark::RegisterBenchmark("WalkTrace/ElevenNodeClimb", walkTrace, climb)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PlainWalk/ElevenNodeClimb", plainWalk, climb)
@@ -154,10 +149,14 @@ int main(int argc, char** argv)
         const auto edges = route::ReadEdgeList(c.lines);
         benchmark::RegisterBenchmark((std::string("WalkRoute/") + c.name).c_str(), walkRoute, edges)
             ->Unit(benchmark::kMicrosecond);
-        if (c.arrives)
+        if (c.arrives) {
             benchmark::RegisterBenchmark((std::string("PlainWalk/") + c.name).c_str(), plainWalk,
                                          edges)
                 ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((std::string("CountWalkUse/") + c.name).c_str(),
+                                         countWalkUse, edges)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

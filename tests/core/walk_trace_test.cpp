@@ -1,5 +1,6 @@
 // The walk pass by pass, for the pass table: it must tell the same story as WalkRoute
 // (path text, cost, verdict) and its passes must follow on from one another.
+#include "plain_walk.h"
 #include "route/route.h"
 
 #include <gtest/gtest.h>
@@ -103,21 +104,9 @@ TEST(WalkTrace, ListsEveryPassOfTheBouncingWalk)
     expectPassesFollowOn(trace);
 }
 
-// Eleven nodes round a cycle that climbs by one each time: 110 000 passes. Nodes 10 and
-// 11 cannot lead back to node 1 in a typed line, so the table is made directly.
-TEdgeTable elevenNodeClimb()
-{
-    TEdgeTable edges{};
-    for (int node = 1; node < 11; ++node)
-        edges[static_cast<std::size_t>(node - 1)] = {node, node + 1, 0};
-    edges[10] = {11, 1, 1};
-    edges[11] = {11, 12, 0};
-    return edges;
-}
-
 TEST(WalkTrace, ListsAHundredAndTenThousandPasses)
 {
-    const WalkTrace trace(elevenNodeClimb());
+    const WalkTrace trace(route::testing::ElevenNodeClimb());
     EXPECT_GE(trace.passCount(), 110000u);
     EXPECT_EQ(trace.verdict().kind, Kind::Arrives);
     EXPECT_EQ(trace.pass(trace.passCount()).endNode, 12);

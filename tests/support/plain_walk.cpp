@@ -25,4 +25,14 @@ std::optional<PlainWalk> WalkRoutePlain(const TEdgeTable& edges, std::uint64_t p
     return std::nullopt;
 }
 
+TEdgeTable ElevenNodeClimb()
+{
+    TEdgeTable edges{};
+    for (int node = 1; node < 11; ++node)
+        edges[static_cast<std::size_t>(node - 1)] = {node, node + 1, 0};
+    edges[10] = {11, 1, 1};
+    edges[11] = {11, 12, 0};
+    return edges;
+}
+
 } // namespace route::testing

@@ -18,4 +18,8 @@ struct PlainWalk
 };
 std::optional<PlainWalk> WalkRoutePlain(const TEdgeTable& edges, std::uint64_t passLimit);
 
+// Eleven nodes round a cycle that climbs by one each time: a walk of 110 000 passes. Nodes
+// 10 and 11 cannot lead back to node 1 in a typed line, so the table is made directly.
+TEdgeTable ElevenNodeClimb();
+
 } // namespace route::testing
