@@ -26,8 +26,6 @@ struct EdgeListGraph
     std::vector<std::int32_t> nodes; // ascending: 1 and 12 always, every node a line names
     std::vector<GraphEdge> edges;    // in line order
     TEdgeTable table{};              // the slots, a line left out reading as empty
-
-    static bool inGraph(std::int32_t node) { return node >= 1 && node <= NodeCount; }
 };
 
 // Reads the first 25 lines as the edge list reader does.

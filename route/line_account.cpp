@@ -7,11 +7,6 @@
 namespace route {
 namespace {
 
-bool inGraph(std::int32_t node)
-{
-    return node >= 1 && node <= NodeCount;
-}
-
 std::string number(std::int32_t n)
 {
     return std::to_string(n);
@@ -48,11 +43,11 @@ std::string fieldName(LineReading::Field field)
 // What the walk does with the edge's nodes when one lies outside the graph.
 std::string outsideNote(const TEdge& edge)
 {
-    if (!inGraph(edge.Source))
+    if (!IsNode(edge.Source))
         return "; узел " + number(edge.Source) +
                " вне графа (узлы 1–12): обход эту ветвь не "
                "рассматривает";
-    if (!inGraph(edge.Target))
+    if (!IsNode(edge.Target))
         return "; узел " + number(edge.Target) +
                " вне графа (узлы 1–12): если обход окажется в "
                "узле " +
@@ -74,7 +69,7 @@ std::string explain(const LineReading& reading)
     if (reading.hasSource) {
         std::string text = "Неполная ветвь: начальный узел " + number(edge.Source) +
                            ", конечный узел не прочитан (" + whyNoTarget(reading) + ")";
-        if (inGraph(edge.Source))
+        if (IsNode(edge.Source))
             text += ". Если обход окажется в узле " + number(edge.Source) +
                     ", расчёт остановится на этой строке: узел 0 вне диапазона от 1 до 12";
         return text;

@@ -18,7 +18,7 @@ PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t dis
         const TEdge& edge = edges[k];
         if (edge.Source != pass.node)
             continue;
-        if (edge.Target < 1 || edge.Target > NodeCount)
+        if (!IsNode(edge.Target))
             throw RouteError::nodeOutOfRange(k + 1, edge.Target);
 
         const std::int64_t sum = pass.distance + edge.Weight;

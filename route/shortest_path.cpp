@@ -7,11 +7,6 @@
 namespace route {
 namespace {
 
-bool inGraph(std::int32_t node)
-{
-    return node >= 1 && node <= NodeCount;
-}
-
 using NodeSet = std::array<bool, NodeCount + 1>;
 
 // The nodes reachable from `from`, following the slots forwards or, with `backwards`,
@@ -23,7 +18,7 @@ NodeSet reachable(const TEdgeTable& edges, std::int32_t from, bool backwards)
     for (bool grew = true; grew;) {
         grew = false;
         for (const TEdge& edge : edges) {
-            if (!inGraph(edge.Source) || !inGraph(edge.Target))
+            if (!IsNode(edge.Source) || !IsNode(edge.Target))
                 continue;
             const std::int32_t tail = backwards ? edge.Target : edge.Source;
             const std::int32_t head = backwards ? edge.Source : edge.Target;
@@ -42,7 +37,7 @@ bool hasNegativeCycle(const TEdgeTable& edges, const NodeSet& nodes)
     for (int round = 0; round <= NodeCount; ++round) {
         bool lowered = false;
         for (const TEdge& edge : edges) {
-            if (!inGraph(edge.Source) || !inGraph(edge.Target) || !nodes[edge.Source] ||
+            if (!IsNode(edge.Source) || !IsNode(edge.Target) || !nodes[edge.Source] ||
                 !nodes[edge.Target])
                 continue;
             if (distance[edge.Source] + edge.Weight < distance[edge.Target]) {
@@ -98,7 +93,7 @@ ShortestPath FindShortestPath(const TEdgeTable& edges)
         std::array<std::optional<Walk>, NodeCount + 1> longer{};
         for (std::size_t k = 0; k < edges.size(); ++k) {
             const TEdge& edge = edges[k];
-            if (!inGraph(edge.Source) || !inGraph(edge.Target) || !shortest[edge.Source])
+            if (!IsNode(edge.Source) || !IsNode(edge.Target) || !shortest[edge.Source])
                 continue;
             Walk walk = *shortest[edge.Source];
             walk.cost += edge.Weight;

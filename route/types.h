@@ -39,6 +39,12 @@ constexpr std::int32_t StartNode = 1;
 constexpr std::int32_t GoalNode = 12;
 constexpr std::int32_t NodeCount = 12;
 
+// A node of the graph, as opposed to 0 (no node) or a number no table entry exists for.
+constexpr bool IsNode(std::int32_t node)
+{
+    return node >= 1 && node <= NodeCount;
+}
+
 // The distance that stands for "not reached yet"; no sum at or above it is ever taken.
 constexpr std::int32_t Unreached = 10000;
 

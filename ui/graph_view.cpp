@@ -192,7 +192,7 @@ void GraphView::describe()
     int inside = 0;
     QStringList outside;
     for (const std::int32_t node : graph_.nodes) {
-        if (route::EdgeListGraph::inGraph(node))
+        if (route::IsNode(node))
             ++inside;
         else
             outside << QString::number(node);
@@ -353,7 +353,7 @@ void GraphView::paintLabels(QPainter& painter, const Frame& frame) const
 void GraphView::paintNodes(QPainter& painter, const Frame& frame) const
 {
     for (const NodePlace& node : layout_.nodes) {
-        const bool inside = route::EdgeListGraph::inGraph(node.number);
+        const bool inside = route::IsNode(node.number);
         const bool stoodOn = pass_ ? node.number == pass_->endNode
                                    : walk_ && inside && walk_->use.stoodOn[node.number];
         QPen outline(inside ? palette().color(QPalette::Text) : OutsideColour,
