@@ -82,7 +82,8 @@ GraphView::GraphView(QWidget* parent)
 {
     setAccessibleName(QStringLiteral("Граф"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Last in the tab order, so that the context menu can be reached from the keyboard.
+    // Takes the focus (last in the window's tab order) so that its context menu can be
+    // reached from the keyboard.
     setFocusPolicy(Qt::StrongFocus);
     saveDialog_->setFilter(QStringLiteral("Рисунок SVG или PNG *.svg *.png|*.svg;*.png"));
 
