@@ -5,6 +5,7 @@
 
 import os
 import stat
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -61,6 +62,12 @@ class WindowEndToEnd(unittest.TestCase):
         wait_for("the path", lambda: self.program.text_of(result))
         self.assertEqual(self.program.copy_text_of(result), "1 2 12")
         self.assertEqual(self.cost_label().name, "Минимальная стоимость: 12")
+
+    def test_window_gets_its_icon(self):
+        def icon():
+            return subprocess.run(["xprop", "-id", self.program.window, "_NET_WM_ICON"],
+                                  env=self.program.env, capture_output=True, text=True).stdout
+        wait_for("the window's icon", lambda: "Icon (48 x 48)" in icon())
 
     def test_conversion_error_shows_error_box(self):
         self.type_edge_list(EXAMPLE)
