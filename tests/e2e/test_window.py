@@ -230,10 +230,46 @@ class StartWithMissingFile(WindowEndToEnd):
         wait_for("the path", lambda: self.program.text_of(result) == "1 2 12")
 
 
+class SaveOnAFullDisk(WindowEndToEnd):
+    """Save through the real dialog onto a file on a disk with no room left: a tiny tmpfs
+    that run-on-small-disk.sh mounts for this test alone (DEYROUTE_SMALL_DISK)."""
+
+    def setUp(self):
+        self.disk = os.environ.get("DEYROUTE_SMALL_DISK")
+        if not self.disk:
+            self.skipTest("needs a small disk of its own (run-on-small-disk.sh)")
+        super().setUp()
+
+    def test_old_file_stays_and_the_error_box_says_why(self):
+        path = os.path.join(self.disk, "graph.dey")
+        with open(path, "wb") as old:
+            old.write(b"1,12=5;")
+        with open(os.path.join(self.disk, "filler"), "wb", buffering=0) as filler:
+            try:
+                while True:
+                    filler.write(b"f" * 4096)
+            except OSError:
+                pass
+            try:
+                while True:
+                    filler.write(b"f")
+            except OSError:
+                pass
+
+        self.type_edge_list(EXAMPLE)
+        self.choose_in_file_dialog("Сохранить", path)
+        # The system's text, in Qt's Russian where it has one.
+        self.assertTrue({f'Cannot create file "{path}". Нет свободного места на устройстве.',
+                         f'Cannot create file "{path}". No space left on device.'}
+                        & set(self.error_texts()))
+        with open(path, "rb") as old:
+            self.assertEqual(old.read(), b"1,12=5;")
+        self.assertEqual(sorted(os.listdir(self.disk)), ["filler", "graph.dey"])
+
 def load_tests(loader, tests, pattern):
     # The subclasses above run only their own cases, not those they inherit.
     suite = unittest.TestSuite()
-    for case in (WindowEndToEnd, StartWithFile, StartWithMissingFile):
+    for case in (WindowEndToEnd, StartWithFile, StartWithMissingFile, SaveOnAFullDisk):
         names = [n for n in vars(case) if n.startswith("test_")]
         suite.addTests(case(name) for name in names)
     return suite
