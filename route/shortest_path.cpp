@@ -30,25 +30,41 @@ NodeSet reachable(const TEdgeTable& edges, std::int32_t from, bool backwards)
 }
 
 // Bellman-Ford from every node of `nodes` at once: a slot that still lowers a distance
-// after as many rounds as there are nodes closes a cycle of negative total.
-bool hasNegativeCycle(const TEdgeTable& edges, const NodeSet& nodes)
+// after as many rounds as there are nodes closes a cycle of negative total. Gives the
+// slots of one such cycle in the order they are walked, or none.
+std::vector<std::size_t> findNegativeCycle(const TEdgeTable& edges, const NodeSet& nodes)
 {
     std::array<std::int64_t, NodeCount + 1> distance{};
+    std::array<std::optional<std::size_t>, NodeCount + 1> lastSlot{}; // what lowered it last
+    std::optional<std::int32_t> lowered;
     for (int round = 0; round <= NodeCount; ++round) {
-        bool lowered = false;
-        for (const TEdge& edge : edges) {
+        lowered.reset();
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            const TEdge& edge = edges[k];
             if (!IsNode(edge.Source) || !IsNode(edge.Target) || !nodes[edge.Source] ||
                 !nodes[edge.Target])
                 continue;
             if (distance[edge.Source] + edge.Weight < distance[edge.Target]) {
                 distance[edge.Target] = distance[edge.Source] + edge.Weight;
-                lowered = true;
+                lastSlot[edge.Target] = k;
+                lowered = edge.Target;
             }
         }
         if (!lowered)
-            return false;
+            return {};
     }
-    return true;
+    // Going back along the slots that lowered each distance from a node lowered in the
+    // last round ends up going round the cycle; as many steps as there are nodes land on it.
+    std::int32_t node = *lowered;
+    for (int step = 0; step < NodeCount; ++step)
+        node = edges[*lastSlot[node]].Source;
+    std::vector<std::size_t> cycle;
+    std::int32_t at = node;
+    do {
+        cycle.insert(cycle.begin(), *lastSlot[at]);
+        at = edges[*lastSlot[at]].Source;
+    } while (at != node);
+    return cycle;
 }
 
 // The best walk found so far to a node with a given number of edges.
@@ -77,8 +93,10 @@ ShortestPath FindShortestPath(const TEdgeTable& edges)
     const NodeSet toGoal = reachable(edges, GoalNode, true);
     for (std::int32_t node = 1; node <= NodeCount; ++node)
         between[node] = fromStart[node] && toGoal[node];
-    if (hasNegativeCycle(edges, between)) {
+    std::vector<std::size_t> cycle = findNegativeCycle(edges, between);
+    if (!cycle.empty()) {
         result.kind = ShortestPath::Kind::NegativeCycle;
+        result.cycleSlots = std::move(cycle);
         return result;
     }
 

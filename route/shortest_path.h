@@ -22,6 +22,8 @@ struct ShortestPath
     std::vector<std::int32_t> nodes;    // 1 ... 12 when found
     std::vector<std::size_t> stepSlots; // the slot of each step: nodes.size() - 1 of them
     std::int64_t cost = 0;
+    // NegativeCycle: the slots of one such cycle, in the order they are walked round.
+    std::vector<std::size_t> cycleSlots;
 };
 
 // Among the cheapest paths, the one with fewest edges, then the smallest sequence of node

@@ -190,6 +190,20 @@ TEST(ShortestPath, AgreesWithBruteForceOnRandomTables)
             EXPECT_EQ(edges[found.stepSlots[i]].Source, found.nodes[i]);
             EXPECT_EQ(edges[found.stepSlots[i]].Target, found.nodes[i + 1]);
         }
+        // The cycle named is one: its slots join up, round to where they began, for a
+        // negative total, through nodes on a way from 1 to 12.
+        ASSERT_EQ(found.cycleSlots.empty(), found.kind != ShortestPath::Kind::NegativeCycle);
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < found.cycleSlots.size(); ++i) {
+            const auto& slot = edges[found.cycleSlots[i]];
+            const auto& next = edges[found.cycleSlots[(i + 1) % found.cycleSlots.size()]];
+            EXPECT_EQ(slot.Target, next.Source) << "round " << round;
+            EXPECT_TRUE(reaches(edges, 1, slot.Source) && reaches(edges, slot.Source, 12));
+            total += slot.Weight;
+        }
+        if (!found.cycleSlots.empty()) {
+            EXPECT_LT(total, 0) << "round " << round;
+        }
     }
 }
 
