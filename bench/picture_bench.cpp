@@ -1,14 +1,21 @@
 // Speed of the picture: a redraw after a keystroke (read the lines, find the shortest path,
-// lay out with Graphviz, paint) against painting the same picture from the cached layout.
+// lay out with Graphviz's processes, choose, paint) against painting the same picture from
+// the cached layout; and over 400 random lists, the time to the new picture and the
+// longest the window's thread is kept busy.
 
 #include "route/route.h"
 #include "ui/graph_view.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,13 +72,53 @@ const Lines slowestFound = {"9,1=11;",  "9,5=51;",  "3,4=25;", "2,5=17;",   "1,3
 
 const QSize PictureSize(345, 285);
 
+// Shows `lines` and waits for the picture, as the window does after a pause in typing:
+// the time is that to the new picture, the layout processes included. `blocked` gets the
+// longest the thread was kept from its event loop meanwhile, seen as the longest gap
+// between the ticks of a 1 ms timer.
+double showAndWait(GraphView& view, const Lines& lines, double* blocked = nullptr)
+{
+    QElapsedTimer clock;
+    QElapsedTimer sinceTick;
+    double longestGap = 0;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
+    QEventLoop loop;
+    const auto connection =
+        QObject::connect(&view, &GraphView::pictureShown, &loop, &QEventLoop::quit);
+    clock.start();
+    sinceTick.start();
+    ticker.start();
+    const route::EdgeListGraph graph = route::ReadGraph(lines);
+    view.showGraph(graph, route::FindShortestPath(graph.table));
+    if (!view.upToDate())
+        loop.exec();
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+    QObject::disconnect(connection);
+    if (blocked)
+        *blocked = longestGap;
+    return elapsed;
+}
+
 void redrawAfterKeystroke(benchmark::State& state, const Lines& lines)
 {
     GraphView view;
     view.resize(PictureSize);
+    const Lines empty;
+    int round = 0;
     for (auto _ : state) {
-        const route::EdgeListGraph graph = route::ReadGraph(lines);
-        view.showGraph(graph, route::FindShortestPath(graph.table));
+        state.PauseTiming();
+        showAndWait(view, empty);
+        // A weight of its own each round, so that no layout kept from before is used.
+        Lines changed = lines;
+        changed[0] = "1,12=" + std::to_string(10 + round++ % 90) + ";";
+        state.ResumeTiming();
+        showAndWait(view, changed);
         benchmark::DoNotOptimize(view.image(PictureSize, 1));
     }
 }
@@ -80,10 +127,53 @@ void paintFromCache(benchmark::State& state, const Lines& lines)
 {
     GraphView view;
     view.resize(PictureSize);
-    const route::EdgeListGraph graph = route::ReadGraph(lines);
-    view.showGraph(graph, route::FindShortestPath(graph.table));
+    showAndWait(view, lines);
     for (auto _ : state)
         benchmark::DoNotOptimize(view.image(PictureSize, 1));
+}
+
+// Random lists of 25 lines that the reader takes whole, weights from -9 to 99.
+std::vector<Lines> randomLists(int count)
+{
+    std::mt19937 random(25);
+    std::uniform_int_distribution<int> node(1, 12);
+    std::uniform_int_distribution<int> weight(-9, 99);
+    std::vector<Lines> lists;
+    for (int i = 0; i < count; ++i) {
+        Lines lines;
+        while (lines.size() < 25) {
+            const int from = node(random);
+            const int to = node(random);
+            if (from >= 10 && to < 10)
+                continue;
+            lines.push_back(std::to_string(from) + "," + std::to_string(to) + "=" +
+                            std::to_string(weight(random)) + ";");
+        }
+        lists.push_back(lines);
+    }
+    return lists;
+}
+
+// Over 400 random lists: the median and the slowest time to the new picture, and the
+// longest the window's thread was blocked by any of them.
+void randomListsToPicture(benchmark::State& state)
+{
+    GraphView view;
+    view.resize(PictureSize);
+    const std::vector<Lines> lists = randomLists(400);
+    for (auto _ : state) {
+        std::vector<double> times;
+        double longestBlock = 0;
+        for (const Lines& lines : lists) {
+            double blocked = 0;
+            times.push_back(showAndWait(view, lines, &blocked));
+            longestBlock = std::max(longestBlock, blocked);
+        }
+        std::sort(times.begin(), times.end());
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["slowest_ms"] = times.back();
+        state.counters["longest_block_ms"] = longestBlock;
+    }
 }
 
 } // namespace
@@ -106,6 +196,10 @@ int main(int argc, char** argv)
                                      paintFromCache, lines)
             ->Unit(benchmark::kMillisecond);
     }
+
+    benchmark::RegisterBenchmark("RandomListsToPicture/400", randomListsToPicture)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -56,6 +56,9 @@ public:
     void N5Click();      // Exit
     void N7Click();      // About
 
+    // Draws the edge list as it stands now, without waiting for a pause in typing.
+    void refreshGraph();
+
     // The walk of the edge list pass by pass, in a window of its own.
     void showPassTable();
     PassWindow* passWindow() const;
@@ -74,8 +77,6 @@ protected:
 private:
     // The first 25 lines of the edge list as typed, as Execute and the picture read them.
     std::vector<std::string> edgeLines() const;
-    // Draws the edge list as it stands now.
-    void refreshGraph();
 
     void createComponents();
     void createMenu();

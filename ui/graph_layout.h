@@ -5,11 +5,14 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
+#include <QString>
 
+#include <cstdint>
 #include <vector>
 
-// Where each part of a graph's picture goes, in points with y growing downwards, as the
-// layout engine placed them: the picture is painted from this, scaled to fit.
+// Where each part of a graph's picture goes, in points with y growing downwards: one point
+// is one pixel of the window at scale 1. The picture is painted from this, scaled to fit.
 struct NodePlace
 {
     std::int32_t number;
@@ -19,9 +22,9 @@ struct NodePlace
 
 struct EdgePlace
 {
-    QPainterPath line; // from the source's border to the arrow's base
-    QPointF arrowBase;
-    QPointF arrowTip; // on the target's border
+    // From the source's border to the target's border (the arrow's tip included); empty
+    // until placed.
+    QPainterPath line;
     QPointF labelCentre;
 };
 
@@ -30,13 +33,49 @@ struct GraphLayout
     QRectF bounds;
     std::vector<NodePlace> nodes; // as in EdgeListGraph::nodes
     std::vector<EdgePlace> edges; // as in EdgeListGraph::edges
+    QString arrangement;          // how it was laid out, for tests and figures ("dot LR")
 };
 
-// Lays the graph out left to right, node 1 first and node 12 last, with Graphviz's dot.
-// Graphviz is started the first time a graph has an edge: the bare start and goal are
-// placed without it. Throws std::runtime_error when Graphviz cannot lay it out (its
-// layout plugin missing).
-GraphLayout LayOutGraph(const route::EdgeListGraph& graph);
+// What a layout is asked for: the graph, and the size of each edge's label as the picture
+// will draw it (the weight, and what the walk adds), so that the layout leaves room for it.
+struct LayoutRequest
+{
+    route::EdgeListGraph graph;
+    std::vector<QSizeF> labelSizes; // per edge
+    double nodeRadius = 10;         // as drawn at scale 1
 
-// The nodes alone in a row, left to right, no edge placed.
-GraphLayout PlaceNodesInARow(const route::EdgeListGraph& graph);
+    bool operator==(const LayoutRequest& other) const;
+};
+
+// The arrangements tried for a graph: the one that draws largest while readable is kept.
+// Ranks left to right or top to bottom, with room for the labels made by Graphviz or
+// tighter with the labels placed along the lines by the picture, or all on a circle.
+enum class Arrangement {
+    LeftToRight,
+    TopToBottom,
+    CompactLeftToRight,
+    CompactTopToBottom,
+    Circle,
+    Spring, // neato: nodes pushed apart as by springs, for graphs with no direction to rank
+};
+constexpr Arrangement Arrangements[] = {
+    Arrangement::LeftToRight,        Arrangement::TopToBottom, Arrangement::CompactLeftToRight,
+    Arrangement::CompactTopToBottom, Arrangement::Circle,      Arrangement::Spring};
+
+// The graph in Graphviz's language, naming the engine that lays it out (`dot`, `circo`).
+QByteArray DotSource(const LayoutRequest& request, Arrangement arrangement);
+const char* EngineFor(Arrangement arrangement);
+QString ArrangementName(Arrangement arrangement);
+
+// Reads `dot -Tjson0`'s answer for `request`. Throws std::runtime_error when it is no
+// such answer; an edge the answer gives no line for is drawn straight, never left out.
+GraphLayout ReadDotJson(const QByteArray& json, const LayoutRequest& request);
+
+// Without Graphviz: the nodes on a circle (the start and the goal alone in a row), every
+// edge straight or gently bent where two lines join the same nodes, self-loops as loops.
+GraphLayout PlaceWithoutGraphviz(const LayoutRequest& request);
+
+// The line and label place of edge `index` of `request` drawn by hand between the nodes
+// of `layout`: for an edge Graphviz gave no line.
+EdgePlace PlaceEdgeByHand(const GraphLayout& layout, const LayoutRequest& request,
+                          std::size_t index);

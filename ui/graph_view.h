@@ -1,23 +1,25 @@
 #pragma once
 
-#include "graph_layout.h"
-#include "route/graph.h"
+#include "picture.h"
 #include "route/shortest_path.h"
-#include "route/walk_trace.h"
-#include "route/walk_use.h"
 
 #include <QWidget>
 
+#include <deque>
 #include <optional>
 
+class LayoutProcess;
+struct LayoutOutcome;
 class QMenu;
 namespace platform {
 class SaveDialog;
 }
 
 // The picture of the edge list: the graph as laid out by Graphviz, the route the walk took
-// after Execute and the shortest path, with a legend. It only paints what it is handed;
-// the route computation works out what that is.
+// after Execute, one pass of it or a step of the shortest-path search, and the shortest
+// path, with a legend. Graphviz runs in processes of its own: until the layout of a new
+// edge list arrives the picture keeps its last drawing, and a layout that fails leaves the
+// graph drawn without it.
 class GraphView : public QWidget
 {
     Q_OBJECT
@@ -26,19 +28,26 @@ public:
     explicit GraphView(QWidget* parent = nullptr);
     ~GraphView() override;
 
-    // A new edge list: laid out at once; any walk shown before is gone.
+    // A new edge list: laid out in the background; any walk shown before is gone.
     void showGraph(const route::EdgeListGraph& graph, const route::ShortestPath& shortest);
-    // The walk Execute made on the graph shown, drawn over it until the next showGraph().
-    void showWalk(const route::WalkUse& use, const QString& pathText, qint32 cost);
+    // The walk Execute made on the graph, drawn over it until the next showGraph().
+    void showWalk(const route::WalkUse& use, const QString& route, qint32 cost);
     void clearWalk();
-    // One pass of the walk, from the pass table: the slots it examined and those it took.
+    // One pass of the walk, from the pass table, drawn instead of the walk while shown.
     void showPass(const route::PassRecord& pass);
     void clearPass();
+    // Any other highlight (a step of the search), drawn instead of the walk and the pass.
+    void showOverlay(const PictureOverlay& overlay);
+    void clearOverlay();
 
     bool showsWalk() const { return walk_.has_value(); }
     bool showsPass() const { return pass_.has_value(); }
-    QString shortestPathText() const { return shortestText_; }
-    const route::EdgeListGraph& graph() const { return graph_; }
+    QString shortestPathText() const { return next_.marks.fullSentence(); }
+    // The edge list drawn now, and whether that is the latest one handed over.
+    const route::EdgeListGraph& graph() const { return shown_.graph; }
+    bool upToDate() const { return upToDate_; }
+    const Picture& picture() const { return shown_; }
+    PictureGeometry pictureGeometry() const;
 
     // The picture at `size` (in logical pixels), for export and the clipboard.
     QImage image(const QSize& size, qreal pixelRatio) const;
@@ -54,44 +63,35 @@ public:
 signals:
     // "Ход обхода…" in the context menu, or a double click.
     void passTableRequested();
+    // The drawing changed: a layout arrived or a highlight came or went.
+    void pictureShown();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    struct Frame;
-    struct Legend;
-    // The part of `area` the graph is drawn in, above the legend.
-    QRectF drawingArea(const QRectF& area, qreal* legendTop) const;
-    Frame frameFor(const QRectF& area) const;
-    QList<Legend> legend() const;
-    qreal legendHeight(qreal width) const;
-    void paint(QPainter& painter, const QRectF& area) const;
-    void paintEdges(QPainter& painter, const Frame& frame) const;
-    void paintNodes(QPainter& painter, const Frame& frame) const;
-    void paintLabels(QPainter& painter, const Frame& frame) const;
-    void paintLegend(QPainter& painter, const QRectF& area) const;
-    QString edgeLabel(std::size_t edge) const;
-    QPen edgePen(std::size_t edge, bool* highlighted) const;
-    void describe();
-    QString passText() const;
+    // Brings the drawing to `next_`, at once or once its layout arrives.
+    void bringUpToDate();
+    void takeLayout(const LayoutOutcome& outcome);
+    void show(const GraphLayout& layout, const QString& failure);
+    const PictureOverlay* currentOverlay() const;
+    void popUpMenu(const QPoint& where);
 
-    struct Walk
-    {
-        route::WalkUse use;
-        QString pathText;
-        qint32 cost;
-    };
-
-    route::EdgeListGraph graph_;
-    GraphLayout layout_; // no edges placed when the layout failed
-    bool layoutFailed_ = false;
-    std::vector<bool> onShortestPath_; // per edge of graph_
-    QString shortestText_;
-    std::optional<Walk> walk_;
-    std::optional<route::PassRecord> pass_; // drawn instead of the walk while shown
+    Picture next_;  // what the picture is to show; its layout not yet known
+    Picture shown_; // what it shows
+    bool upToDate_ = true;
+    std::optional<PictureOverlay> walk_;
+    std::optional<PictureOverlay> pass_;
+    std::optional<PictureOverlay> other_;
+    // Layouts already made, newest last: going back to an earlier drawing (a walk shown
+    // or cleared, a list typed back) needs no new process.
+    std::deque<std::pair<LayoutRequest, GraphLayout>> layouts_;
+    LayoutProcess* layoutProcess_;
+    mutable std::optional<PictureGeometry> geometry_; // of shown_ in rect()
     QMenu* menu_;
     platform::SaveDialog* saveDialog_;
 };

@@ -79,8 +79,7 @@ class UnpackedPackage(unittest.TestCase):
 
     def test_dependencies_resolve_and_name_the_linked_libraries(self):
         depends = run("dpkg-deb", "-f", PACKAGE, "Depends").stdout
-        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6", "libgvc6",
-                        "libcgraph6"):
+        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6", "graphviz"):
             self.assertIn(library, depends)
         # A simulation changes nothing on the machine; it fails when a dependency is
         # not to be had.

@@ -74,7 +74,12 @@ private:
         return QTest::qWaitFor([&] { return view()->graph().edges.size() == expected; });
     }
 
-    void execute() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+    // Executes and waits for the picture to show what came of it.
+    void execute()
+    {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
+    }
 
     QString description() const { return view()->accessibleDescription(); }
 
@@ -112,7 +117,7 @@ private slots:
             << TenEdgeExample << "Кратчайший путь: 1 3 6 5 12, стоимость 29";
         QTest::newRow("negative cycle") << lines({"1,2=1;", "2,1=-3;", "2,12=1;"})
                                         << "Кратчайший путь не определён: цикл отрицательной "
-                                           "стоимости";
+                                           "стоимости 1 → 2 → 1 (сумма весов -2)";
         QTest::newRow("empty") << ""
                                << "Из узла 1 в узел 12 пути нет";
         QTest::newRow("unreadable line left out")
@@ -125,7 +130,7 @@ private slots:
         QFETCH(QString, sentence);
         form_->Memo1->setPlainText(edges);
         QTRY_COMPARE(view()->shortestPathText(), sentence);
-        QVERIFY(description().endsWith(sentence));
+        QTRY_VERIFY(description().contains(sentence));
     }
 
     // Execute on a negative cycle still reports the walk's own verdict.

@@ -1,0 +1,403 @@
+#include "picture_geometry.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A small graph is drawn larger than laid out, up to this much; its text stays the same.
+constexpr qreal MaxScale = 1.6;
+constexpr qreal MinLine = 10;    // of every edge's line, outside the circles
+constexpr qreal UsedShare = 0.6; // of the frame's width or height
+constexpr int SamplesPerEdge = 48;
+
+qreal distance(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// Where the segment from `inside` to `outside` crosses the circle.
+QPointF crossing(QPointF inside, QPointF outside, QPointF centre, qreal radius)
+{
+    qreal low = 0;
+    qreal high = 1;
+    for (int i = 0; i < 30; ++i) {
+        const qreal middle = (low + high) / 2;
+        if (distance(inside + (outside - inside) * middle, centre) < radius)
+            low = middle;
+        else
+            high = middle;
+    }
+    return inside + (outside - inside) * high;
+}
+
+qreal length(const QPolygonF& line)
+{
+    qreal total = 0;
+    for (int i = 1; i < line.size(); ++i)
+        total += distance(line[i - 1], line[i]);
+    return total;
+}
+
+// The line cut `cut` pixels short of its end.
+QPolygonF shortened(const QPolygonF& line, qreal cut)
+{
+    QPolygonF result = line;
+    while (result.size() >= 2 && cut > 0) {
+        const QPointF end = result.back();
+        const QPointF before = result[result.size() - 2];
+        const qreal last = distance(before, end);
+        if (last > cut) {
+            result.back() = end + (before - end) * (cut / last);
+            return result;
+        }
+        cut -= last;
+        result.removeLast();
+    }
+    return result;
+}
+
+qreal segmentDistance(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const qreal span = QPointF::dotProduct(ab, ab);
+    const qreal t = span > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / span, 0.0, 1.0) : 0;
+    return distance(p, a + ab * t);
+}
+
+qreal lineDistance(QPointF p, const EdgeShape& edge)
+{
+    qreal best = distance(p, edge.tip);
+    for (int i = 1; i < edge.line.size(); ++i)
+        best = std::min(best, segmentDistance(p, edge.line[i - 1], edge.line[i]));
+    if (!edge.line.isEmpty())
+        best = std::min(best, segmentDistance(p, edge.line.back(), edge.tip));
+    return best;
+}
+
+bool rectMeetsCircle(const QRectF& rect, QPointF centre, qreal radius)
+{
+    const QPointF nearest(std::clamp(centre.x(), rect.left(), rect.right()),
+                          std::clamp(centre.y(), rect.top(), rect.bottom()));
+    return distance(nearest, centre) < radius - 0.5;
+}
+
+bool rectsMeet(const QRectF& a, const QRectF& b)
+{
+    return a.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// The point `at` of the way along the edge's line, head included, and the direction there.
+std::pair<QPointF, QPointF> alongLine(const EdgeShape& edge, qreal at)
+{
+    QPolygonF line = edge.line;
+    line << edge.tip;
+    qreal remaining = length(line) * at;
+    for (int i = 1; i < line.size(); ++i) {
+        const qreal step = distance(line[i - 1], line[i]);
+        if (step > 0 && (remaining <= step || i == line.size() - 1)) {
+            const QPointF direction = (line[i] - line[i - 1]) / step;
+            return {line[i - 1] + direction * std::min(remaining, step), direction};
+        }
+        remaining -= step;
+    }
+    return {line.isEmpty() ? edge.tip : line.front(), QPointF(1, 0)};
+}
+
+// How badly a label box at `rect` would sit: on another label, on a circle, nearer
+// another edge's line than its own, outside the frame. 0 is as it should be; counting
+// stops at `enough`, the cheap checks first.
+int misplacement(const PictureGeometry& geometry, std::size_t index, const QRectF& rect,
+                 const std::vector<bool>& placed, int enough)
+{
+    int faults = 0;
+    if (!geometry.frame.contains(rect))
+        ++faults;
+    for (const NodeShape& node : geometry.nodes) {
+        if (rectMeetsCircle(rect, node.centre, node.radius))
+            ++faults;
+    }
+    for (std::size_t j = 0; j < geometry.edges.size() && faults < enough; ++j) {
+        if (j != index && placed[j] && rectsMeet(rect, geometry.edges[j].labelRect))
+            ++faults;
+    }
+    const EdgeShape& own = geometry.edges[index];
+    if (own.line.size() >= 2 && faults < enough) {
+        const qreal ownDistance = lineDistance(rect.center(), own);
+        for (std::size_t j = 0; j < geometry.edges.size() && faults < enough; ++j) {
+            if (j != index && geometry.edges[j].line.size() >= 2 &&
+                lineDistance(rect.center(), geometry.edges[j]) < ownDistance)
+                ++faults;
+        }
+    }
+    return faults;
+}
+
+// Each label where the layout put it, unless it sits badly there: then at the first
+// place along its own line (on it, or beside it) where it sits well, else where it sits
+// least badly. Labels placed later give way to those placed earlier; a second round
+// moves what still sits badly now that every other label has its place.
+void placeLabels(PictureGeometry& geometry)
+{
+    const std::size_t count = geometry.edges.size();
+    std::vector<bool> placed(count, false);
+    std::vector<qreal> stops;
+    for (int k = 0; k <= 14; ++k)
+        stops.push_back(0.5 + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * 0.05);
+    const auto place = [&](std::size_t i) {
+        EdgeShape& edge = geometry.edges[i];
+        int best = misplacement(geometry, i, edge.labelRect, placed, 1000);
+        if (best == 0 || edge.line.size() < 2)
+            return;
+        QRectF bestRect = edge.labelRect;
+        const QSizeF size = edge.labelRect.size();
+        for (const qreal at : stops) {
+            const auto [point, direction] = alongLine(edge, at);
+            const QPointF normal(-direction.y(), direction.x());
+            // Beside the line: far enough for the box to clear it whichever way it runs.
+            const qreal aside =
+                0.5 * (std::abs(normal.x()) * size.width() + std::abs(normal.y()) * size.height()) +
+                1.5;
+            for (const qreal side : {0.0, 1.0, -1.0, 2.0, -2.0}) {
+                QRectF rect(QPointF(), size);
+                rect.moveCenter(point + normal * aside * side);
+                const int faults = misplacement(geometry, i, rect, placed, best);
+                if (faults < best) {
+                    best = faults;
+                    bestRect = rect;
+                    if (best == 0) {
+                        edge.labelRect = bestRect;
+                        return;
+                    }
+                }
+            }
+        }
+        edge.labelRect = bestRect;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        place(i);
+        placed[i] = true;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        place(i);
+}
+
+} // namespace
+
+QPolygonF EdgeShape::head() const
+{
+    const QPointF base = line.isEmpty() ? tip : line.back();
+    const qreal along = distance(base, tip);
+    if (along < 0.01)
+        return {};
+    const QPointF across = QPointF(-(tip - base).y(), (tip - base).x()) / along * headHalfWidth;
+    return QPolygonF({tip, base + across, base - across});
+}
+
+qreal EdgeShape::lineLength() const
+{
+    return length(line);
+}
+
+const NodeShape* PictureGeometry::node(std::int32_t number) const
+{
+    for (const NodeShape& shape : nodes) {
+        if (shape.number == number)
+            return &shape;
+    }
+    return nullptr;
+}
+
+qreal NodeRadiusFor(const QFont& font)
+{
+    // Room for a two-digit number with a little air around it.
+    const QFontMetricsF metrics(font);
+    return std::max(metrics.height() * 0.8,
+                    metrics.horizontalAdvance(QStringLiteral("12")) * 0.5 + 3);
+}
+
+QSizeF LabelSizeFor(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    return QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height());
+}
+
+PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
+                             const std::vector<qreal>& lineWidths, const QRectF& frame,
+                             const QFont& font)
+{
+    PictureGeometry geometry;
+    geometry.frame = frame;
+    const qreal readable = NodeRadiusFor(font);
+
+    // Labels and circles are drawn at the window's font whatever the scale, so the
+    // layout's bounds are grown by what stands out of them at scale 1.
+    const QRectF bounds = layout.bounds;
+    qreal widestLabel = 0;
+    for (const QString& label : labels)
+        widestLabel = std::max(widestLabel, LabelSizeFor(font, label).width());
+    const auto fit = [&](qreal pad) {
+        const QRectF room = frame.adjusted(pad, pad, -pad, -pad);
+        qreal fitted = MaxScale;
+        if (bounds.width() > 0)
+            fitted = std::min(fitted, room.width() / bounds.width());
+        if (bounds.height() > 0)
+            fitted = std::min(fitted, room.height() / bounds.height());
+        return std::max<qreal>(fitted, 0.05);
+    };
+    // Below scale 1 the circles and labels, which keep their size, stand out of the
+    // scaled bounds: the room left for them grows as the scale shrinks.
+    qreal scale = fit(2);
+    if (scale < 1)
+        scale = fit(2 + (1 - scale) * std::max(readable, widestLabel / 2));
+    geometry.scale = scale;
+    const QPointF offset = frame.center() - bounds.center() * scale;
+    const auto map = [&](QPointF p) { return p * scale + offset; };
+
+    // Circles grow a little with a small graph, never below what holds their number.
+    const qreal radius = std::max(readable, readable * std::min(scale, 1.25));
+    for (const NodePlace& node : layout.nodes)
+        geometry.nodes.push_back({node.number, map(node.centre), radius});
+
+    const QTransform transform =
+        QTransform::fromTranslate(offset.x(), offset.y()).scale(scale, scale);
+    for (std::size_t i = 0; i < layout.edges.size(); ++i) {
+        EdgeShape edge;
+        edge.lineWidth = i < lineWidths.size() ? lineWidths[i] : 1;
+        edge.headHalfWidth = std::max<qreal>(3.5, edge.lineWidth * 1.6);
+        edge.label = i < labels.size() ? labels[i] : QString();
+        const QSizeF labelSize = LabelSizeFor(font, edge.label);
+        edge.labelRect = QRectF(QPointF(), labelSize);
+        edge.labelRect.moveCenter(map(layout.edges[i].labelCentre));
+
+        const QPainterPath path = transform.map(layout.edges[i].line);
+        if (path.isEmpty()) {
+            geometry.edges.push_back(edge);
+            continue;
+        }
+        // The ends of the line as laid out lie on circles of the layout's size: going on
+        // to the centres lets the line be cut at the circles as drawn, whatever their size.
+        const NodeShape* from = nullptr;
+        const NodeShape* to = nullptr;
+        const QPointF first = path.pointAtPercent(0);
+        const QPointF last = path.pointAtPercent(1);
+        for (const NodeShape& node : geometry.nodes) {
+            if (!from || distance(node.centre, first) < distance(from->centre, first))
+                from = &node;
+            if (!to || distance(node.centre, last) < distance(to->centre, last))
+                to = &node;
+        }
+        QPolygonF points;
+        points << from->centre;
+        for (int s = 0; s <= SamplesPerEdge; ++s)
+            points << path.pointAtPercent(static_cast<qreal>(s) / SamplesPerEdge);
+        points << to->centre;
+
+        int out = 1;
+        while (out < points.size() && distance(points[out], from->centre) <= from->radius)
+            ++out;
+        int in = points.size() - 2;
+        while (in >= 0 && distance(points[in], to->centre) <= to->radius)
+            --in;
+        if (out >= points.size() || in < 0 || in < out) {
+            geometry.edges.push_back(edge); // no line shows outside the circles
+            continue;
+        }
+        QPolygonF visible;
+        visible << crossing(points[out - 1], points[out], from->centre, from->radius);
+        for (int s = out; s <= in; ++s)
+            visible << points[s];
+        edge.tip = crossing(points[in + 1], points[in], to->centre, to->radius);
+        visible << edge.tip;
+        // The line ends at the head's base, so that a bold line never hides the head.
+        const qreal headLength = std::max<qreal>(7, edge.lineWidth * 2.6);
+        edge.line = shortened(visible, headLength);
+        geometry.edges.push_back(edge);
+    }
+
+    placeLabels(geometry);
+
+    QRectF used;
+    for (const NodeShape& node : geometry.nodes)
+        used |= QRectF(node.centre - QPointF(node.radius, node.radius),
+                       QSizeF(2 * node.radius, 2 * node.radius));
+    for (const EdgeShape& edge : geometry.edges) {
+        used |= edge.labelRect;
+        if (!edge.line.isEmpty())
+            used |= edge.line.boundingRect() | QRectF(edge.tip, QSizeF(0.1, 0.1));
+    }
+    geometry.used = used;
+    return geometry;
+}
+
+QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font)
+{
+    QStringList faults;
+    const qreal fontHeight = QFontMetricsF(font).height();
+    const auto& edges = geometry.edges;
+    const auto& nodes = geometry.nodes;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const EdgeShape& edge = edges[i];
+        const QString name = QStringLiteral("edge %1").arg(i);
+        if (edge.line.size() < 2 || edge.lineLength() < MinLine)
+            faults << name + QStringLiteral(": line shorter than %1 px").arg(MinLine);
+        if (2 * edge.headHalfWidth <= edge.lineWidth)
+            faults << name + QStringLiteral(": head no wider than its line");
+        for (std::size_t j = i + 1; j < edges.size(); ++j) {
+            if (rectsMeet(edge.labelRect, edges[j].labelRect))
+                faults << name + QStringLiteral(": label on the label of edge %1").arg(j);
+        }
+        for (const NodeShape& node : nodes) {
+            if (rectMeetsCircle(edge.labelRect, node.centre, node.radius))
+                faults << name + QStringLiteral(": label on node %1").arg(node.number);
+        }
+        if (edge.line.size() >= 2) {
+            const QPointF centre = edge.labelRect.center();
+            const qreal own = lineDistance(centre, edge);
+            for (std::size_t j = 0; j < edges.size(); ++j) {
+                if (j != i && edges[j].line.size() >= 2 && lineDistance(centre, edges[j]) < own)
+                    faults << name + QStringLiteral(": label nearer edge %1").arg(j);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+            if (distance(nodes[i].centre, nodes[j].centre) <
+                nodes[i].radius + nodes[j].radius + fontHeight)
+                faults << QStringLiteral("nodes %1 and %2 closer than a font height")
+                              .arg(nodes[i].number)
+                              .arg(nodes[j].number);
+        }
+    }
+    const QRectF& frame = geometry.frame;
+    if (geometry.used.width() < UsedShare * frame.width() &&
+        geometry.used.height() < UsedShare * frame.height())
+        faults << QStringLiteral("drawing uses under 60 % of the frame");
+    if (!frame.adjusted(-1, -1, 1, 1).contains(geometry.used))
+        faults << QStringLiteral("drawing leaves the frame");
+    return faults;
+}
+
+std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
+                         const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
+                         const QRectF& frame, const QFont& font)
+{
+    std::size_t best = 0;
+    qsizetype bestFaults = 0;
+    qreal bestScale = 0;
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const PictureGeometry geometry = PlacePicture(layouts[i], labels, lineWidths, frame, font);
+        const qsizetype faults = ReadabilityFaults(geometry, font).size();
+        // Earlier arrangements win ties: left to right reads as the walk goes.
+        if (i == 0 || faults < bestFaults ||
+            (faults == bestFaults && geometry.scale > bestScale * 1.05)) {
+            best = i;
+            bestFaults = faults;
+            bestScale = geometry.scale;
+        }
+    }
+    return best;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "graph_layout.h"
+
+#include <QFont>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// Where everything of the picture lands in a frame of the window, in pixels: the layout
+// scaled to fit, nodes kept at a size that holds their number at the window's font, edges
+// cut at the circles with an arrow head sized to their line, labels at the window's font.
+struct NodeShape
+{
+    std::int32_t number;
+    QPointF centre;
+    qreal radius;
+};
+
+struct EdgeShape
+{
+    QPolygonF line; // from the source's circle to the arrow's base
+    QPointF tip;    // on the target's circle
+    qreal lineWidth;
+    qreal headHalfWidth;
+    QString label;
+    QRectF labelRect;
+    QPolygonF head() const;
+    qreal lineLength() const; // of the line outside the circles, arrow head left out
+};
+
+struct PictureGeometry
+{
+    QRectF frame;
+    qreal scale = 1;
+    std::vector<NodeShape> nodes; // as in the layout
+    std::vector<EdgeShape> edges; // as in the layout
+    QRectF used;                  // what the drawing covers
+
+    const NodeShape* node(std::int32_t number) const;
+};
+
+// Sizes at the window's font: the circles' radius and each label's box.
+qreal NodeRadiusFor(const QFont& font);
+QSizeF LabelSizeFor(const QFont& font, const QString& text);
+
+// `labels` and `lineWidths` per edge of the layout.
+PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
+                             const std::vector<qreal>& lineWidths, const QRectF& frame,
+                             const QFont& font);
+
+// The rules that keep a picture readable, each broken one in words (none: readable):
+// every edge shows a stretch of line outside its circles, its head wider than its line;
+// no label on another label or on a circle, each label nearer its own edge than any
+// other; circles a font height apart; the drawing fills a good part of the frame and
+// stays inside it.
+QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font);
+
+// Of layouts of one graph, the one drawn largest among those breaking fewest rules.
+std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
+                         const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
+                         const QRectF& frame, const QFont& font);

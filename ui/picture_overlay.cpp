@@ -1,0 +1,101 @@
+#include "picture_overlay.h"
+
+#include <QStringList>
+
+EdgeMark PictureOverlay::edge(std::size_t index) const
+{
+    return index < edges.size() ? edges[index] : EdgeMark{};
+}
+
+NodeMark PictureOverlay::node(std::int32_t number) const
+{
+    const auto found = nodes.find(number);
+    return found == nodes.end() ? NodeMark{} : found->second;
+}
+
+QString EdgeLabel(const route::GraphEdge& edge, const EdgeMark& mark)
+{
+    const QString weight = QString::number(edge.weight);
+    return mark.badge.isEmpty() ? weight : weight + QLatin1Char(' ') + mark.badge;
+}
+
+QString ShortestPathMarks::fullSentence() const
+{
+    return cycleSentence.isEmpty() ? sentence : sentence + QLatin1Char(' ') + cycleSentence;
+}
+
+ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
+                                   const route::ShortestPath& shortest)
+{
+    ShortestPathMarks marks;
+    marks.onPath.assign(graph.edges.size(), false);
+    marks.onCycle.assign(graph.edges.size(), false);
+    const auto mark = [&](std::vector<bool>& on, std::size_t slot) {
+        for (std::size_t i = 0; i < graph.edges.size(); ++i)
+            on[i] = on[i] || graph.edges[i].slot == slot;
+    };
+    for (const std::size_t slot : shortest.stepSlots)
+        mark(marks.onPath, slot);
+    QStringList cycle;
+    std::int64_t total = 0;
+    for (const std::size_t slot : shortest.cycleSlots) {
+        mark(marks.onCycle, slot);
+        const route::TEdge& edge = graph.table[slot];
+        marks.cycleNodes.push_back(edge.Source);
+        cycle << QString::number(edge.Source);
+        total += edge.Weight;
+    }
+    if (!cycle.isEmpty()) {
+        cycle << cycle.front();
+        marks.cycleSentence =
+            cycle.join(QStringLiteral(" → ")) + QStringLiteral(" (сумма весов %1)").arg(total);
+    }
+    marks.sentence = QString::fromStdString(route::DescribeShortestPath(shortest));
+    return marks;
+}
+
+PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkUse& use,
+                           const QString& route, std::int32_t cost)
+{
+    PictureOverlay overlay;
+    for (const route::GraphEdge& edge : graph.edges) {
+        EdgeMark mark;
+        const std::uint64_t taken = use.timesTaken[edge.slot];
+        if (taken > 0) {
+            mark.look = EdgeLook::Walked;
+            if (taken > 1)
+                mark.badge = QStringLiteral("×%1").arg(taken);
+        }
+        overlay.edges.push_back(mark);
+    }
+    for (std::int32_t node = 1; node <= route::NodeCount; ++node) {
+        if (use.stoodOn[node])
+            overlay.nodes[node].filled = true;
+    }
+    const QString words = QStringLiteral("%1, стоимость %2").arg(route).arg(cost);
+    overlay.legend.push_back({EdgeLook::Walked, QStringLiteral("Обход: ") + words});
+    overlay.description = QStringLiteral("Пройденный путь: ") + words;
+    return overlay;
+}
+
+PictureOverlay PassOverlay(const route::EdgeListGraph& graph, const route::PassRecord& pass)
+{
+    PictureOverlay overlay;
+    overlay.edges.resize(graph.edges.size());
+    for (const route::ExaminedSlot& examined : pass.examined) {
+        for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+            if (graph.edges[i].slot == examined.slot)
+                overlay.edges[i].look = examined.taken ? EdgeLook::Walked : EdgeLook::Examined;
+        }
+    }
+    overlay.nodes[pass.startNode].ringed = true;
+    overlay.nodes[pass.endNode].filled = true;
+    const QString words = QStringLiteral("Проход %1: из узла %2 в узел %3, Best %4")
+                              .arg(pass.number)
+                              .arg(pass.startNode)
+                              .arg(pass.endNode)
+                              .arg(pass.best);
+    overlay.legend.push_back({EdgeLook::Walked, words});
+    overlay.description = words;
+    return overlay;
+}

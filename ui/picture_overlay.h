@@ -1,0 +1,83 @@
+#pragma once
+
+#include "route/graph.h"
+#include "route/pass.h"
+#include "route/shortest_path.h"
+#include "route/walk_trace.h"
+#include "route/walk_use.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+// How an edge is drawn over the plain graph.
+enum class EdgeLook {
+    Plain,
+    Walked,     // taken by the walk, or a self-loop that added its weight: bold, orange
+    Examined,   // looked at by a pass without moving: dotted
+    Improved,   // relaxed by a step of the shortest-path search, lowering a label: solid
+    Unimproved, // relaxed without lowering a label: dotted
+};
+
+struct EdgeMark
+{
+    EdgeLook look = EdgeLook::Plain;
+    QString badge; // written after the weight: "×3", "+4"
+};
+
+struct NodeMark
+{
+    bool filled = false; // stood on by the walk, or permanent in the search
+    bool ringed = false; // where a pass began, or the node made permanent by a step
+    QString note;        // written beside the node: its label in the search ("7", "∞")
+};
+
+struct LegendEntry
+{
+    std::optional<EdgeLook> sample; // the line drawn before the text, if any
+    QString text;
+};
+
+// One kind of highlight over the graph (the walk, one pass, one step of the search): for
+// each node and edge, how to draw it and what to write beside it, with the words of the
+// legend and of the description. The painter asks it; it knows nothing of painting.
+struct PictureOverlay
+{
+    std::vector<EdgeMark> edges;            // per edge of the graph; none: all plain
+    std::map<std::int32_t, NodeMark> nodes; // none: plain
+    std::vector<LegendEntry> legend;
+    QString description; // for screen readers, after the graph's own sentence
+
+    EdgeMark edge(std::size_t index) const;
+    NodeMark node(std::int32_t number) const;
+};
+
+// What the picture always shows of a graph, beside any overlay: the shortest path, or
+// the negative cycle that leaves it undefined.
+struct ShortestPathMarks
+{
+    std::vector<bool> onPath;  // per edge
+    std::vector<bool> onCycle; // per edge
+    std::vector<std::int32_t> cycleNodes;
+    QString sentence;      // "Кратчайший путь: 1 3 6 5 12, стоимость 29"
+    QString cycleSentence; // the negative cycle: "2 → 3 → 2 (сумма весов -1)", or empty
+    // The sentence with the cycle named, as the legend and the description give it.
+    QString fullSentence() const;
+};
+ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
+                                   const route::ShortestPath& shortest);
+
+// The walk Execute made, drawn with every move and every self-loop that added to its
+// cost, so that the weights drawn add up to the cost shown.
+// `route` is the walk's route in words, every node it moved onto.
+PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkUse& use,
+                           const QString& route, std::int32_t cost);
+
+// One pass of the walk: the slots it examined (dotted) and those it took (bold).
+PictureOverlay PassOverlay(const route::EdgeListGraph& graph, const route::PassRecord& pass);
+
+// The text written at an edge: its weight and what the overlay adds.
+QString EdgeLabel(const route::GraphEdge& edge, const EdgeMark& mark);
