@@ -163,6 +163,16 @@ private slots:
         QCOMPARE(result.out, CsvHeader + line + "\r\n");
     }
 
+    void tabsAndBreaksInNamesKeepTheColumns()
+    {
+        const QString name = QStringLiteral("a\tb\\c\nd.dey");
+        copy(path("arrives.dey"), path(name));
+        const QByteArray rest = "1 2 12\t12\tдошёл\t1 2 12\t12";
+        QCOMPARE(run({"-r", name}).out, TabHeader + "a\\tb\\\\c\\nd.dey\t" + rest + "\n");
+        QCOMPARE(run({"-r", "--csv", name}).out,
+                 CsvHeader + "\"a\tb\\c\nd.dey\",1 2 12,12,дошёл,1 2 12,12\r\n");
+    }
+
     void oneLinePerFileInTheOrderNamed()
     {
         const QStringList files = {"never_ends.dey", "missing.dey", "arrives.dey", "folder.dey",
