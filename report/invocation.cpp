@@ -35,7 +35,9 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
 
     bool report = false;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
+    // By index, so that an option can take the argument after it as its value.
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         // "-" alone is a file's name, as in every GNU program.
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
             invocation.files.push_back(argument);
