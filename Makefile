@@ -39,6 +39,7 @@ bench: build
 	build/default/bench/route_bench $(BENCH_ARGS)
 	build/default/bench/picture_bench $(BENCH_ARGS)
 	/usr/bin/python3 bench/startup.py build/default/deyroute build/default/bench/window_floor
+	/usr/bin/python3 bench/report.py build/default/deyroute
 
 fuzz: deps
 	cmake --preset fuzz

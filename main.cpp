@@ -1,9 +1,14 @@
 #include "platform/application.h"
 #include "platform/command_line.h"
+#include "report/invocation.h"
+#include "report/run_report.h"
 #include "ui/Unit1.h"
 
 #include <QIcon>
 #include <QTimer>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +24,13 @@ QIcon programIcon()
 
 int main(int argc, char** argv)
 {
+    // The report, the help and the version need no window: decided before anything of
+    // the window's is started.
+    const report::Invocation invocation =
+        report::parseCommandLine(std::vector<std::string>(argv + (argc > 0), argv + argc));
+    if (invocation.action != report::Invocation::Action::OpenWindow)
+        return report::runWithoutWindow(argc, argv, invocation);
+
     platform::Application application(argc, argv);
     // The icon once the window is up: reading its six sizes loads Qt's image plugins, a
     // sixth of the time to a shown window.

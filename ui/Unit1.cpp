@@ -1,12 +1,12 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
+#include "execute_texts.h"
 #include "graph_view.h"
 #include "pass_table.h"
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
-#include "platform/numbers.h"
 #include "route/route.h"
 
 #include <QDropEvent>
@@ -22,7 +22,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("Алгоритм Дейкстры");
-const QString CostPrefix = QStringLiteral("Минимальная стоимость: ");
 const QString AboutText = QStringLiteral("Программу выполнил студент, Тальверов, группы ЛАс-000");
 
 // Only the first 25 lines of the edge list take part in a run.
@@ -197,8 +196,8 @@ void TForm1::Button1Click()
     const route::TEdgeTable edges = route::ReadEdgeList(edgeLines());
     const route::TRouteResult result = route::WalkRoute(edges);
 
-    Memo2->addLine(QString::fromStdString(result.PathText));
-    Label1->setText(CostPrefix + platform::FloatToStr(result.Cost));
+    Memo2->addLine(executeResultText(result));
+    Label1->setText(executeCostLabel(result));
     Label1->adjustSize();
     GraphView1->showWalk(route::CountWalkUse(edges), QString::fromStdString(result.PathText),
                          result.Cost);

@@ -1,0 +1,73 @@
+#include "report_row.h"
+
+#include "edge_list_text.h"
+#include "platform/application.h"
+#include "platform/text_file.h"
+#include "route/route.h"
+#include "ui/execute_texts.h"
+
+#include <QStringList>
+
+#include <exception>
+
+namespace report {
+namespace {
+
+const QString Arrived = QStringLiteral("дошёл");
+
+// The message as the default error box shows it, full stop and all.
+QString errorBoxText(const std::exception& error)
+{
+    return platform::errorBoxText(QString::fromUtf8(error.what()));
+}
+
+void addWalk(ReportRow& row, const std::vector<std::string>& lines)
+{
+    try {
+        const route::TRouteResult result = route::WalkRoute(route::ReadEdgeList(lines));
+        row.path = executeResultText(result);
+        row.cost = executeCostText(result);
+        row.walk = Arrived;
+    } catch (const std::exception& error) {
+        // Execute ends here with the error box: the result box emptied, the label as it
+        // was, which for a file of its own is no cost at all.
+        row.walk = errorBoxText(error);
+    }
+}
+
+void addShortestPath(ReportRow& row, const std::vector<std::string>& lines)
+{
+    // As the picture reads the edge list: a line that fails is left out, not fatal.
+    const route::ShortestPath shortest = route::FindShortestPath(route::ReadGraph(lines).table);
+    if (shortest.kind != route::ShortestPath::Kind::Found) {
+        row.shortestPath = QString::fromStdString(route::DescribeShortestPath(shortest));
+        return;
+    }
+    QStringList nodes;
+    for (const std::int32_t node : shortest.nodes)
+        nodes.append(QString::number(node));
+    row.shortestPath = nodes.join(u' ');
+    row.shortestCost = QString::number(shortest.cost);
+}
+
+} // namespace
+
+ReportRow reportEdgeListFile(const QString& file)
+{
+    ReportRow row;
+    row.file = file;
+    QString text;
+    try {
+        text = platform::loadTextFile(file);
+    } catch (const platform::FileError& error) {
+        row.walk = errorBoxText(error);
+        row.fileRead = false;
+        return row;
+    }
+    const std::vector<std::string> lines = edgeListLines(text);
+    addWalk(row, lines);
+    addShortestPath(row, lines);
+    return row;
+}
+
+} // namespace report

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace report {
+
+// What the report says of one edge list file: what the window would show after opening it
+// and running Execute, and the shortest path its picture would give.
+struct ReportRow
+{
+    QString file;         // as named on the command line
+    QString path;         // the result box's text; empty when the walk fails
+    QString cost;         // the number the cost label shows; empty when the walk fails
+    QString walk;         // "дошёл", or the text of the error box Execute or Open would show
+    QString shortestPath; // its nodes, or the sentence saying why there is none
+    QString shortestCost; // empty when there is no shortest path
+    bool fileRead = true;
+};
+
+// Reads the file as Open does and runs Execute's computation on it; never throws for a
+// file that cannot be read or an edge list that gives no route.
+ReportRow reportEdgeListFile(const QString& file);
+
+} // namespace report

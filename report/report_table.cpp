@@ -1,0 +1,63 @@
+#include "report_table.h"
+
+#include <QStringList>
+
+namespace report {
+namespace {
+
+const QStringList Header = {
+    QStringLiteral("файл"),
+    QStringLiteral("путь"),
+    QStringLiteral("стоимость"),
+    QStringLiteral("обход"),
+    QStringLiteral("кратчайший путь"),
+    QStringLiteral("стоимость кратчайшего"),
+};
+
+// A tab or line break in a field (a file name may hold them) would break the line into
+// wrong columns: they are written as \t, \n and \r, and a backslash as \\.
+QString tabField(QString field)
+{
+    field.replace(u'\\', QLatin1String("\\\\"));
+    field.replace(u'\t', QLatin1String("\\t"));
+    field.replace(u'\n', QLatin1String("\\n"));
+    field.replace(u'\r', QLatin1String("\\r"));
+    return field;
+}
+
+// Quoted when it holds a comma, a quote or a line break; also when it begins or ends with
+// a space (the walk's path can), which some spreadsheets would otherwise trim.
+QString csvField(QString field)
+{
+    const bool quote = field.contains(u',') || field.contains(u'"') || field.contains(u'\n') ||
+                       field.contains(u'\r') || field.startsWith(u' ') || field.endsWith(u' ');
+    if (!quote)
+        return field;
+    field.replace(u'"', QLatin1String("\"\""));
+    return u'"' + field + u'"';
+}
+
+QByteArray line(const QStringList& fields, TableFormat format)
+{
+    QStringList written;
+    for (const QString& field : fields)
+        written.append(format == TableFormat::Csv ? csvField(field) : tabField(field));
+    if (format == TableFormat::Csv)
+        return (written.join(u',') + QLatin1String("\r\n")).toUtf8();
+    return (written.join(u'\t') + u'\n').toUtf8();
+}
+
+} // namespace
+
+QByteArray reportHeader(TableFormat format)
+{
+    return line(Header, format);
+}
+
+QByteArray reportLine(const ReportRow& row, TableFormat format)
+{
+    return line({row.file, row.path, row.cost, row.walk, row.shortestPath, row.shortestCost},
+                format);
+}
+
+} // namespace report

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "report_row.h"
+
+#include <QByteArray>
+
+namespace report {
+
+enum class TableFormat {
+    Tabs, // one line a row, fields between tabs
+    Csv,  // RFC 4180
+};
+
+// The header line and the lines of rows, in UTF-8 with their line ends.
+QByteArray reportHeader(TableFormat format);
+QByteArray reportLine(const ReportRow& row, TableFormat format);
+
+} // namespace report

@@ -1,0 +1,18 @@
+#include "execute_texts.h"
+
+#include "platform/numbers.h"
+
+QString executeResultText(const route::TRouteResult& result)
+{
+    return QString::fromStdString(result.PathText);
+}
+
+QString executeCostText(const route::TRouteResult& result)
+{
+    return platform::FloatToStr(result.Cost);
+}
+
+QString executeCostLabel(const route::TRouteResult& result)
+{
+    return QStringLiteral("Минимальная стоимость: ") + executeCostText(result);
+}
