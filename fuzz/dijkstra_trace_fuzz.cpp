@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case route::ShortestPath::Kind::Found:
         require(result.kind == Kind::Found && result.cost == shortest.cost);
         require(result.nodes.front() == route::StartNode && result.nodes.back() == route::GoalNode);
-        requireWalk(edges, result.nodes, result.slots, result.cost);
+        requireWalk(edges, result.nodes, result.pathSlots, result.cost);
         break;
     case route::ShortestPath::Kind::NoPath:
         require(result.kind == Kind::NoPath);

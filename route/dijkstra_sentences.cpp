@@ -144,7 +144,7 @@ std::string DescribeTraceResult(const ShortestPathTrace& trace)
     }
     path.kind = ShortestPath::Kind::Found;
     path.nodes = result.nodes;
-    path.stepSlots = result.slots;
+    path.stepSlots = result.pathSlots;
     path.cost = result.cost;
     std::string text = DescribeShortestPath(path);
     if (result.otherNodes.empty())

@@ -231,11 +231,11 @@ void followPredecessors(const TEdgeTable& edges, const NodeLabels& labels, Trace
     result.kind = TraceResult::Kind::Found;
     result.cost = labels[GoalNode].distance;
     result.nodes = std::move(nodes);
-    result.slots = std::move(slots);
+    result.pathSlots = std::move(slots);
 
     const ShortestPath picture = FindShortestPath(edges);
     if (picture.kind == ShortestPath::Kind::Found && picture.cost == result.cost &&
-        (picture.nodes != result.nodes || picture.stepSlots != result.slots)) {
+        (picture.nodes != result.nodes || picture.stepSlots != result.pathSlots)) {
         result.otherNodes = picture.nodes;
         result.otherSlots = picture.stepSlots;
     }

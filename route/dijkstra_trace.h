@@ -71,8 +71,8 @@ struct TraceResult
         NegativeCycle, // a cycle of negative total lies on a way from 1 to 12
     };
     Kind kind = Kind::NoPath;
-    std::vector<std::int32_t> nodes; // the predecessor chain from 1 to 12, when found
-    std::vector<std::size_t> slots;  // the line of each of its steps
+    std::vector<std::int32_t> nodes;    // the predecessor chain from 1 to 12, when found
+    std::vector<std::size_t> pathSlots; // the line of each of its steps (not "slots": a Qt keyword)
     std::int64_t cost = 0;
 
     // Bellman-Ford whose round 12 still changed a label: the cycle the predecessors go

@@ -387,12 +387,12 @@ void expectTraceAgrees(const TEdgeTable& edges)
         EXPECT_EQ(result.cost, shortest.cost);
         EXPECT_EQ(result.nodes.front(), route::StartNode);
         EXPECT_EQ(result.nodes.back(), route::GoalNode);
-        expectWalk(edges, result.nodes, result.slots, result.cost);
+        expectWalk(edges, result.nodes, result.pathSlots, result.cost);
         if (result.otherNodes.empty()) {
             EXPECT_EQ(result.nodes, shortest.nodes);
             EXPECT_EQ(DescribeTraceResult(trace), DescribeShortestPath(shortest));
         } else {
-            EXPECT_TRUE(result.nodes != shortest.nodes || result.slots != shortest.stepSlots);
+            EXPECT_TRUE(result.nodes != shortest.nodes || result.pathSlots != shortest.stepSlots);
             EXPECT_NE(DescribeTraceResult(trace).find("стоит столько же"), std::string::npos);
         }
         break;
