@@ -2,7 +2,8 @@
 // graph, sometimes 0, 13 or negative; weights mostly small either way, now and then any
 // 32-bit value. The trace must end within 13 rows, free of sanitizer reports, and agree
 // with FindShortestPath: the same kind of answer, the same cost, a path made of the
-// table's slots, and a named cycle of negative total.
+// table's slots, and a named cycle of negative total, on the way to node 12 where it is
+// why there is no shortest path.
 
 #include "route/route.h"
 
@@ -71,6 +72,20 @@ void requireWalk(const route::TEdgeTable& edges, const std::vector<std::int32_t>
     require(sum == cost);
 }
 
+// The cycle named for a path that has no cost must be one on the way to node 12.
+bool leadsToGoal(const route::TEdgeTable& edges, std::int32_t from)
+{
+    bool seen[route::NodeCount + 1] = {};
+    seen[from] = true;
+    for (int round = 0; round < route::NodeCount; ++round) {
+        for (const route::TEdge& edge : edges) {
+            if (route::IsNode(edge.Source) && route::IsNode(edge.Target) && seen[edge.Source])
+                seen[edge.Target] = true;
+        }
+    }
+    return seen[route::GoalNode];
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -102,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case route::ShortestPath::Kind::NegativeCycle:
         require(result.kind == Kind::NegativeCycle && !result.cycle.empty());
+        require(leadsToGoal(edges, result.cycle.front()));
         break;
     }
     if (!result.cycle.empty()) {
