@@ -26,7 +26,7 @@ std::string nodeList(const std::vector<std::int32_t>& nodes, const char* separat
 }
 
 // "Стр. 10: 6 → 5, 11 + 9 = 20 < ∞ — метка узла 5 обновлена: 20 / 6."
-std::string relaxationText(const Relaxation& r, const NodeLabels& after, bool targetPermanent)
+std::string relaxationText(const Relaxation& r, bool targetPermanent)
 {
     std::string text =
         "Стр. " + number(static_cast<std::int64_t>(r.slot) + 1) + ": " + number(r.source) + " → " +
@@ -35,23 +35,22 @@ std::string relaxationText(const Relaxation& r, const NodeLabels& after, bool ta
         number(r.candidate) + (r.improved ? " < " : " ≥ ") + distanceText(r.before) + " — ";
     const std::string node = number(r.target);
     if (r.improved)
-        return text + "метка узла " + node + " обновлена: " + LabelText(after[r.target]) + ".";
+        return text + "метка узла " + node +
+               " обновлена: " + LabelText(NodeLabel{true, r.candidate, r.source, r.slot}) + ".";
     if (targetPermanent)
         return text + "узел " + node + " уже постоянный.";
     return text + "метка узла " + node + " остаётся " + LabelText(r.before) + ".";
 }
 
-// What each relaxation in the step did to the labels as they stood right after it: the
-// labels of the row may have moved on since (a later slot of the same round).
-std::string relaxationsText(const TraceStep& step, bool improvementsOnly, const NodeFlags& before)
+// Each slot with the label it gave, not the row's: a later slot of the same Bellman-Ford
+// round may lower that label again.
+std::string relaxationsText(const TraceStep& step, bool improvementsOnly,
+                            const NodeFlags& permanent)
 {
     std::string text;
     for (const Relaxation& r : step.relaxations) {
-        if (improvementsOnly && !r.improved)
-            continue;
-        NodeLabels after{};
-        after[r.target] = NodeLabel{true, r.candidate, r.source, r.slot};
-        text += ' ' + relaxationText(r, after, before[r.target]);
+        if (!improvementsOnly || r.improved)
+            text += ' ' + relaxationText(r, permanent[r.target]);
     }
     return text;
 }
