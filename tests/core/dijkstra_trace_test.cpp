@@ -192,6 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Шаг 0: d(1) = 0, остальные метки ∞; узел 1 постоянный, d = 0. Стр. 1: 1 "
                      "→ 1, 0 + 0 = 0 ≥ 0 — узел 1 уже постоянный. Стр. 2: 1 → 12, 0 + 4 = 4 < "
                      "∞ — метка узла 12 обновлена: 4 / 1."},
+        SentenceCase{"LaterParallelSlotLowersTheLabel",
+                     {"1,2=5;", "1,2=3;", "2,12=1;"},
+                     0,
+                     "Шаг 0: d(1) = 0, остальные метки ∞; узел 1 постоянный, d = 0. Стр. 1: 1 "
+                     "→ 2, 0 + 5 = 5 < ∞ — метка узла 2 обновлена: 5 / 1. Стр. 2: 1 → 2, 0 + 3 "
+                     "= 3 < 5 — метка узла 2 обновлена: 3 / 1."},
         SentenceCase{"SlotBackToAPermanentNode",
                      {"1,2=1;", "2,1=0;"},
                      1,
@@ -479,6 +485,16 @@ TEST(ShortestPathTrace, AgreesWithFindShortestPathOnRandomTables)
         if (HasFatalFailure())
             return;
     }
+}
+
+// Of parallel slots the path goes over the one that gave the label: the later, cheaper one.
+TEST(ShortestPathTrace, PathKeepsTheLineOfItsLabel)
+{
+    const ShortestPathTrace trace =
+        TraceShortestPath(ReadEdgeList({"1,2=5;", "1,2=3;", "2,12=1;"}));
+    EXPECT_EQ(trace.result.nodes, (std::vector<std::int32_t>{1, 2, 12}));
+    EXPECT_EQ(trace.result.pathSlots, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(trace.result.cost, 4);
 }
 
 TEST(ShortestPathTrace, AgreesOnTheHandWorkedCases)
