@@ -304,7 +304,6 @@ void StepWindow::followCurrentRow(int row)
     table_->viewport()->update();
     const QString text = fromUtf8(route::DescribeStep(trace(), static_cast<std::size_t>(row)));
     sentence_->setText(text);
-    sentence_->setAccessibleName(text);
     first_->setEnabled(row > 0);
     back_->setEnabled(row > 0);
     forward_->setEnabled(row + 1 < stepCount());

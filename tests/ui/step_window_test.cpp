@@ -304,6 +304,12 @@ private slots:
         QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("Раунд 1"));
         QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QStringLiteral("Узел 2"));
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("-1 / 3, метка обновлена"));
+
+        // The sentence under the table is read out as it changes with the step.
+        window->showStep(2);
+        QAccessibleInterface* sentence = QAccessible::queryAccessibleInterface(window->sentence());
+        QVERIFY(sentence);
+        QVERIFY(sentence->text(QAccessible::Name).startsWith(QStringLiteral("Раунд 2:")));
     }
 
     void opensBesideItsOwner()
