@@ -1,5 +1,6 @@
 // Speed of the step-by-step shortest path: building the whole trace when the step window
-// opens, and the sentence of one row as the window asks for it.
+// opens, on the 25-line lists that make it work longest, and the sentences of all its rows
+// as the window words them.
 
 #include "route/route.h"
 
@@ -54,6 +55,21 @@ Lines bellmanFordNegativeCycle()
     return lines;
 }
 
+// Everything at once: all twelve rounds, a cycle named that does not lead to node 12, the
+// path to node 12 followed back all the same and compared with the picture's.
+Lines bellmanFordCycleAside()
+{
+    Lines lines = {line(9, 12, 1)};
+    for (int node = 8; node >= 1; --node)
+        lines.push_back(line(node, node + 1, node == 1 ? -1 : 1));
+    lines.push_back(line(1, 10, 1));
+    lines.push_back("10,11=-1");
+    lines.push_back("11,10=-1");
+    for (int node = 1; lines.size() < 25; node = node % 6 + 1)
+        lines.push_back(line(node, node + 3, 9));
+    return lines;
+}
+
 void traceShortestPath(benchmark::State& state, const route::TEdgeTable& edges)
 {
     std::size_t rows = 0;
@@ -83,6 +99,7 @@ int main(int argc, char** argv)
         {"DijkstraAllNodes", dijkstraAllNodes()},
         {"BellmanFordBackwardChain", bellmanFordBackwardChain()},
         {"BellmanFordNegativeCycle", bellmanFordNegativeCycle()},
+        {"BellmanFordCycleAside", bellmanFordCycleAside()},
     };
     for (const auto& [name, lines] : cases) {
         const route::TEdgeTable edges = route::ReadEdgeList(lines);
