@@ -98,8 +98,8 @@ struct ShortestPathTrace
     // The first line, from 0, with a negative weight on a slot leaving a node reachable
     // from node 1: the reason for Bellman-Ford.
     std::optional<std::size_t> negativeSlot;
-    std::vector<std::int32_t>
-        nodes; // the table's columns: 1, 12 and every node in 1 to 12 a slot names
+    // The table's columns: 1, 12 and every node in 1 to 12 that a slot names.
+    std::vector<std::int32_t> nodes;
     std::vector<TraceStep> steps; // at least one: step or round 0
     TraceResult result;
 };
