@@ -37,6 +37,7 @@ run: build
 
 bench: build
 	build/default/bench/route_bench $(BENCH_ARGS)
+	build/default/bench/dijkstra_bench $(BENCH_ARGS)
 	build/default/bench/picture_bench $(BENCH_ARGS)
 	/usr/bin/python3 bench/startup.py build/default/deyroute build/default/bench/window_floor
 	/usr/bin/python3 bench/report.py build/default/deyroute
@@ -46,6 +47,7 @@ fuzz: deps
 	cmake --build --preset fuzz
 	fuzz/run-fuzzer.sh build/fuzz/fuzz/route_fuzz fuzz/corpus/route_fuzz build/fuzz/route_fuzz-long $(FUZZ_SECONDS)
 	fuzz/run-fuzzer.sh build/fuzz/fuzz/walk_fuzz fuzz/corpus/walk_fuzz build/fuzz/walk_fuzz-long $(FUZZ_SECONDS)
+	fuzz/run-fuzzer.sh build/fuzz/fuzz/dijkstra_trace_fuzz fuzz/corpus/dijkstra_trace_fuzz build/fuzz/dijkstra_trace_fuzz-long $(FUZZ_SECONDS)
 
 # The Debian package, in build/default/package/.
 package: build

@@ -1,6 +1,8 @@
 #pragma once
 
 // The route computation: an edge list in, a path text and its cost out.
+#include "dijkstra_sentences.h"
+#include "dijkstra_trace.h"
 #include "edge_list.h"
 #include "errors.h"
 #include "field.h"

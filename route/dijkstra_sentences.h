@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dijkstra_trace.h"
+
+#include <cstddef>
+#include <string>
+
+namespace route {
+
+// A cell of the table: "7 / 1" (distance / predecessor), "0" for node 1 before anything
+// leads back to it, "∞" for a node not reached.
+std::string LabelText(const NodeLabel& label);
+
+// "Шаг 3" or "Раунд 3": how the row is called in the table and on the picture.
+std::string StepTitle(const ShortestPathTrace& trace, std::size_t step);
+
+// Which algorithm the trace follows and why: «Отрицательный вес в строке 5: алгоритм
+// Дейкстры неприменим, расчёт по Беллману — Форду».
+std::string DescribeMethod(const ShortestPathTrace& trace);
+
+// What a row did, each slot with its sum against the old label: «Шаг 3: узел 6
+// постоянный, d = 11. Стр. 10: 6 → 5, 11 + 9 = 20 < ∞ — метка узла 5 обновлена: 20 / 6.»
+// The last row ends with the result.
+std::string DescribeStep(const ShortestPathTrace& trace, std::size_t step);
+
+// The picture's sentence for the predecessor chain («Кратчайший путь: 1 3 6 5 12,
+// стоимость 29»), or why there is none, with the negative cycle named.
+std::string DescribeTraceResult(const ShortestPathTrace& trace);
+
+} // namespace route

@@ -1,0 +1,261 @@
+#include "dijkstra_trace.h"
+
+#include "shortest_path.h"
+
+#include <algorithm>
+
+namespace route {
+namespace {
+
+bool inGraph(const TEdge& edge)
+{
+    return IsNode(edge.Source) && IsNode(edge.Target);
+}
+
+// Reachability over the slots the algorithm uses, forwards from `from` or, with
+// `backwards`, against the slots' direction.
+NodeFlags reachable(const TEdgeTable& edges, const NodeFlags& from, bool backwards)
+{
+    NodeFlags seen = from;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const TEdge& edge : edges) {
+            if (!inGraph(edge))
+                continue;
+            const std::int32_t tail = backwards ? edge.Target : edge.Source;
+            const std::int32_t head = backwards ? edge.Source : edge.Target;
+            if (seen[tail] && !seen[head])
+                seen[head] = grew = true;
+        }
+    }
+    return seen;
+}
+
+NodeFlags only(std::int32_t node)
+{
+    NodeFlags flags{};
+    flags[node] = true;
+    return flags;
+}
+
+std::vector<std::int32_t> columns(const TEdgeTable& edges)
+{
+    NodeFlags named = only(StartNode);
+    named[GoalNode] = true;
+    for (const TEdge& edge : edges) {
+        if (IsNode(edge.Source))
+            named[edge.Source] = true;
+        if (IsNode(edge.Target))
+            named[edge.Target] = true;
+    }
+    std::vector<std::int32_t> nodes;
+    for (std::int32_t node = 1; node <= NodeCount; ++node) {
+        if (named[node])
+            nodes.push_back(node);
+    }
+    return nodes;
+}
+
+std::optional<std::size_t> firstReachableNegative(const TEdgeTable& edges)
+{
+    const NodeFlags fromStart = reachable(edges, only(StartNode), false);
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        const TEdge& edge = edges[k];
+        if (inGraph(edge) && fromStart[edge.Source] && edge.Weight < 0)
+            return k;
+    }
+    return std::nullopt;
+}
+
+NodeLabels startLabels()
+{
+    NodeLabels labels{};
+    labels[StartNode].reached = true;
+    return labels;
+}
+
+// Looks at slot k from its source, whose label must be finite, and lowers the target's
+// label on a strictly smaller sum.
+Relaxation relax(const TEdgeTable& edges, std::size_t k, NodeLabels& labels)
+{
+    const TEdge& edge = edges[k];
+    const NodeLabel& from = labels[edge.Source];
+    NodeLabel& to = labels[edge.Target];
+    Relaxation r{k,           edge.Source,   edge.Target,
+                 edge.Weight, from.distance, from.distance + edge.Weight,
+                 to,          false};
+    r.improved = !to.reached || r.candidate < to.distance;
+    if (r.improved)
+        to = NodeLabel{true, r.candidate, edge.Source, k};
+    return r;
+}
+
+void traceDijkstra(const TEdgeTable& edges, ShortestPathTrace& trace)
+{
+    NodeLabels labels = startLabels();
+    NodeFlags permanent{};
+    for (int number = 0;; ++number) {
+        // The temporary node with the smallest finite label; of equal labels the one
+        // with the smaller number, as the loop meets it first.
+        std::int32_t next = 0;
+        for (std::int32_t node = 1; node <= NodeCount; ++node) {
+            if (!permanent[node] && labels[node].reached &&
+                (next == 0 || labels[node].distance < labels[next].distance))
+                next = node;
+        }
+        if (next == 0)
+            return;
+        permanent[next] = true;
+        TraceStep step;
+        step.number = number;
+        step.madePermanent = next;
+        if (next != GoalNode) {
+            for (std::size_t k = 0; k < edges.size(); ++k) {
+                if (inGraph(edges[k]) && edges[k].Source == next)
+                    step.relaxations.push_back(relax(edges, k, labels));
+            }
+        }
+        step.changed = std::any_of(step.relaxations.begin(), step.relaxations.end(),
+                                   [](const Relaxation& r) { return r.improved; });
+        step.labels = labels;
+        step.permanent = permanent;
+        trace.steps.push_back(std::move(step));
+        if (next == GoalNode)
+            return;
+    }
+}
+
+// Follows the predecessors from `start`; returns the nodes of the cycle it runs into, in
+// the order the predecessors give them (against the slots), or nothing when the chain
+// ends at a node without one.
+std::vector<std::int32_t> cycleFrom(const NodeLabels& labels, std::int32_t start)
+{
+    std::array<int, NodeCount + 1> seenAt{};
+    std::vector<std::int32_t> chain;
+    for (std::int32_t node = start; node != 0; node = labels[node].predecessor) {
+        if (seenAt[node] != 0)
+            return {chain.begin() + (seenAt[node] - 1), chain.end()};
+        chain.push_back(node);
+        seenAt[node] = static_cast<int>(chain.size());
+    }
+    return {};
+}
+
+// Names the cycle the predecessors go round after a round 12 that still changed a label.
+// Such a cycle exists then; one that leads to node 12 is preferred, and the chain from
+// node 12 itself is looked at first since every node on it leads there.
+void nameCycle(const TEdgeTable& edges, const NodeLabels& labels, TraceResult& result)
+{
+    std::vector<std::int32_t> found;
+    std::vector<std::int32_t> starts = {GoalNode};
+    for (std::int32_t node = 1; node <= NodeCount; ++node)
+        starts.push_back(node);
+    for (const std::int32_t start : starts) {
+        std::vector<std::int32_t> cycle = cycleFrom(labels, start);
+        if (cycle.empty())
+            continue;
+        const bool leadsToGoal = reachable(edges, only(cycle.front()), false)[GoalNode];
+        if (found.empty() || leadsToGoal)
+            found = std::move(cycle);
+        if (leadsToGoal)
+            break;
+    }
+    if (found.empty())
+        return;
+    // Along the slots, from the smallest node, first node repeated last.
+    std::reverse(found.begin(), found.end());
+    std::rotate(found.begin(), std::min_element(found.begin(), found.end()), found.end());
+    found.push_back(found.front());
+    result.cycle = found;
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        const std::size_t slot = labels[found[i]].predecessorSlot;
+        result.cycleSlots.push_back(slot);
+        result.cycleCost += edges[slot].Weight;
+    }
+}
+
+void traceBellmanFord(const TEdgeTable& edges, ShortestPathTrace& trace)
+{
+    NodeLabels labels = startLabels();
+    TraceStep start;
+    start.number = 0;
+    start.labels = labels;
+    trace.steps.push_back(start);
+    // With at most 12 nodes a cheapest path has at most 11 slots: a label that still
+    // drops in round 12 comes round a cycle of negative total.
+    NodeFlags droppedInLast{};
+    for (int round = 1; round <= NodeCount; ++round) {
+        TraceStep step;
+        step.number = round;
+        droppedInLast = {};
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            if (!inGraph(edges[k]) || !labels[edges[k].Source].reached)
+                continue;
+            step.relaxations.push_back(relax(edges, k, labels));
+            if (step.relaxations.back().improved)
+                droppedInLast[edges[k].Target] = step.changed = true;
+        }
+        step.labels = labels;
+        const bool changed = step.changed;
+        trace.steps.push_back(std::move(step));
+        if (!changed)
+            return;
+    }
+    nameCycle(edges, labels, trace.result);
+    // Every node a negative cycle can lead to has no shortest distance; those are the
+    // nodes reachable from one whose label dropped in round 12.
+    if (reachable(edges, droppedInLast, false)[GoalNode])
+        trace.result.kind = TraceResult::Kind::NegativeCycle;
+}
+
+void followPredecessors(const TEdgeTable& edges, const NodeLabels& labels, TraceResult& result)
+{
+    if (result.kind == TraceResult::Kind::NegativeCycle || !labels[GoalNode].reached)
+        return;
+    // No node is met twice on the way back from node 12 unless a negative cycle feeds it,
+    // which the check above rules out; the bound is a guard all the same.
+    std::vector<std::int32_t> nodes = {GoalNode};
+    std::vector<std::size_t> slots;
+    for (std::int32_t node = GoalNode; node != StartNode && nodes.size() <= NodeCount;) {
+        const NodeLabel& label = labels[node];
+        if (label.predecessor == 0)
+            return;
+        slots.push_back(label.predecessorSlot);
+        node = label.predecessor;
+        nodes.push_back(node);
+    }
+    if (nodes.back() != StartNode)
+        return;
+    std::reverse(nodes.begin(), nodes.end());
+    std::reverse(slots.begin(), slots.end());
+    result.kind = TraceResult::Kind::Found;
+    result.cost = labels[GoalNode].distance;
+    result.nodes = std::move(nodes);
+    result.pathSlots = std::move(slots);
+
+    const ShortestPath picture = FindShortestPath(edges);
+    if (picture.kind == ShortestPath::Kind::Found && picture.cost == result.cost &&
+        (picture.nodes != result.nodes || picture.stepSlots != result.pathSlots)) {
+        result.otherNodes = picture.nodes;
+        result.otherSlots = picture.stepSlots;
+    }
+}
+
+} // namespace
+
+ShortestPathTrace TraceShortestPath(const TEdgeTable& edges)
+{
+    ShortestPathTrace trace;
+    trace.nodes = columns(edges);
+    trace.negativeSlot = firstReachableNegative(edges);
+    if (trace.negativeSlot) {
+        trace.method = ShortestPathTrace::Method::BellmanFord;
+        traceBellmanFord(edges, trace);
+    } else {
+        traceDijkstra(edges, trace);
+    }
+    followPredecessors(edges, trace.steps.back().labels, trace.result);
+    return trace;
+}
+
+} // namespace route

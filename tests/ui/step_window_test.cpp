@@ -1,0 +1,355 @@
+// The step window: the hand-drawn table through the model, the sentence under it, moving
+// through the steps by buttons and keys, and where the window goes.
+#include "route/route.h"
+#include "ui/step_window.h"
+
+#include <QAccessible>
+#include <QFont>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList TenEdgeExample = {"1,2=7;",  "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
+                                    "3,4=11;", "3,6=2;", "4,5=6;",  "5,12=9;", "6,5=9;"};
+const QStringList NegativeEdge = {"1,2=4;", "1,3=2;", "3,2=-3;", "2,12=1;"};
+const QStringList NegativeCycle = {"1,2=1;", "2,3=-2;", "3,2=1;", "2,12=1;"};
+
+std::shared_ptr<const route::ShortestPathTrace> traceOf(const QStringList& lines)
+{
+    std::vector<std::string> list;
+    for (const QString& line : lines)
+        list.push_back(line.toStdString());
+    return std::make_shared<const route::ShortestPathTrace>(
+        route::TraceShortestPath(route::ReadEdgeList(list)));
+}
+
+// A row as the table shows it, cells joined by " | "; "*" after a highlighted cell.
+QString shownRow(const StepTableModel& model, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QModelIndex index = model.index(row, column);
+        const bool highlighted = model.data(index, Qt::BackgroundRole).isValid();
+        cells << model.data(index, Qt::DisplayRole).toString() + (highlighted ? "*" : "");
+    }
+    return cells.join(" | ");
+}
+
+// What the window shows at a step, to compare one visit with another.
+struct Shown
+{
+    int step;
+    QString sentence;
+    QModelIndex current;
+    QList<bool> enabled;
+
+    bool operator==(const Shown& other) const
+    {
+        return step == other.step && sentence == other.sentence && current == other.current &&
+               enabled == other.enabled;
+    }
+};
+
+Shown shown(const StepWindow& window)
+{
+    return {window.currentStep(),
+            window.sentence()->text(),
+            window.table()->currentIndex(),
+            {window.firstButton()->isEnabled(), window.backButton()->isEnabled(),
+             window.forwardButton()->isEnabled(), window.lastButton()->isEnabled()}};
+}
+
+} // namespace
+
+class StepWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> owner_;
+    QPointer<StepWindow> window_;
+
+    StepWindow* open(const QStringList& lines)
+    {
+        window_ = new StepWindow(traceOf(lines), owner_.get());
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_))
+            return nullptr;
+        return window_;
+    }
+
+private slots:
+    void init()
+    {
+        owner_ = std::make_unique<QWidget>();
+        owner_->resize(527, 433);
+        owner_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner_.get()));
+    }
+
+    void cleanup()
+    {
+        delete window_;
+        owner_.reset();
+    }
+
+    // The ten-edge example as worked out on paper, cell for cell.
+    void tenEdgeTable()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Кратчайший путь по шагам"));
+        StepTableModel* model = window->model();
+        const QStringList rows = {
+            "■ 0 | 7 / 1* | 9 / 1* | ∞ | ∞ | 14 / 1* | ∞",
+            "0 | ■ 7 / 1 | 9 / 1 | 22 / 2* | ∞ | 14 / 1 | ∞",
+            "0 | 7 / 1 | ■ 9 / 1 | 20 / 3* | ∞ | 11 / 3* | ∞",
+            "0 | 7 / 1 | 9 / 1 | 20 / 3 | 20 / 6* | ■ 11 / 3 | ∞",
+            "0 | 7 / 1 | 9 / 1 | ■ 20 / 3 | 20 / 6 | 11 / 3 | ∞",
+            "0 | 7 / 1 | 9 / 1 | 20 / 3 | ■ 20 / 6 | 11 / 3 | 29 / 5*",
+            "0 | 7 / 1 | 9 / 1 | 20 / 3 | 20 / 6 | 11 / 3 | ■ 29 / 5",
+        };
+        QCOMPARE(model->rowCount(), rows.size());
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(shownRow(*model, row), rows[row]);
+
+        QStringList columns;
+        for (int column = 0; column < model->columnCount(); ++column)
+            columns << model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QCOMPARE(columns.join(","), QStringLiteral("Узел 1,Узел 2,Узел 3,Узел 4,Узел 5,Узел "
+                                                   "6,Узел 12"));
+        QCOMPARE(model->headerData(3, Qt::Vertical, Qt::DisplayRole).toString(),
+                 QStringLiteral("Шаг 3"));
+    }
+
+    // The permanent label is bold and marked in words as well; so is an improved one.
+    void marksSurviveGreyscaleAndScreenReaders()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        const StepTableModel* model = window->model();
+        const QModelIndex permanent = model->index(3, 5); // node 6 in step 3
+        QVERIFY(model->data(permanent, Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(model->data(permanent, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("■ 11 / 3, постоянная метка"));
+        const QModelIndex improved = model->index(3, 4); // node 5 in step 3
+        QCOMPARE(model->data(improved, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("20 / 6, метка обновлена"));
+        QVERIFY(!model->data(model->index(3, 0), Qt::FontRole).isValid());
+    }
+
+    void sentences_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("lastEnds");
+
+        QTest::newRow("ten-edge example")
+            << TenEdgeExample << 7
+            << "Веса ветвей, достижимых из узла 1, неотрицательны: алгоритм Дейкстры"
+            << "Кратчайший путь: 1 3 6 5 12, стоимость 29";
+        QTest::newRow("negative edge")
+            << NegativeEdge << 3
+            << "Отрицательный вес в строке 3: алгоритм Дейкстры неприменим, расчёт по Беллману — "
+               "Форду"
+            << "Кратчайший путь: 1 3 2 12, стоимость 0";
+        QTest::newRow("negative cycle")
+            << NegativeCycle << 13
+            << "Отрицательный вес в строке 2: алгоритм Дейкстры неприменим, расчёт по Беллману — "
+               "Форду"
+            << "Кратчайший путь не определён: цикл отрицательной стоимости 2 → 3 → 2 (сумма "
+               "весов -1)";
+        QTest::newRow("no path") << QStringList{"1,2=1;"} << 2
+                                 << "Веса ветвей, достижимых из узла 1, неотрицательны: алгоритм "
+                                    "Дейкстры"
+                                 << "Из узла 1 в узел 12 пути нет";
+    }
+
+    void sentences()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, rows);
+        QFETCH(QString, method);
+        QFETCH(QString, lastEnds);
+        StepWindow* window = open(lines);
+        QVERIFY(window);
+        QCOMPARE(window->stepCount(), rows);
+        QVERIFY(window->findChild<QLabel*>() != nullptr);
+        bool methodShown = false;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            methodShown = methodShown || label->text() == method;
+        QVERIFY(methodShown);
+
+        // Each row's sentence is the route's own, for that row.
+        for (int step = 0; step < rows; ++step) {
+            window->showStep(step);
+            QCOMPARE(window->sentence()->text(),
+                     QString::fromStdString(route::DescribeStep(window->trace(), step)));
+        }
+        QVERIFY2(window->sentence()->text().endsWith(lastEnds),
+                 qPrintable(window->sentence()->text()));
+    }
+
+    void opensAtStepZero()
+    {
+        auto* window = new StepWindow(traceOf(TenEdgeExample), owner_.get());
+        window_ = window;
+        QSignalSpy selected(window, &StepWindow::stepSelected);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->currentStep(), 0);
+        QVERIFY(window->sentence()->text().startsWith(QStringLiteral("Шаг 0: d(1) = 0")));
+        QVERIFY(!window->isModal());
+        QVERIFY(!window->backButton()->isEnabled());
+        QVERIFY(window->forwardButton()->isEnabled());
+        // The picture hears of step 0 once the window is up.
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().first().toInt(), 0);
+    }
+
+    void forwardThenBackGivesTheSameState()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        for (int step = 0; step + 1 < window->stepCount(); ++step) {
+            window->showStep(step);
+            const Shown before = shown(*window);
+            QTest::mouseClick(window->forwardButton(), Qt::LeftButton);
+            QCOMPARE(window->currentStep(), step + 1);
+            QTest::mouseClick(window->backButton(), Qt::LeftButton);
+            QVERIFY2(shown(*window) == before, qPrintable(QString::number(step)));
+        }
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("step");
+
+        QTest::newRow("right three times")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 3;
+        QTest::newRow("right, right, left")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 1;
+        QTest::newRow("left at the start stays") << QList<int>{Qt::Key_Left} << 0;
+        QTest::newRow("end") << QList<int>{Qt::Key_End} << 6;
+        QTest::newRow("right past the end stays") << QList<int>{Qt::Key_End, Qt::Key_Right} << 6;
+        QTest::newRow("end, then home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0;
+        QTest::newRow("down moves a row as well") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2;
+    }
+
+    void keys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, step);
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        QSignalSpy selected(window, &StepWindow::stepSelected);
+        for (const int key : keys)
+            QTest::keyClick(window->table(), static_cast<Qt::Key>(key));
+        QCOMPARE(window->currentStep(), step);
+        QCOMPARE(window->table()->currentIndex().row(), step);
+        if (step != 0)
+            QCOMPARE(selected.last().first().toInt(), step);
+    }
+
+    void buttonsAtTheEnds()
+    {
+        StepWindow* window = open(NegativeEdge);
+        QVERIFY(window);
+        QTest::mouseClick(window->lastButton(), Qt::LeftButton);
+        QCOMPARE(window->currentStep(), 2);
+        QVERIFY(!window->forwardButton()->isEnabled());
+        QVERIFY(!window->lastButton()->isEnabled());
+        QVERIFY(window->backButton()->isEnabled());
+        QTest::mouseClick(window->firstButton(), Qt::LeftButton);
+        QCOMPARE(window->currentStep(), 0);
+        QVERIFY(!window->firstButton()->isEnabled());
+    }
+
+    void closingClearsTheStep()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        QSignalSpy cleared(window, &StepWindow::stepCleared);
+        window->close();
+        QCOMPARE(cleared.count(), 1);
+        QTRY_VERIFY(window_.isNull()); // gone once closed
+    }
+
+    // Row and column headers for screen readers.
+    void aRealTableToScreenReaders()
+    {
+        StepWindow* window = open(NegativeEdge);
+        QVERIFY(window);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->table());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(cells->columnCount(), 4);
+        QAccessibleInterface* cell = cells->cellAt(1, 1);
+        QVERIFY(cell && cell->tableCellInterface());
+        const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
+        const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(rowHeaders.size(), 1);
+        QCOMPARE(columnHeaders.size(), 1);
+        QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("Раунд 1"));
+        QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QStringLiteral("Узел 2"));
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("-1 / 3, метка обновлена"));
+
+        // The sentence under the table is read out as it changes with the step.
+        window->showStep(2);
+        QAccessibleInterface* sentence = QAccessible::queryAccessibleInterface(window->sentence());
+        QVERIFY(sentence);
+        QVERIFY(sentence->text(QAccessible::Name).startsWith(QStringLiteral("Раунд 2:")));
+    }
+
+    void opensBesideItsOwner()
+    {
+        owner_->move(40, 40);
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        const QRect screen = owner_->screen()->availableGeometry();
+        QTRY_COMPARE(window->frameGeometry().topLeft(),
+                     PlaceBeside(owner_->frameGeometry(), window->frameGeometry().size(), screen));
+    }
+
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("place");
+
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("room on the right")
+            << QRect(100, 100, 600, 500) << QSize(500, 400) << QPoint(700, 100);
+        QTest::newRow("no room on the right: below")
+            << QRect(1000, 100, 600, 500) << QSize(500, 400) << QPoint(1000, 600);
+        QTest::newRow("below, pulled up onto the screen")
+            << QRect(1000, 500, 600, 500) << QSize(500, 400) << QPoint(1000, 680);
+        QTest::newRow("below, pulled left onto the screen")
+            << QRect(1600, 100, 300, 300) << QSize(500, 400) << QPoint(1420, 400);
+        QTest::newRow("larger than the screen: its corner on it")
+            << QRect(100, 100, 600, 500) << QSize(2500, 1500) << QPoint(0, 0);
+    }
+
+    void placeBeside()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, place);
+        QCOMPARE(PlaceBeside(owner, size, QRect(0, 0, 1920, 1080)), place);
+    }
+};
+
+QTEST_MAIN(StepWindowTest)
+
+#include "step_window_test.moc"

@@ -1,0 +1,354 @@
+#include "step_window.h"
+
+#include "route/dijkstra_sentences.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using route::ShortestPathTrace;
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Light enough for black text on it, and told in words to screen readers as well.
+const QColor ImprovedBackground(255, 232, 140);
+
+// The current row tinted and outlined rather than selected: the selection colour would
+// hide the highlight of the labels the step improved.
+class StepDelegate : public QStyledItemDelegate
+{
+public:
+    explicit StepDelegate(QTableView* table) : QStyledItemDelegate(table), table_(table)
+    {
+        const QPalette palette = table->palette();
+        outline_ = palette.color(QPalette::Highlight);
+        const QColor base = palette.color(QPalette::Base);
+        const auto blend = [](int a, int b) { return (2 * a + b) / 3; };
+        tint_ = QColor(blend(base.red(), outline_.red()), blend(base.green(), outline_.green()),
+                       blend(base.blue(), outline_.blue()));
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const bool current = index.row() == table_->currentIndex().row();
+        if (current)
+            painter->fillRect(option.rect, tint_);
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!current)
+            return;
+        painter->save();
+        painter->setPen(QPen(outline_, 2));
+        const QRect r = option.rect.adjusted(0, 1, 0, -1);
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+
+private:
+    QTableView* table_;
+    QColor outline_;
+    QColor tint_;
+};
+
+} // namespace
+
+StepTableModel::StepTableModel(std::shared_ptr<const ShortestPathTrace> trace, QObject* parent)
+    : QAbstractTableModel(parent), trace_(std::move(trace))
+{
+}
+
+int StepTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(trace_->steps.size());
+}
+
+int StepTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(trace_->nodes.size());
+}
+
+std::int32_t StepTableModel::nodeAt(int column) const
+{
+    return trace_->nodes.at(static_cast<std::size_t>(column));
+}
+
+bool StepTableModel::madePermanent(const QModelIndex& index) const
+{
+    return trace_->steps.at(static_cast<std::size_t>(index.row())).madePermanent ==
+           nodeAt(index.column());
+}
+
+bool StepTableModel::improved(const QModelIndex& index) const
+{
+    const route::TraceStep& step = trace_->steps.at(static_cast<std::size_t>(index.row()));
+    const std::int32_t node = nodeAt(index.column());
+    return std::any_of(
+        step.relaxations.begin(), step.relaxations.end(),
+        [node](const route::Relaxation& r) { return r.improved && r.target == node; });
+}
+
+QString StepTableModel::cellText(const QModelIndex& index) const
+{
+    const route::TraceStep& step = trace_->steps.at(static_cast<std::size_t>(index.row()));
+    const QString label = fromUtf8(route::LabelText(step.labels[nodeAt(index.column())]));
+    return madePermanent(index) ? QStringLiteral("■ ") + label : label;
+}
+
+QVariant StepTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(index);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole: {
+        QString text = cellText(index);
+        if (madePermanent(index))
+            text += QStringLiteral(", постоянная метка");
+        if (improved(index))
+            text += QStringLiteral(", метка обновлена");
+        return text;
+    }
+    case Qt::FontRole:
+        if (madePermanent(index)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        return improved(index) ? QVariant(ImprovedBackground) : QVariant();
+    case Qt::ForegroundRole: {
+        // Black on the highlight whatever the theme; a label made permanent earlier is
+        // settled and steps back into grey.
+        const route::TraceStep& step = trace_->steps.at(static_cast<std::size_t>(index.row()));
+        if (improved(index))
+            return QColor(Qt::black);
+        if (step.permanent[nodeAt(index.column())] && !madePermanent(index))
+            return QColor(Qt::darkGray);
+        return {};
+    }
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= columnCount())
+            return {};
+        return QStringLiteral("Узел %1").arg(nodeAt(section));
+    }
+    if (section < 0 || section >= rowCount())
+        return {};
+    return fromUtf8(route::StepTitle(*trace_, static_cast<std::size_t>(section)));
+}
+
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen)
+{
+    QPoint place(owner.right() + 1, owner.top());
+    if (place.x() + size.width() - 1 > screen.right())
+        place = QPoint(owner.left(), owner.bottom() + 1);
+    // Clamped so that the top left corner stays on the screen even when the window is
+    // larger than the screen.
+    place.setX(std::max(screen.left(), std::min(place.x(), screen.right() + 1 - size.width())));
+    place.setY(std::max(screen.top(), std::min(place.y(), screen.bottom() + 1 - size.height())));
+    return place;
+}
+
+StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* parent)
+    : QDialog(parent), table_(new QTableView(this)), model_(new StepTableModel(trace, this)),
+      sentence_(new QLabel(this)), first_(new QPushButton(QStringLiteral("В начало"), this)),
+      back_(new QPushButton(QStringLiteral("Назад"), this)),
+      forward_(new QPushButton(QStringLiteral("Вперёд"), this)),
+      last_(new QPushButton(QStringLiteral("В конец"), this))
+{
+    setWindowTitle(QStringLiteral("Кратчайший путь по шагам"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    auto* method = new QLabel(fromUtf8(route::DescribeMethod(*trace)), this);
+    method->setWordWrap(true);
+    method->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    table_->setModel(model_);
+    table_->setAccessibleName(QStringLiteral("Метки узлов по шагам"));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);
+    // At most 13 rows and 12 columns: measuring them all costs nothing.
+    table_->resizeColumnsToContents();
+    table_->installEventFilter(this);
+    table_->setItemDelegate(new StepDelegate(table_));
+
+    sentence_->setWordWrap(true);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A step with many slots says a lot: the sentence scrolls rather than being cut.
+    auto* sentenceArea = new QScrollArea(this);
+    sentenceArea->setWidget(sentence_);
+    sentenceArea->setWidgetResizable(true);
+    sentenceArea->setFrameShape(QFrame::NoFrame);
+
+    // The arrow keys belong to the table; the buttons are for the mouse and Tab.
+    for (QPushButton* button : {first_, back_, forward_, last_})
+        button->setAutoDefault(false);
+    first_->setToolTip(QStringLiteral("В начало (Home)"));
+    back_->setToolTip(QStringLiteral("Назад (←)"));
+    forward_->setToolTip(QStringLiteral("Вперёд (→)"));
+    last_->setToolTip(QStringLiteral("В конец (End)"));
+    connect(first_, &QPushButton::clicked, this, &StepWindow::showFirstStep);
+    connect(back_, &QPushButton::clicked, this, &StepWindow::stepBack);
+    connect(forward_, &QPushButton::clicked, this, &StepWindow::stepForward);
+    connect(last_, &QPushButton::clicked, this, &StepWindow::showLastStep);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(first_);
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addWidget(last_);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(method);
+    layout->addWidget(table_, 1);
+    layout->addWidget(sentenceArea);
+    layout->addLayout(buttons);
+
+    int tableWidth = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth() + 4;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        tableWidth += table_->columnWidth(column);
+    int tableHeight =
+        table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth() + 4;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        tableHeight += table_->rowHeight(row);
+    const QMargins margins = layout->contentsMargins();
+    table_->setMinimumHeight(std::min(tableHeight, 24 * fontMetrics().lineSpacing()));
+    const int width = std::max(tableWidth + margins.left() + margins.right(), 480);
+    // Room for the longest sentence at that width, up to ten lines.
+    const int sentenceWidth = width - margins.left() - margins.right() -
+                              sentenceArea->verticalScrollBar()->sizeHint().width();
+    int sentenceHeight = 3 * fontMetrics().lineSpacing();
+    for (std::size_t step = 0; step < trace->steps.size(); ++step) {
+        const QString text = fromUtf8(route::DescribeStep(*trace, step));
+        sentenceHeight =
+            std::max(sentenceHeight,
+                     fontMetrics()
+                         .boundingRect(QRect(0, 0, sentenceWidth, 100000), Qt::TextWordWrap, text)
+                         .height());
+    }
+    sentenceArea->setMinimumHeight(std::min(sentenceHeight + 4, 10 * fontMetrics().lineSpacing()));
+    resize(width, sizeHint().height());
+
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { followCurrentRow(current.row()); });
+    connect(this, &QDialog::finished, this, &StepWindow::stepCleared);
+    setTabOrder(table_, first_);
+    setTabOrder(first_, back_);
+    setTabOrder(back_, forward_);
+    setTabOrder(forward_, last_);
+    showStep(0);
+    table_->setFocus();
+}
+
+int StepWindow::stepCount() const
+{
+    return model_->rowCount();
+}
+
+void StepWindow::showStep(int step)
+{
+    step = std::max(0, std::min(step, stepCount() - 1));
+    const int column = std::max(0, table_->currentIndex().column());
+    const QModelIndex index = model_->index(step, column);
+    table_->setCurrentIndex(index);
+    table_->scrollTo(index);
+    // Making the row already current changes nothing, and says nothing again.
+    if (current_ != step)
+        followCurrentRow(step);
+}
+
+void StepWindow::followCurrentRow(int row)
+{
+    if (row < 0 || row >= stepCount() || row == current_)
+        return;
+    current_ = row;
+    table_->viewport()->update();
+    const QString text = fromUtf8(route::DescribeStep(trace(), static_cast<std::size_t>(row)));
+    sentence_->setText(text);
+    first_->setEnabled(row > 0);
+    back_->setEnabled(row > 0);
+    forward_->setEnabled(row + 1 < stepCount());
+    last_->setEnabled(row + 1 < stepCount());
+    emit stepSelected(row);
+}
+
+bool StepWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        // In the table the four keys move through the steps, not across the cells.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+            stepBack();
+            return true;
+        case Qt::Key_Right:
+            stepForward();
+            return true;
+        case Qt::Key_Home:
+            showFirstStep();
+            return true;
+        case Qt::Key_End:
+            showLastStep();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void StepWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Whoever shows the window has connected to it by now: the picture takes up step 0.
+    emit stepSelected(current_);
+    if (!parentWidget())
+        return;
+    const QWidget* owner = parentWidget()->window();
+    const QScreen* screen = owner->screen();
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size();
+    move(PlaceBeside(owner->frameGeometry(), frame, screen->availableGeometry()));
+}
