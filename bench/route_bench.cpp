@@ -75,7 +75,7 @@ void accountForLines(benchmark::State& state)
     const Lines lines(25, "10,11=15;");
     for (auto _ : state) {
         for (std::size_t k = 0; k < lines.size(); ++k)
-            benchmark::DoNotOptimize(route::AccountForLine(lines[k], k));
+            benchmark::DoNotOptimize(route::AccountForLine(lines, k));
     }
 }
 
