@@ -1,13 +1,16 @@
 #include "route_text.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
-// How repeats are found, greedily and from the left: at each node, every block of 1 to
-// MaxBlock nodes starting there is counted as often as it follows itself without a gap,
+// How repeats are found, greedily and from the left: at each part, every block of 1 to
+// MaxBlock parts starting there is counted as often as it follows itself without a gap,
 // and the block that saves the most characters when written "(block)×count" wins (the
-// shorter block on a tie). When none saves any, the node is written as it is and the scan
-// moves one node on; otherwise it moves past all the copies. The last node stays out of
+// shorter block on a tie). When none saves any, the part is written as it is and the scan
+// moves one part on; otherwise it moves past all the copies. The parts are the nodes at
+// first; the scan then runs again over what it wrote, so that a repeat of repeats folds
+// too ("((2 1 4)×7 (1 4 2)×7)×5"), until a scan folds nothing. The last node stays out of
 // every block, so that the text ends on the node the walk ended on. Deterministic, and
 // linear in the length of the walk: a bounce between two nodes a thousand times over
 // becomes one block, a climb round eleven nodes one block of eleven.
@@ -15,6 +18,7 @@ namespace route {
 namespace {
 
 constexpr std::size_t MaxBlock = 16;
+constexpr int MaxLevels = 4;
 const std::string_view Ellipsis = "…";
 
 std::size_t characters(std::string_view text)
@@ -25,67 +29,79 @@ std::size_t characters(std::string_view text)
     }));
 }
 
-template <typename Node>
-std::string plain(const std::vector<Node>& nodes, std::size_t first, std::size_t count,
-                  std::string_view separator)
+// The parts written so far, each by a number, so that blocks compare as numbers.
+class Parts
 {
-    std::string text;
-    for (std::size_t i = first; i < first + count; ++i) {
-        if (i > first)
-            text += separator;
-        text += std::to_string(static_cast<int>(nodes[i]));
+public:
+    int id(const std::string& text)
+    {
+        const auto [at, added] = ids_.emplace(text, static_cast<int>(texts_.size()));
+        if (added) {
+            texts_.push_back(text);
+            lengths_.push_back(characters(text));
+        }
+        return at->second;
     }
-    return text;
-}
+    const std::string& text(int id) const { return texts_[static_cast<std::size_t>(id)]; }
+    std::size_t length(int id) const { return lengths_[static_cast<std::size_t>(id)]; }
 
-template <typename Node>
-std::size_t copiesAt(const std::vector<Node>& nodes, std::size_t first, std::size_t block,
+private:
+    std::map<std::string, int> ids_;
+    std::vector<std::string> texts_;
+    std::vector<std::size_t> lengths_;
+};
+
+std::size_t copiesAt(const std::vector<int>& parts, std::size_t first, std::size_t block,
                      std::size_t end)
 {
     std::size_t copies = 1;
     while (first + (copies + 1) * block <= end &&
-           std::equal(nodes.begin() + first, nodes.begin() + first + block,
-                      nodes.begin() + first + copies * block))
+           std::equal(parts.begin() + first, parts.begin() + first + block,
+                      parts.begin() + first + copies * block))
         ++copies;
     return copies;
 }
 
-template <typename Node>
-std::vector<std::string> tokens(const std::vector<Node>& nodes, std::string_view separator)
+// One scan: every part but the last, which is kept as it is.
+std::vector<int> fold(const std::vector<int>& parts, Parts& texts, std::string_view separator)
 {
-    std::vector<std::string> out;
-    if (nodes.empty())
-        return out;
-    const std::size_t end = nodes.size() - 1;
+    std::vector<int> out;
+    const std::size_t end = parts.size() - 1;
+    const std::size_t gap = characters(separator);
     std::size_t i = 0;
     while (i < end) {
         std::size_t bestBlock = 0, bestCopies = 1, bestSaving = 0;
-        std::string bestText;
         for (std::size_t block = 1; block <= MaxBlock && i + 2 * block <= end; ++block) {
-            const std::size_t copies = copiesAt(nodes, i, block, end);
+            const std::size_t copies = copiesAt(parts, i, block, end);
             if (copies < 2)
                 continue;
-            const std::string once = plain(nodes, i, block, separator);
-            const std::size_t written = characters(once) + characters(std::to_string(copies)) +
-                                        (block > 1 ? 3 : 1); // "(" ")" "×", or "×" alone
-            const std::size_t spelt =
-                copies * characters(once) + (copies - 1) * characters(separator);
+            std::size_t once = (block - 1) * gap;
+            for (std::size_t k = i; k < i + block; ++k)
+                once += texts.length(parts[k]);
+            const bool bare = block == 1 && texts.text(parts[i]).find(' ') == std::string::npos;
+            const std::size_t written =
+                once + characters(std::to_string(copies)) + (bare ? 1 : 3); // "(", ")", "×"
+            const std::size_t spelt = copies * once + (copies - 1) * gap;
             if (spelt > written && spelt - written > bestSaving) {
                 bestSaving = spelt - written;
                 bestBlock = block;
                 bestCopies = copies;
-                bestText = block > 1 ? "(" + once + ")" : once;
             }
         }
         if (bestBlock == 0) {
-            out.push_back(std::to_string(static_cast<int>(nodes[i])));
+            out.push_back(parts[i]);
             ++i;
-        } else {
-            out.push_back(bestText + "×" + std::to_string(bestCopies));
-            i += bestBlock * bestCopies;
+            continue;
         }
+        std::string once;
+        for (std::size_t k = i; k < i + bestBlock; ++k)
+            once += (k > i ? std::string(separator) : std::string()) + texts.text(parts[k]);
+        const bool bare = bestBlock == 1 && once.find(' ') == std::string::npos;
+        out.push_back(
+            texts.id((bare ? once : "(" + once + ")") + "×" + std::to_string(bestCopies)));
+        i += bestBlock * bestCopies;
     }
-    out.push_back(std::to_string(static_cast<int>(nodes[end])));
+    out.push_back(parts[end]);
     return out;
 }
 
@@ -134,11 +150,27 @@ std::string cut(const std::vector<std::string>& parts, std::string_view separato
 template <typename Node>
 std::string text(const std::vector<Node>& nodes, std::size_t maxChars, std::string_view separator)
 {
-    const std::vector<std::string> parts = tokens(nodes, separator);
-    const std::string whole = join(parts, separator);
-    if (parts.size() < 2 || characters(whole) <= maxChars)
+    if (nodes.empty())
+        return {};
+    Parts texts;
+    std::vector<int> parts;
+    parts.reserve(nodes.size());
+    for (const Node node : nodes)
+        parts.push_back(texts.id(std::to_string(static_cast<int>(node))));
+    for (int level = 0; level < MaxLevels; ++level) {
+        std::vector<int> folded = fold(parts, texts, separator);
+        const bool changed = folded.size() < parts.size();
+        parts = std::move(folded);
+        if (!changed)
+            break;
+    }
+    std::vector<std::string> words;
+    for (const int part : parts)
+        words.push_back(texts.text(part));
+    const std::string whole = join(words, separator);
+    if (words.size() < 2 || characters(whole) <= maxChars)
         return whole;
-    return cut(parts, separator, maxChars, std::to_string(static_cast<int>(nodes.front())));
+    return cut(words, separator, maxChars, std::to_string(static_cast<int>(nodes.front())));
 }
 
 } // namespace

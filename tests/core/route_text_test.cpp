@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,127 @@ TEST(RouteText, BouncingWalkIsOneBlock)
     ASSERT_GT(bounces, 600u);
     EXPECT_EQ(RouteText(use.route, 60), "(1 2)×" + std::to_string(bounces) + " 12");
     EXPECT_EQ(use.timesTaken[1], bounces);
+}
+
+// Reads a route text back into its nodes: numbers, "(…)×N" and "N×M", arrows ignored.
+class Expander
+{
+public:
+    explicit Expander(const std::string& text)
+    {
+        for (std::size_t i = 0; i < text.size();) {
+            const char c = text[i];
+            if (c == ' ' || c == '\xE2') { // a space, or the arrow's first byte
+                i += c == ' ' ? 1 : 3;
+            } else if (c == '(' || c == ')') {
+                tokens_.push_back(std::string(1, c));
+                ++i;
+            } else if (text.compare(i, 2, "×") == 0) {
+                tokens_.push_back("×");
+                i += 2;
+            } else {
+                std::size_t end = i;
+                while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+                    ++end;
+                if (end == i)
+                    throw std::runtime_error("unexpected text at " + std::to_string(i));
+                tokens_.push_back(text.substr(i, end - i));
+                i = end;
+            }
+        }
+    }
+
+    std::vector<int> nodes()
+    {
+        std::vector<int> out = items();
+        if (at_ != tokens_.size())
+            throw std::runtime_error("unbalanced");
+        return out;
+    }
+
+private:
+    std::vector<int> items()
+    {
+        std::vector<int> out;
+        while (at_ < tokens_.size() && tokens_[at_] != ")") {
+            std::vector<int> item;
+            if (tokens_[at_] == "(") {
+                ++at_;
+                item = items();
+                ++at_; // ")"
+            } else {
+                item = {std::stoi(tokens_[at_++])};
+            }
+            int times = 1;
+            if (at_ < tokens_.size() && tokens_[at_] == "×") {
+                times = std::stoi(tokens_.at(at_ + 1));
+                at_ += 2;
+            }
+            for (int t = 0; t < times; ++t)
+                out.insert(out.end(), item.begin(), item.end());
+        }
+        return out;
+    }
+
+    std::vector<std::string> tokens_;
+    std::size_t at_ = 0;
+};
+
+// Repeats within repeats, of random blocks: the text reads back as the very same nodes,
+// and a cut one keeps the first and the last node.
+TEST(RouteText, ReadsBackAsTheSameNodesOnRandomRoutes)
+{
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int> node(1, 12);
+    std::uniform_int_distribution<int> size(1, 5);
+    std::uniform_int_distribution<int> times(1, 30);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::uint8_t> nodes{1};
+        for (int outer = size(random); outer-- > 0;) {
+            std::vector<std::uint8_t> block;
+            for (int inner = size(random); inner-- > 0;) {
+                std::vector<std::uint8_t> piece;
+                for (int n = size(random); n-- > 0;)
+                    piece.push_back(static_cast<std::uint8_t>(node(random)));
+                for (int t = times(random); t-- > 0;)
+                    block.insert(block.end(), piece.begin(), piece.end());
+            }
+            for (int t = size(random); t-- > 0;)
+                nodes.insert(nodes.end(), block.begin(), block.end());
+        }
+        nodes.push_back(12);
+        const std::string whole = RouteText(nodes, 100000);
+        const std::vector<int> expected(nodes.begin(), nodes.end());
+        ASSERT_EQ(Expander(whole).nodes(), expected) << whole;
+        EXPECT_LE(whole.size(), 2 * nodes.size() + 2) << whole;
+        EXPECT_EQ(whole.substr(whole.size() - 3), " 12") << whole;
+
+        const std::string cut = RouteText(nodes, 40);
+        EXPECT_LE(characters(cut), 40u) << cut;
+        const std::size_t first = cut.find_first_not_of('(');
+        EXPECT_TRUE(cut.compare(first, 1, "1") == 0 && !std::isdigit(cut[first + 1])) << cut;
+        EXPECT_EQ(cut.substr(cut.size() - 3), " 12") << cut;
+        if (HasFailure())
+            return;
+    }
+}
+
+// A walk that goes round 251 nodes for ever: the round is told in a few lines, and it
+// reads back as the nodes it goes round.
+TEST(RouteText, LongRoundOfTheWalkIsFoldedInTheVerdict)
+{
+    const route::WalkTrace trace(
+        ReadEdgeList({"4,1=84;", "4,2=98;", "1,2=78;", "4,2=-9", "4,3=38;", "2,1=6;", "1,4=-8"}));
+    const auto& verdict = trace.verdict();
+    ASSERT_EQ(verdict.cycle.size(), 251u);
+    const std::string marker = ". Круг: ";
+    const std::size_t at = verdict.reason.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const std::string round = verdict.reason.substr(at + marker.size());
+    EXPECT_LT(characters(round), 240u) << round;
+    EXPECT_EQ(round.find("…"), std::string::npos) << round;
+    const std::vector<int> expected(verdict.cycle.begin(), verdict.cycle.end());
+    EXPECT_EQ(Expander(round).nodes(), expected) << round;
 }
 
 TEST(RouteText, CycleTextUsesArrows)
