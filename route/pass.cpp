@@ -20,7 +20,7 @@ PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t dis
             continue;
         if (!IsNode(edge.Target)) {
             if (observer)
-                observer->stopped(k);
+                observer->stopped(k, pass.node, pass.distance, pass.best);
             throw RouteError::nodeOutOfRange(k + 1, edge.Target);
         }
 

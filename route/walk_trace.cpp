@@ -26,23 +26,25 @@ public:
     void examined(std::size_t slot, std::int64_t sum, bool taken) override
     {
         const TEdge& edge = edges_[slot];
-        record_.examined.push_back({slot, edge.Source, edge.Target, sum, record_.best, taken});
-        // The end fields follow the pass, so that a pass that stops halfway ends where
-        // it stopped.
-        if (edge.Target == record_.endNode)
-            record_.endDistance = sum;
-        if (taken) {
-            record_.best = sum;
-            record_.endNode = edge.Target;
-            record_.endDistance = sum;
-        }
+        record_.examined.push_back({slot, edge.Source, edge.Target, sum, best_, taken});
+        if (taken)
+            best_ = sum;
     }
 
-    void stopped(std::size_t slot) override { record_.stoppedAt = slot; }
+    // The pass ends where it stopped.
+    void stopped(std::size_t slot, std::int32_t node, std::int64_t distance,
+                 std::int64_t best) override
+    {
+        record_.stoppedAt = slot;
+        record_.endNode = node;
+        record_.endDistance = distance;
+        record_.best = best;
+    }
 
 private:
     const TEdgeTable& edges_;
     PassRecord& record_;
+    std::int64_t best_ = Unreached;
 };
 
 std::string costKind(std::int64_t weight)
@@ -212,9 +214,13 @@ PassRecord WalkTrace::pass(std::uint64_t number) const
                       state.node, state.distance, Unreached,      std::nullopt};
     Recorder recorder(edges_, record);
     try {
-        detail::RunPass(edges_, state.node, state.distance, &recorder);
+        const detail::PassOutcome pass =
+            detail::RunPass(edges_, state.node, state.distance, &recorder);
+        record.endNode = pass.node;
+        record.endDistance = pass.distance;
+        record.best = pass.best;
     } catch (const RouteError&) {
-        // Only the pass the walk stops in throws: the record ends where it stopped.
+        // Only the pass the walk stops in throws: the recorder kept where it stopped.
     }
     return record;
 }
