@@ -110,6 +110,15 @@ void countWalkUse(benchmark::State& state, const route::TEdgeTable& edges)
         benchmark::DoNotOptimize(route::CountWalkUse(edges));
 }
 
+// The route in words for the picture's legend, repeats folded, from the counted moves.
+void routeText(benchmark::State& state, const route::TEdgeTable& edges)
+{
+    const route::WalkUse use = route::CountWalkUse(edges);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(route::RouteText(use.route, 120));
+    state.counters["moves"] = static_cast<double>(use.route.size() - 1);
+}
+
 void walkRoute(benchmark::State& state, const route::TEdgeTable& edges)
 {
     for (auto _ : state) {
@@ -155,6 +164,9 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark((std::string("CountWalkUse/") + c.name).c_str(),
                                          countWalkUse, edges)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((std::string("RouteText/") + c.name).c_str(), routeText,
+                                         edges)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
