@@ -127,6 +127,10 @@ QVariant PassTableModel::data(const QModelIndex& index, int role) const
     // The closing row: why the walk never gets to node 12, across the table.
     if (index.column() == Number)
         return QStringLiteral("Итог");
+    // The verdict with its round can run longer than the table is wide: as rich text the
+    // tool tip wraps it, where plain text would run off the screen.
+    if (role == Qt::ToolTipRole)
+        return QStringLiteral("<p>%1</p>").arg(verdictText(trace_->verdict()).toHtmlEscaped());
     if (index.column() == Start || role != Qt::DisplayRole)
         return verdictText(trace_->verdict());
     return {};
