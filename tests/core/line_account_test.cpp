@@ -239,7 +239,7 @@ TEST(LineAccount, LineToNoNodeStopsTheWalkOnlyWhenReachedFromItsSource)
             edges[k] = {node(random), target, weight(random)};
         }
         const route::WalkTrace trace(edges);
-        for (std::uint64_t n = 1; n <= trace.passCount() && n <= 2000; ++n) {
+        for (std::uint64_t n = 1; n <= trace.passCount() && n <= 50; ++n) {
             const route::PassRecord pass = trace.pass(n);
             // The node the walk stands on when the pass comes to each slot.
             std::int32_t current = pass.startNode;

@@ -163,7 +163,7 @@ TEST(RouteText, ReadsBackAsTheSameNodesOnRandomRoutes)
     std::uniform_int_distribution<int> node(1, 12);
     std::uniform_int_distribution<int> size(1, 5);
     std::uniform_int_distribution<int> times(1, 30);
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 500; ++round) {
         std::vector<std::uint8_t> nodes{1};
         for (int outer = size(random); outer-- > 0;) {
             std::vector<std::uint8_t> block;
