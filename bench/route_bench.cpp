@@ -75,7 +75,7 @@ void accountForLines(benchmark::State& state)
     const Lines lines(25, "10,11=15;");
     for (auto _ : state) {
         for (std::size_t k = 0; k < lines.size(); ++k)
-            benchmark::DoNotOptimize(route::AccountForLine(lines[k], k));
+            benchmark::DoNotOptimize(route::AccountForLine(lines, k));
     }
 }
 
@@ -108,6 +108,15 @@ void countWalkUse(benchmark::State& state, const route::TEdgeTable& edges)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(route::CountWalkUse(edges));
+}
+
+// The route in words for the picture's legend, repeats folded, from the counted moves.
+void routeText(benchmark::State& state, const route::TEdgeTable& edges)
+{
+    const route::WalkUse use = route::CountWalkUse(edges);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(route::RouteText(use.route, 120));
+    state.counters["moves"] = static_cast<double>(use.route.size() - 1);
 }
 
 void walkRoute(benchmark::State& state, const route::TEdgeTable& edges)
@@ -155,6 +164,9 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark((std::string("CountWalkUse/") + c.name).c_str(),
                                          countWalkUse, edges)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((std::string("RouteText/") + c.name).c_str(), routeText,
+                                         edges)
                 ->Unit(benchmark::kMicrosecond);
         }
     }

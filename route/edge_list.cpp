@@ -86,23 +86,44 @@ bool readWeight(const StoredLine& line, std::int32_t& weight, FieldSpot& spot)
     return found;
 }
 
+// Each rule over all lines before the next, so that the first failing field is found
+// source fields first, then targets, then weights. `line` and `field` follow the reading,
+// so that a failure can be placed.
+TEdgeTable readList(const StoredLines& stored, std::size_t& line, LineReading::Field& field)
+{
+    TEdgeTable edges{};
+    FieldSpot spot;
+    field = LineReading::Field::Source;
+    for (line = 0; line < EdgeSlots; ++line)
+        readSource(stored[line], edges[line].Source, spot);
+    field = LineReading::Field::Target;
+    for (line = 0; line < EdgeSlots; ++line)
+        readTarget(stored[line], edges[line].Target, spot);
+    field = LineReading::Field::Weight;
+    for (line = 0; line < EdgeSlots; ++line)
+        readWeight(stored[line], edges[line].Weight, spot);
+    return edges;
+}
+
 } // namespace
 
 TEdgeTable ReadEdgeList(const std::vector<std::string>& lines)
 {
-    const StoredLines stored = storeLines(lines);
-    TEdgeTable edges{};
-    FieldSpot spot;
+    std::size_t line = 0;
+    auto field = LineReading::Field::Source;
+    return readList(storeLines(lines), line, field);
+}
 
-    // Each rule over all lines before the next, so that the first failing field is found
-    // source fields first, then targets, then weights.
-    for (std::size_t k = 0; k < EdgeSlots; ++k)
-        readSource(stored[k], edges[k].Source, spot);
-    for (std::size_t k = 0; k < EdgeSlots; ++k)
-        readTarget(stored[k], edges[k].Target, spot);
-    for (std::size_t k = 0; k < EdgeSlots; ++k)
-        readWeight(stored[k], edges[k].Weight, spot);
-    return edges;
+std::optional<ListError> FindListError(const std::vector<std::string>& lines)
+{
+    std::size_t line = 0;
+    auto field = LineReading::Field::Source;
+    try {
+        readList(storeLines(lines), line, field);
+    } catch (const ConversionError& error) {
+        return ListError{line, field, error.what()};
+    }
+    return std::nullopt;
 }
 
 LineReading ReadEdgeLine(std::string_view line)

@@ -24,7 +24,9 @@ struct LineReading
     bool hasTarget = false; // an "=" at position 4, 5 or 6
     bool hasWeight = false; // an "=" anywhere in the first 8 characters
     // The conversion message of the line's first failing field, in the reader's order
-    // (source, target, weight); ReadEdgeList fails with it when no earlier line fails.
+    // (source, target, weight). ReadEdgeList may fail on another line's field first: it
+    // reads the sources of all 25 lines, then the targets, then the weights, so a target
+    // on a later line fails before a weight here (FindListError says which).
     std::optional<std::string> error;
     enum class Field { Source, Target, Weight };
     Field errorField = Field::Source; // which field the error is about, when there is one
@@ -38,5 +40,16 @@ struct LineReading
     bool givesEdge() const { return !error && (hasSource || hasTarget); }
 };
 LineReading ReadEdgeLine(std::string_view line);
+
+// The field ReadEdgeList fails on: the first that is no integer, reading the sources of
+// all 25 lines first, then the targets, then the weights.
+struct ListError
+{
+    std::size_t line = 0; // from 0
+    LineReading::Field field = LineReading::Field::Source;
+    std::string message; // what ReadEdgeList throws
+};
+// Nothing when ReadEdgeList reads the list.
+std::optional<ListError> FindListError(const std::vector<std::string>& lines);
 
 } // namespace route

@@ -40,6 +40,33 @@ std::string fieldName(LineReading::Field field)
     return "вес";
 }
 
+// The walk stops on a line only when it reaches the line standing on its source: an
+// earlier line out of that node may have taken it elsewhere in the same pass.
+std::string stopsHere(std::int32_t source)
+{
+    return "расчёт остановится на этой строке, если проход дойдёт до неё, когда обход стоит "
+           "в узле " +
+           number(source) + " (ветвь из узла " + number(source) +
+           " выше по списку может увести его раньше)";
+}
+
+std::string fieldOnLine(const ListError& error)
+{
+    return "поле «" + fieldName(error.field) + "» строки " +
+           number(static_cast<std::int32_t>(error.line + 1));
+}
+
+// Execute reads the sources of all 25 lines, then the targets, then the weights: a
+// weight here loses to a target further down.
+std::string whereExecuteFails(const ListError& error, std::size_t index)
+{
+    if (error.line == index)
+        return "«Выполнить» остановится с этой ошибкой";
+    return "«Выполнить» остановится раньше, на ошибке " + fieldOnLine(error) + " (" +
+           error.message +
+           "): сначала читаются начальные узлы всех строк, затем конечные узлы, затем веса";
+}
+
 // What the walk does with the edge's nodes when one lies outside the graph.
 std::string outsideNote(const TEdge& edge)
 {
@@ -49,20 +76,18 @@ std::string outsideNote(const TEdge& edge)
                "рассматривает";
     if (!IsNode(edge.Target))
         return "; узел " + number(edge.Target) +
-               " вне графа (узлы 1–12): если обход окажется в "
-               "узле " +
-               number(edge.Source) + ", расчёт остановится на этой строке";
+               " вне графа (узлы 1–12): " + stopsHere(edge.Source);
     return {};
 }
 
-std::string explain(const LineReading& reading)
+std::string explain(const LineReading& reading, const std::optional<ListError>& listError,
+                    std::size_t index)
 {
     const TEdge& edge = reading.edge;
     if (reading.error)
         return "Поле «" + fieldName(reading.errorField) +
-               "» не читается как число: " + *reading.error +
-               ". «Выполнить» остановится с этой ошибкой, если в строках выше "
-               "ошибки нет";
+               "» не читается как число: " + *reading.error + ". " +
+               whereExecuteFails(*listError, index);
     if (reading.hasSource && reading.hasTarget)
         return "Ветвь " + number(edge.Source) + " → " + number(edge.Target) + ", вес " +
                number(edge.Weight) + outsideNote(edge);
@@ -70,8 +95,7 @@ std::string explain(const LineReading& reading)
         std::string text = "Неполная ветвь: начальный узел " + number(edge.Source) +
                            ", конечный узел не прочитан (" + whyNoTarget(reading) + ")";
         if (IsNode(edge.Source))
-            text += ". Если обход окажется в узле " + number(edge.Source) +
-                    ", расчёт остановится на этой строке: узел 0 вне диапазона от 1 до 12";
+            text += ". Узел 0 вне диапазона от 1 до 12: " + stopsHere(edge.Source);
         return text;
     }
     if (reading.hasTarget)
@@ -86,8 +110,10 @@ std::string explain(const LineReading& reading)
 
 } // namespace
 
-LineAccount AccountForLine(std::string_view line, std::size_t index)
+LineAccount AccountForLine(const std::vector<std::string>& lines, std::size_t index)
 {
+    const std::string_view line =
+        index < lines.size() ? std::string_view(lines[index]) : std::string_view();
     LineAccount account;
     if (index >= EdgeSlots) {
         account.kind = LineAccount::Kind::PastLimit;
@@ -102,7 +128,9 @@ LineAccount AccountForLine(std::string_view line, std::size_t index)
     }
 
     const LineReading reading = ReadEdgeLine(line);
-    account.explanation = explain(reading);
+    // A line with an unreadable field makes the whole list fail somewhere.
+    const std::optional<ListError> listError = reading.error ? FindListError(lines) : std::nullopt;
+    account.explanation = explain(reading, listError, index);
     if (reading.error) {
         account.kind = LineAccount::Kind::Unreadable;
         account.errorFirst = reading.errorFirst;

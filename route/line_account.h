@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace route {
 
@@ -15,7 +15,8 @@ struct LineAccount
         Edge,       // a source and a target
         PartEdge,   // a source or a target, not both
         NoEdge,     // something typed, nothing at the reader's positions
-        Unreadable, // a field at its position that is no integer: Execute fails on it
+        Unreadable, // a field at its position that is no integer: Execute fails, on it or on
+                    // another line's field that the reader meets first
         PastLimit,  // after the 25th line: never read
     };
     Kind kind = Kind::Empty;
@@ -25,7 +26,9 @@ struct LineAccount
     std::string explanation;
 };
 
-// `index` counts lines from 0, as the slots do.
-LineAccount AccountForLine(std::string_view line, std::size_t index);
+// Line `index` of `lines` (from 0, as the slots count). The other lines matter only to
+// an unreadable field: whether Execute fails on it or on a field read before it.
+// An index past the list's end reads as an empty line.
+LineAccount AccountForLine(const std::vector<std::string>& lines, std::size_t index);
 
 } // namespace route

@@ -18,8 +18,11 @@ PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t dis
         const TEdge& edge = edges[k];
         if (edge.Source != pass.node)
             continue;
-        if (!IsNode(edge.Target))
+        if (!IsNode(edge.Target)) {
+            if (observer)
+                observer->stopped(k, pass.node, pass.distance, pass.best);
             throw RouteError::nodeOutOfRange(k + 1, edge.Target);
+        }
 
         const std::int64_t sum = pass.distance + edge.Weight;
         if (sum < std::numeric_limits<std::int32_t>::min() ||

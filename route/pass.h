@@ -32,6 +32,12 @@ public:
     // `sum` is the target's new distance; `taken` when it beat the best of the pass and
     // the walk moved to the target.
     virtual void examined(std::size_t slot, std::int64_t sum, bool taken) = 0;
+    // The slot leaves the current node for no node of the graph: the pass throws here.
+    // `node`, `distance` and `best` are the pass's state at that moment.
+    virtual void stopped(std::size_t /*slot*/, std::int32_t /*node*/, std::int64_t /*distance*/,
+                         std::int64_t /*best*/)
+    {
+    }
 };
 
 // One greedy pass: slot by slot, an edge leaving the current node writes the target's

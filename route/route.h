@@ -8,6 +8,7 @@
 #include "field.h"
 #include "graph.h"
 #include "line_account.h"
+#include "route_text.h"
 #include "shortest_path.h"
 #include "types.h"
 #include "walk.h"

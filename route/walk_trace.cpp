@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "pass.h"
+#include "route_text.h"
 
 #include <array>
 #include <optional>
@@ -24,10 +25,20 @@ public:
 
     void examined(std::size_t slot, std::int64_t sum, bool taken) override
     {
-        record_.examined.push_back(
-            {slot, edges_[slot].Source, edges_[slot].Target, sum, best_, taken});
+        const TEdge& edge = edges_[slot];
+        record_.examined.push_back({slot, edge.Source, edge.Target, sum, best_, taken});
         if (taken)
             best_ = sum;
+    }
+
+    // The pass ends where it stopped.
+    void stopped(std::size_t slot, std::int32_t node, std::int64_t distance,
+                 std::int64_t best) override
+    {
+        record_.stoppedAt = slot;
+        record_.endNode = node;
+        record_.endDistance = distance;
+        record_.best = best;
     }
 
 private:
@@ -36,12 +47,35 @@ private:
     std::int64_t best_ = Unreached;
 };
 
-std::string arrow(const std::vector<std::int32_t>& nodes)
+std::string costKind(std::int64_t weight)
 {
-    std::string text;
-    for (const std::int32_t node : nodes)
-        text += (text.empty() ? "" : " → ") + std::to_string(node);
-    return text;
+    return weight == 0 ? "нулевой" : weight < 0 ? "отрицательной" : "положительной";
+}
+
+// A round whose distance does not grow. Its own weights and the change of the distance
+// differ when self-loops are examined but not taken on the way: each rewrites the node's
+// distance with its weight although the walk stays put.
+std::string roundReason(const WalkVerdict& verdict)
+{
+    const std::int64_t weight = verdict.cycleWeight;
+    const std::int64_t change = verdict.roundChange;
+    std::string text = "Обход ходит по кругу с суммой весов " + std::to_string(weight) + " (цикл " +
+                       costKind(weight) + " стоимости)";
+    if (change != weight)
+        text += ", а расстояние за круг меняется на " + std::to_string(change) +
+                ": петли, просмотренные по пути и не взятые, прибавляют к нему свои веса (" +
+                std::to_string(change - weight) + ")";
+    return text + ": расстояния не растут, и обход никогда не закончится. Узел 12 недостижим "
+                  "из узла 1";
+}
+
+// A round of a thousand bounces is written once with its count, so that the verdict stays
+// a line or two.
+constexpr std::size_t CycleTextLimit = 240;
+
+std::string cycleText(const WalkVerdict& verdict)
+{
+    return ". Круг: " + CycleText(verdict.cycle, CycleTextLimit);
 }
 
 bool leavesNode(const TEdgeTable& edges, std::int32_t node)
@@ -78,13 +112,9 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
         if (const auto& start = runStart[state.node]) {
             const std::int64_t rise = state.distance - start->distance;
             if (rise <= 0) {
-                const std::string total = rise == 0 ? "нулевой" : "отрицательной";
-                decideNeverEnds(number - 1,
-                                "Обход ходит по кругу с суммой весов " + std::to_string(rise) +
-                                    " (цикл " + total +
-                                    " стоимости): расстояния не растут, и обход никогда не "
-                                    "закончится. Узел 12 недостижим из узла 1",
-                                start->pass);
+                decideNeverEnds(number - 1, {});
+                decideCycle(start->pass, number - 1);
+                verdict_.reason = roundReason(verdict_) + cycleText(verdict_);
                 return;
             }
         }
@@ -93,7 +123,7 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
         try {
             pass = detail::RunPass(edges_, state.node, state.distance);
         } catch (const RouteError& error) {
-            passCount_ = number - 1;
+            passCount_ = number;
             verdict_.kind = WalkVerdict::Kind::Stops;
             verdict_.reason = error.what();
             return;
@@ -122,8 +152,7 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
                                           "недостижим из узла 1"
                                     : "Из узла " + node +
                                           " не выходит ни одной ветви: обход стоит на месте. "
-                                          "Узел 12 недостижим из узла 1",
-                                0);
+                                          "Узел 12 недостижим из узла 1");
                 return;
             }
             // A distance here lies within a few hundred of 10000: the key is exact.
@@ -131,14 +160,14 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
                                       static_cast<std::uint64_t>(pass.distance + (1LL << 39));
             const auto [earlier, isNew] = seen.emplace(key, number);
             if (!isNew) {
-                decideNeverEnds(number,
-                                "Обход вернулся в состояние после прохода " +
-                                    std::to_string(earlier->second) + " (узел " +
-                                    std::to_string(pass.node) + ", расстояние " +
-                                    std::to_string(pass.distance) +
-                                    "): дальше проходы повторяются по кругу. Узел 12 "
-                                    "недостижим из узла 1",
-                                earlier->second + 1);
+                decideNeverEnds(number, "Обход вернулся в состояние после прохода " +
+                                            std::to_string(earlier->second) + " (узел " +
+                                            std::to_string(pass.node) + ", расстояние " +
+                                            std::to_string(pass.distance) +
+                                            "): дальше проходы повторяются по кругу. Узел 12 "
+                                            "недостижим из узла 1");
+                decideCycle(earlier->second + 1, number);
+                verdict_.reason += cycleText(verdict_);
                 return;
             }
         }
@@ -146,24 +175,31 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
     }
 }
 
-// `cycleFrom`: the first pass of the round the walk repeats, or 0 when it stands still.
-void WalkTrace::decideNeverEnds(std::uint64_t lastPass, const std::string& reason,
-                                std::uint64_t cycleFrom)
+void WalkTrace::decideNeverEnds(std::uint64_t lastPass, const std::string& reason)
 {
     passCount_ = lastPass;
     verdict_.kind = WalkVerdict::Kind::NeverEnds;
     verdict_.reason = reason;
-    if (cycleFrom == 0 || cycleFrom > lastPass + 1)
-        return;
+}
+
+// `cycleFrom` to `lastPass`: the passes of one round, which the walk repeats for ever.
+void WalkTrace::decideCycle(std::uint64_t cycleFrom, std::uint64_t lastPass)
+{
     const PassRecord first = pass(cycleFrom);
     verdict_.cycle = {first.startNode};
+    verdict_.cycleWeight = 0;
+    std::int64_t endDistance = first.startDistance;
     for (std::uint64_t n = cycleFrom; n <= lastPass; ++n) {
-        for (const ExaminedSlot& slot : pass(n).examined) {
-            if (slot.taken)
+        const PassRecord record = n == cycleFrom ? first : pass(n);
+        for (const ExaminedSlot& slot : record.examined) {
+            if (slot.taken) {
                 verdict_.cycle.push_back(slot.target);
+                verdict_.cycleWeight += edges_[slot.slot].Weight;
+            }
         }
+        endDistance = record.endDistance;
     }
-    verdict_.reason += ". Круг: " + arrow(verdict_.cycle);
+    verdict_.roundChange = endDistance - first.startDistance;
 }
 
 PassRecord WalkTrace::pass(std::uint64_t number) const
@@ -175,12 +211,17 @@ PassRecord WalkTrace::pass(std::uint64_t number) const
         state = {pass.node, pass.distance};
     }
     PassRecord record{number,     state.node,     state.distance, {},
-                      state.node, state.distance, Unreached};
+                      state.node, state.distance, Unreached,      std::nullopt};
     Recorder recorder(edges_, record);
-    const detail::PassOutcome pass = detail::RunPass(edges_, state.node, state.distance, &recorder);
-    record.endNode = pass.node;
-    record.endDistance = pass.distance;
-    record.best = pass.best;
+    try {
+        const detail::PassOutcome pass =
+            detail::RunPass(edges_, state.node, state.distance, &recorder);
+        record.endNode = pass.node;
+        record.endDistance = pass.distance;
+        record.best = pass.best;
+    } catch (const RouteError&) {
+        // Only the pass the walk stops in throws: the recorder kept where it stopped.
+    }
     return record;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct PassRecord
     std::int32_t endNode;
     std::int64_t endDistance;
     std::int64_t best; // Best at the end of the pass: the cost, when it ends at node 12
+    // The slot whose target is no node of the graph, where the walk stopped in this pass;
+    // `examined` holds the slots before it and the end fields the state it stopped in.
+    std::optional<std::size_t> stoppedAt;
 };
 
 // How the walk ends, decided as WalkRoute decides it.
@@ -44,12 +48,17 @@ struct WalkVerdict
     std::int32_t cost = 0;
     std::string reason;              // in the user's words, for NeverEnds and Stops
     std::vector<std::int32_t> cycle; // the nodes the walk goes round, first node repeated last
+    // When there is a cycle: the weights of the slots taken in one round, and how much the
+    // distance changes in one round. They differ by the self-loops examined but not taken
+    // on the way, which rewrite the current node's distance without moving.
+    std::int64_t cycleWeight = 0;
+    std::int64_t roundChange = 0;
 };
 
-// The walk pass by pass, for explaining it: every pass up to node 12 or up to the point
-// where the walk is known never to get there. The passes are worked out once; a pass's
-// details are computed again when asked for, from the nearest of the states kept every
-// 1024 passes, so that a walk of a hundred thousand passes costs little memory.
+// The walk pass by pass, for explaining it: every pass up to node 12, up to the point
+// where the walk is known never to get there, or up to the pass it stops in. The passes are worked
+// out once; a pass's details are computed again when asked for, from the nearest of the states kept
+// every 1024 passes, so that a walk of a hundred thousand passes costs little memory.
 class WalkTrace
 {
 public:
@@ -67,8 +76,8 @@ private:
     };
     static constexpr std::uint64_t CheckpointEvery = 1024;
 
-    void decideNeverEnds(std::uint64_t lastPass, const std::string& reason,
-                         std::uint64_t cycleFrom);
+    void decideNeverEnds(std::uint64_t lastPass, const std::string& reason);
+    void decideCycle(std::uint64_t cycleFrom, std::uint64_t lastPass);
 
     TEdgeTable edges_;
     std::vector<State> checkpoints_; // the state before passes 1, 1025, 2049, ...

@@ -10,17 +10,32 @@ class MoveCounter : public detail::PassObserver
 public:
     MoveCounter(const TEdgeTable& edges, WalkUse& use) : edges_(edges), use_(use) {}
 
+    void startPass(std::int32_t node) { node_ = node; }
+
     void examined(std::size_t slot, std::int64_t, bool taken) override
     {
-        if (!taken)
+        const std::int32_t target = edges_[slot].Target;
+        if (!taken) {
+            if (target == node_)
+                ++loopsSinceMove_[slot];
             return;
+        }
+        // The loops examined since the last move went into the distance this move
+        // carries on; those after the walk's last move never reach the cost.
+        for (std::size_t k = 0; k < EdgeSlots; ++k)
+            use_.timesLooped[k] += loopsSinceMove_[k];
+        loopsSinceMove_ = {};
         ++use_.timesTaken[slot];
-        use_.stoodOn[edges_[slot].Target] = true;
+        use_.stoodOn[target] = true;
+        use_.route.push_back(static_cast<std::uint8_t>(target));
+        node_ = target;
     }
 
 private:
     const TEdgeTable& edges_;
     WalkUse& use_;
+    std::int32_t node_ = StartNode;
+    std::array<std::uint64_t, EdgeSlots> loopsSinceMove_{};
 };
 
 } // namespace
@@ -29,10 +44,12 @@ WalkUse CountWalkUse(const TEdgeTable& edges)
 {
     WalkUse use;
     use.stoodOn[StartNode] = true;
+    use.route.push_back(StartNode);
     MoveCounter counter(edges, use);
     std::int32_t node = StartNode;
     std::int64_t distance = 0;
     while (node != GoalNode) {
+        counter.startPass(node);
         const detail::PassOutcome pass = detail::RunPass(edges, node, distance, &counter);
         node = pass.node;
         distance = pass.distance;

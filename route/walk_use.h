@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace route {
 
@@ -11,7 +12,17 @@ namespace route {
 struct WalkUse
 {
     std::array<std::uint64_t, EdgeSlots> timesTaken{}; // per slot
-    std::array<bool, NodeCount + 1> stoodOn{};         // per node, index 0 unused
+    // Per slot: how often it was a self-loop of the current node that was examined and not
+    // taken before the walk's last move. Such a slot rewrites the node's own distance, so
+    // its weight goes into the cost although the walk stays put: the cost is the sum over
+    // the slots of Weight * (timesTaken + timesLooped). Loops on node 12 examined after the
+    // last move change no cost and are not counted.
+    std::array<std::uint64_t, EdgeSlots> timesLooped{};
+    std::array<bool, NodeCount + 1> stoodOn{}; // per node, index 0 unused
+    // Every node the walk moved onto, in order, moves within one pass included: 1 first,
+    // 12 last. A taken self-loop is a move and repeats its node. One byte a node, since a
+    // walk may move a few hundred thousand times.
+    std::vector<std::uint8_t> route;
 };
 
 // Runs the walk pass by pass and counts every move. Only for a table that WalkRoute

@@ -1,6 +1,7 @@
 #include "edge_list_explainer.h"
 
 #include "route/line_account.h"
+#include "route/types.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -12,10 +13,15 @@ namespace {
 
 using Kind = route::LineAccount::Kind;
 
+// A line's account needs the lines Execute reads with it: an unreadable field may lose to
+// another line's, read first.
 route::LineAccount accountFor(const QTextBlock& block)
 {
-    return route::AccountForLine(block.text().toStdString(),
-                                 static_cast<std::size_t>(block.blockNumber()));
+    std::vector<std::string> lines;
+    for (QTextBlock line = block.document()->firstBlock();
+         line.isValid() && lines.size() < route::EdgeSlots; line = line.next())
+        lines.push_back(line.text().toStdString());
+    return route::AccountForLine(lines, static_cast<std::size_t>(block.blockNumber()));
 }
 
 // The reader counts characters (code points); the text box counts UTF-16 units.
@@ -28,6 +34,36 @@ int unitsFor(const QString& text, int characters)
 }
 
 } // namespace
+
+// Tool tips run as wide as their text: a long explanation would cross the screen. Only
+// a single space between words becomes a line break, never one next to a quote or another
+// space, so a quoted field text such as '5 ' reads exactly as the reader saw it.
+QString EdgeListExplainer::wrapped(const QString& text, int width)
+{
+    QString out = text;
+    const auto breakable = [&out](int i) {
+        const auto plain = [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\''); };
+        return out.at(i) == QLatin1Char(' ') && i > 0 && i + 1 < out.size() &&
+               plain(out.at(i - 1)) && plain(out.at(i + 1));
+    };
+    int lineStart = 0;
+    int lastBreak = -1;
+    for (int i = 0; i < out.size(); ++i) {
+        if (out.at(i) == QLatin1Char('\n')) {
+            lineStart = i + 1;
+            lastBreak = -1;
+            continue;
+        }
+        if (breakable(i))
+            lastBreak = i;
+        if (i - lineStart + 1 > width && lastBreak > lineStart) {
+            out[lastBreak] = QLatin1Char('\n');
+            lineStart = lastBreak + 1;
+            lastBreak = -1;
+        }
+    }
+    return out;
+}
 
 EdgeListHighlighter::EdgeListHighlighter(QTextDocument* document) : QSyntaxHighlighter(document)
 {
@@ -106,7 +142,7 @@ bool EdgeListExplainer::eventFilter(QObject* watched, QEvent* event)
         const int bottom = edgeList_->cursorRect(end).bottom();
         const QRect line(0, top, edgeList_->viewport()->width(), bottom - top + 1);
         if (block.isValid() && line.contains(help->pos()))
-            QToolTip::showText(help->globalPos(), explanation(block.blockNumber()),
+            QToolTip::showText(help->globalPos(), wrapped(explanation(block.blockNumber())),
                                edgeList_->viewport(), line);
         else
             QToolTip::hideText();
@@ -139,6 +175,6 @@ void EdgeListExplainer::explainCursorLine()
     if (!movedByKeyboard_ || !edgeList_->hasFocus())
         return;
     const QRect at = edgeList_->cursorRect(cursor);
-    QToolTip::showText(edgeList_->viewport()->mapToGlobal(at.bottomLeft()), explanation(line),
-                       edgeList_->viewport(), at);
+    QToolTip::showText(edgeList_->viewport()->mapToGlobal(at.bottomLeft()),
+                       wrapped(explanation(line)), edgeList_->viewport(), at);
 }

@@ -29,6 +29,9 @@ public:
 
     // What the reader makes of line `index` (from 0).
     QString explanation(int index) const;
+    // The text broken into lines of at most `width` characters at spaces where it can be
+    // (a longer word keeps a line of its own), as the tool tips show it.
+    static QString wrapped(const QString& text, int width = 60);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,9 +1,14 @@
 #include "pass_table.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,6 +23,13 @@ QString slotText(const route::ExaminedSlot& slot)
         .arg(slot.sum)
         .arg(slot.taken ? QStringLiteral("<") : QStringLiteral("≥"))
         .arg(slot.bestBefore);
+}
+
+QString stopText(const route::PassRecord& pass)
+{
+    return QStringLiteral("стр. %1 из узла %2: узел вне графа, обход остановился")
+        .arg(*pass.stoppedAt + 1)
+        .arg(pass.endNode);
 }
 
 QString verdictText(const route::WalkVerdict& verdict)
@@ -68,7 +80,7 @@ std::optional<route::PassRecord> PassTableModel::passAt(int row) const
     return cached_;
 }
 
-QString PassTableModel::text(const route::PassRecord& pass, int column) const
+QString PassTableModel::text(const route::PassRecord& pass, int column, int role) const
 {
     switch (column) {
     case Number:
@@ -79,8 +91,12 @@ QString PassTableModel::text(const route::PassRecord& pass, int column) const
         QStringList looked;
         for (const route::ExaminedSlot& slot : pass.examined)
             looked << slotText(slot);
+        if (pass.stoppedAt)
+            looked << stopText(pass);
+        // The tool tip holds the whole of a long row, a slot a line.
         return looked.isEmpty() ? QStringLiteral("ни одной ветви из узла %1").arg(pass.startNode)
-                                : looked.join(QStringLiteral("; "));
+                                : looked.join(role == Qt::ToolTipRole ? QStringLiteral(";\n")
+                                                                      : QStringLiteral("; "));
     }
     case Taken: {
         QStringList taken;
@@ -107,10 +123,14 @@ QVariant PassTableModel::data(const QModelIndex& index, int role) const
         (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole))
         return {};
     if (const auto pass = passAt(index.row()))
-        return text(*pass, index.column());
+        return text(*pass, index.column(), role);
     // The closing row: why the walk never gets to node 12, across the table.
     if (index.column() == Number)
         return QStringLiteral("Итог");
+    // The verdict with its round can run longer than the table is wide: as rich text the
+    // tool tip wraps it, where plain text would run off the screen.
+    if (role == Qt::ToolTipRole)
+        return QStringLiteral("<p>%1</p>").arg(verdictText(trace_->verdict()).toHtmlEscaped());
     if (index.column() == Start || role != Qt::DisplayRole)
         return verdictText(trace_->verdict());
     return {};
@@ -160,15 +180,11 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
     table_->horizontalHeader()->setStretchLastSection(false);
     // Each column as wide as its heading, the examined slots wider still.
     const int unit = fontMetrics().averageCharWidth();
-    const QFontMetrics heading(table_->horizontalHeader()->font());
     for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
-        const QString title =
-            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         const int least = column == PassTableModel::Examined ? 60 * unit
                           : column == PassTableModel::Taken  ? 22 * unit
                                                              : 0;
-        table_->setColumnWidth(column,
-                               std::max(least, heading.horizontalAdvance(title) + 3 * unit));
+        table_->setColumnWidth(column, std::max(least, headingWidth(column)));
     }
     if (model_->hasClosingRow())
         table_->setSpan(model_->rowCount() - 1, PassTableModel::Start, 1,
@@ -191,4 +207,79 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
                     emit passCleared();
             });
     connect(this, &QDialog::finished, this, &PassWindow::passCleared);
+}
+
+int PassWindow::headingWidth(int column) const
+{
+    // The header draws the headings of the selected row's columns in bold, all of them
+    // since a whole row is selected: sized for the regular font, they would be cut.
+    const QHeaderView* header = table_->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QString title = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return QFontMetrics(bold).horizontalAdvance(title) + 2 * margin +
+           2 * fontMetrics().averageCharWidth();
+}
+
+// Placed on the first showing, when the owner is where the user sees it; the first pass
+// is selected then too, so that the picture shows it and the first Down goes to pass 2.
+void PassWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (const QWidget* owner = parentWidget()) {
+        const QScreen* screen =
+            owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+        const QRect frame = frameGeometry();
+        const QMargins edges(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                             frame.right() - geometry().right(),
+                             frame.bottom() - geometry().bottom());
+        const QRect place =
+            PlaceBeside(owner->frameGeometry(), frame.size(), screen->availableGeometry());
+        resize(place.size().shrunkBy(edges));
+        move(place.topLeft());
+    }
+    if (model_->rowCount() > 0 && !table_->currentIndex().isValid())
+        table_->setCurrentIndex(model_->index(0, PassTableModel::Number));
+    table_->setFocus();
+}
+
+QRect PlaceBeside(const QRect& owner, const QSize& size, const QRect& available)
+{
+    constexpr int MinimumRoom = 160; // pixels: the heading and a few rows of the table
+    const int right = available.right() - owner.right();
+    const int below = available.bottom() - owner.bottom();
+    const int left = owner.left() - available.left();
+    const int above = owner.top() - available.top();
+    const auto clampX = [&](int x, int width) {
+        return std::max(available.left(), std::min(x, available.right() + 1 - width));
+    };
+    const auto clampY = [&](int y, int height) {
+        return std::max(available.top(), std::min(y, available.bottom() + 1 - height));
+    };
+    const int width = std::min(size.width(), available.width());
+    const int height = std::min(size.height(), available.height());
+    if (right >= size.width())
+        return {QPoint(owner.right() + 1, clampY(owner.top(), height)),
+                QSize(size.width(), height)};
+    if (below >= size.height())
+        return {QPoint(clampX(owner.left(), width), owner.bottom() + 1),
+                QSize(width, size.height())};
+    // No side takes the whole window: the roomiest one, the window made to fit it. An
+    // owner that fills the screen leaves no useful room anywhere: then the screen's
+    // bottom right corner, the one place left.
+    const int most = std::max({right, below, left, above});
+    if (most < MinimumRoom)
+        return {QPoint(available.right() + 1 - width, available.bottom() + 1 - height),
+                QSize(width, height)};
+    if (most == right)
+        return {QPoint(owner.right() + 1, clampY(owner.top(), height)), QSize(right, height)};
+    if (most == below)
+        return {QPoint(clampX(owner.left(), width), owner.bottom() + 1), QSize(width, below)};
+    if (most == left)
+        return {QPoint(available.left(), clampY(owner.top(), height)), QSize(left, height)};
+    return {QPoint(clampX(owner.left(), width), available.top()), QSize(width, above)};
 }

@@ -11,6 +11,11 @@
 class QLabel;
 class QTableView;
 
+// Where a window of `size` goes beside its owner's frame `owner` within the screen's
+// `available` area: right of it, else below it, else on the side with the most room,
+// made smaller where it must be so that it never covers the owner.
+QRect PlaceBeside(const QRect& owner, const QSize& size, const QRect& available);
+
 // The walk pass by pass as a table: a row per pass, worked out only when shown, so that a
 // walk of a hundred thousand passes costs no more than a short one; a last row says why a
 // walk that never reaches node 12 never does.
@@ -32,20 +37,24 @@ public:
     bool hasClosingRow() const;
 
 private:
-    QString text(const route::PassRecord& pass, int column) const;
+    QString text(const route::PassRecord& pass, int column, int role) const;
 
     std::shared_ptr<const route::WalkTrace> trace_;
     mutable std::optional<route::PassRecord> cached_; // the row painted last, asked for per column
 };
 
-// The window that holds the table, beside the main window. Selecting a row shows that
-// pass on the picture.
+// The window that holds the table, beside the main window and never over it. Selecting
+// a row shows that pass on the picture; the first pass is selected when it opens.
 class PassWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* parent);
+
+    // The width a column needs for its heading in bold, as the header draws the heading of
+    // a selected row's columns.
+    int headingWidth(int column) const;
 
     QTableView* table() const { return table_; }
     PassTableModel* model() const { return model_; }
@@ -54,7 +63,11 @@ signals:
     void passSelected(const route::PassRecord& pass);
     void passCleared();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTableView* table_;
     PassTableModel* model_;
+    bool placed_ = false;
 };

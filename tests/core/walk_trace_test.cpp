@@ -123,6 +123,8 @@ struct NeverCase
     std::uint64_t passes;
     std::string reasonStart;
     std::vector<std::int32_t> cycle;
+    std::int64_t cycleWeight = 0;
+    std::int64_t roundChange = 0;
 };
 
 void PrintTo(const NeverCase& c, std::ostream* out)
@@ -142,6 +144,8 @@ TEST_P(WalkTraceNeverEnds, SaysWhyAfterThePassesThatDecide)
     EXPECT_EQ(trace.passCount(), c.passes);
     EXPECT_EQ(trace.verdict().reason.rfind(c.reasonStart, 0), 0u) << trace.verdict().reason;
     EXPECT_EQ(trace.verdict().cycle, c.cycle);
+    EXPECT_EQ(trace.verdict().cycleWeight, c.cycleWeight);
+    EXPECT_EQ(trace.verdict().roundChange, c.roundChange);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,13 +156,36 @@ INSTANTIATE_TEST_SUITE_P(
         NeverCase{"ZeroCycle",
                   {"1,2=0;", "2,1=0;", "2,12=5;"},
                   2,
-                  "Обход ходит по кругу с суммой весов 0 (цикл нулевой стоимости)",
+                  "Обход ходит по кругу с суммой весов 0 (цикл нулевой стоимости): расстояния",
                   {1, 2, 1}},
         NeverCase{"NegativeCycleInOnePass",
                   {"1,2=-1", "2,1=-1", "2,12=5;"},
                   1,
-                  "Обход ходит по кругу с суммой весов -2 (цикл отрицательной стоимости)",
-                  {1, 2, 1}},
+                  "Обход ходит по кругу с суммой весов -2 (цикл отрицательной стоимости): "
+                  "расстояния не растут",
+                  {1, 2, 1},
+                  -2,
+                  -2},
+        // 1 -> 2 -> 1 for -2, then the loop on 1 (sum -1, not below Best -2) sets 1 back
+        // to -1: one lower each round.
+        NeverCase{"LoopExaminedOnTheWay",
+                  {"1,2=-1", "2,1=-1", "1,1=1;"},
+                  1,
+                  "Обход ходит по кругу с суммой весов -2 (цикл отрицательной стоимости), а "
+                  "расстояние за круг меняется на -1: петли, просмотренные по пути и не "
+                  "взятые, прибавляют к нему свои веса (1): расстояния не растут",
+                  {1, 2, 1},
+                  -2,
+                  -1},
+        // The first loop is taken for -1, the second sets the distance back to 0.
+        NeverCase{"LoopTakenThenUndone",
+                  {"1,1=-1", "1,1=1;"},
+                  1,
+                  "Обход ходит по кругу с суммой весов -1 (цикл отрицательной стоимости), а "
+                  "расстояние за круг меняется на 0",
+                  {1, 1},
+                  -1,
+                  0},
         // The self-loop is taken, raising node 2 by 3 a pass, until its sum reaches 10000.
         NeverCase{"ClimbingSelfLoop",
                   {"1,2=5;", "2,2=3;", "3,12=1;"},
@@ -167,12 +194,96 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const auto& info) { return info.param.name; });
 
+// A round that does not climb is told by its own weights and by the change of the
+// distance, which differ by the self-loops examined and not taken in the round. Every
+// pass of such a round takes a slot, so the round is the last passes holding its moves.
+TEST(WalkTrace, RoundsAreToldByTheirWeightsAndLoopsOnRandomTables)
+{
+    std::mt19937 random(1412);
+    std::uniform_int_distribution<int> node(1, 5);
+    std::uniform_int_distribution<int> weight(-9, 9);
+    std::uniform_int_distribution<int> loopEvery(0, 3);
+    int rounds = 0, withLoops = 0;
+    for (int attempt = 0; attempt < 4000; ++attempt) {
+        TEdgeTable edges{};
+        for (int k = 0; k < 8; ++k) {
+            auto& edge = edges[std::uniform_int_distribution<int>(0, 24)(random)];
+            edge = {node(random), node(random), weight(random)};
+            if (loopEvery(random) == 0)
+                edge.Target = edge.Source;
+        }
+        const WalkTrace trace(edges);
+        const auto& verdict = trace.verdict();
+        if (verdict.kind == Kind::NeverEnds) {
+            ASSERT_LT(verdict.reason.size(), 1000u) << "attempt " << attempt;
+        }
+        if (verdict.kind != Kind::NeverEnds || verdict.reason.rfind("Обход ходит", 0) != 0)
+            continue;
+        std::vector<std::int32_t> nodes;
+        std::int64_t taken = 0, looped = 0, endDistance = 0, startDistance = 0;
+        for (std::uint64_t n = trace.passCount(); nodes.size() + 1 < verdict.cycle.size(); --n) {
+            ASSERT_GE(n, 1u);
+            const PassRecord pass = trace.pass(n);
+            if (n == trace.passCount())
+                endDistance = pass.endDistance;
+            startDistance = pass.startDistance;
+            std::int32_t current = pass.startNode;
+            std::vector<std::int32_t> moves;
+            for (const auto& slot : pass.examined) {
+                if (slot.taken) {
+                    taken += edges[slot.slot].Weight;
+                    moves.push_back(slot.target);
+                    current = slot.target;
+                } else if (slot.target == current) {
+                    looped += edges[slot.slot].Weight;
+                }
+            }
+            nodes.insert(nodes.begin(), moves.begin(), moves.end());
+        }
+        nodes.insert(nodes.begin(), verdict.cycle.front());
+        ASSERT_EQ(nodes, verdict.cycle) << "attempt " << attempt;
+        EXPECT_EQ(verdict.cycleWeight, taken) << "attempt " << attempt;
+        EXPECT_EQ(verdict.roundChange, endDistance - startDistance) << "attempt " << attempt;
+        EXPECT_EQ(verdict.roundChange - verdict.cycleWeight, looped) << "attempt " << attempt;
+        EXPECT_NE(verdict.reason.find("суммой весов " + std::to_string(taken) + " "),
+                  std::string::npos)
+            << verdict.reason;
+        ++rounds;
+        withLoops += looped != 0;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(rounds, 50);
+    EXPECT_GT(withLoops, 10);
+}
+
+// The pass that stops is shown up to the slot it stops at, with the moves before it.
 TEST(WalkTrace, StopsAtATargetOutsideTheGraph)
 {
-    const WalkTrace trace(ReadEdgeList({"1,2=1;", "2,13=1;"}));
+    const WalkTrace trace(ReadEdgeList({"1,2=1;", "1,3=5;", "2,13=1;", "2,12=1;"}));
     EXPECT_EQ(trace.verdict().kind, Kind::Stops);
-    EXPECT_EQ(trace.verdict().reason, "Строка 2: узел 13 вне диапазона от 1 до 12");
-    EXPECT_EQ(trace.passCount(), 0u) << "the first pass moves to 2 and then fails";
+    EXPECT_EQ(trace.verdict().reason, "Строка 3: узел 13 вне диапазона от 1 до 12");
+    ASSERT_EQ(trace.passCount(), 1u) << "the first pass moves to 2 and then fails";
+    const PassRecord stopped = trace.pass(1);
+    ASSERT_TRUE(stopped.stoppedAt);
+    EXPECT_EQ(*stopped.stoppedAt, 2u);
+    ASSERT_EQ(stopped.examined.size(), 1u) << "1 -> 3 is not looked at from node 2";
+    EXPECT_EQ(stopped.examined[0].slot, 0u);
+    EXPECT_TRUE(stopped.examined[0].taken);
+    EXPECT_EQ(stopped.endNode, 2);
+    EXPECT_EQ(stopped.endDistance, 1);
+    EXPECT_FALSE(trace.pass(1).examined.empty());
+}
+
+TEST(WalkTrace, StopsInALaterPass)
+{
+    const WalkTrace trace(ReadEdgeList({"2,13=1;", "1,2=1;", "2,12=5;"}));
+    EXPECT_EQ(trace.verdict().kind, Kind::Stops);
+    ASSERT_EQ(trace.passCount(), 2u);
+    EXPECT_FALSE(trace.pass(1).stoppedAt);
+    EXPECT_EQ(trace.pass(2).stoppedAt, std::optional<std::size_t>(0));
+    EXPECT_TRUE(trace.pass(2).examined.empty());
+    EXPECT_EQ(trace.pass(2).startNode, 2);
 }
 
 TEST(WalkTrace, RecordsSumsAgainstBest)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,19 +40,66 @@ TEST(CountWalkUse, MovesWithinOnePassAreAllCounted)
     EXPECT_EQ(use.timesTaken[2], 1u);
 }
 
-// Without self-loops the cost is the sum of the weights moved along.
+struct RouteCase
+{
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::uint8_t> route;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CountWalkUseRoute : public ::testing::TestWithParam<RouteCase>
+{
+};
+
+TEST_P(CountWalkUseRoute, ListsEveryNodeMovedOnto)
+{
+    EXPECT_EQ(CountWalkUse(ReadEdgeList(GetParam().lines)).route, GetParam().route);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountWalkUseRoute,
+    ::testing::Values(
+        RouteCase{"OneEdge", {"1,12=3;"}, {1, 12}},
+        // 1 -> 2 -> 3 in the first pass (4 beats 5), 3 -> 12 in the second.
+        RouteCase{"TwoMovesInOnePass", {"1,2=5;", "2,3=-1", "3,12=2;"}, {1, 2, 3, 12}},
+        // The walk passes node 12 within a pass and leaves it again.
+        RouteCase{"ThroughTwelveAndBack", {"1,12=5;", "12,10=-9", "10,12=1;"}, {1, 12, 10, 12}},
+        // The loop is taken for 1 (Best is 10000), then 1 -> 12 beats it with 0.
+        RouteCase{"TakenSelfLoopRepeatsItsNode", {"1,1=1;", "1,12=-1"}, {1, 1, 12}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CountWalkUse, UntakenSelfLoopCountsOnlyBeforeTheLastMove)
+{
+    // 1 -> 2 for 5; the loop makes 2's distance 8 (not below Best 5); 2 -> 12 for -1.
+    const auto before = CountWalkUse(ReadEdgeList({"1,2=5;", "2,2=3;", "2,12=-9"}));
+    EXPECT_EQ(before.timesLooped[1], 1u);
+    EXPECT_EQ(before.timesTaken[1], 0u);
+    // 1 -> 2 -> 12 for 4; the loop on 12 comes after the last move and costs nothing.
+    const auto after = CountWalkUse(ReadEdgeList({"1,2=5;", "2,12=-1", "12,12=3;"}));
+    EXPECT_EQ(after.timesLooped[2], 0u);
+    EXPECT_EQ(after.timesTaken[1], 1u);
+}
+
+// The cost is the sum of the weights moved along and of the self-loops examined but
+// not taken on the way: every weight that went into the distance of node 12.
 TEST(CountWalkUse, CountsAddUpToTheCostOnRandomTables)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> node(1, 12);
     std::uniform_int_distribution<int> weight(-9, 40);
-    int arrived = 0;
-    for (int round = 0; round < 4000; ++round) {
+    std::uniform_int_distribution<int> loopEvery(0, 6);
+    int arrived = 0, looped = 0;
+    for (int round = 0; round < 6000; ++round) {
         route::TEdgeTable edges{};
         for (auto& slot : edges) {
             slot = {node(random), node(random), weight(random)};
-            if (slot.Source == slot.Target)
-                slot = {};
+            if (loopEvery(random) == 0)
+                slot.Target = slot.Source;
         }
         route::TRouteResult result;
         try {
@@ -60,13 +109,22 @@ TEST(CountWalkUse, CountsAddUpToTheCostOnRandomTables)
         }
         const auto use = CountWalkUse(edges);
         std::int64_t sum = 0;
-        for (std::size_t k = 0; k < edges.size(); ++k)
-            sum += static_cast<std::int64_t>(use.timesTaken[k]) * edges[k].Weight;
+        std::uint64_t moves = 0;
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            sum +=
+                static_cast<std::int64_t>(use.timesTaken[k] + use.timesLooped[k]) * edges[k].Weight;
+            moves += use.timesTaken[k];
+            looped += use.timesLooped[k] > 0;
+        }
         ASSERT_EQ(sum, result.Cost) << "round " << round;
+        ASSERT_EQ(use.route.size(), moves + 1) << "round " << round;
+        EXPECT_EQ(use.route.front(), 1);
+        EXPECT_EQ(use.route.back(), 12);
         EXPECT_TRUE(use.stoodOn[12]);
         ++arrived;
     }
     EXPECT_GT(arrived, 100);
+    EXPECT_GT(looped, 20);
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -181,6 +184,9 @@ private slots:
             << "Итог | Обход ходит по кругу с суммой весов 0 (цикл нулевой стоимости): "
                "расстояния не растут, и обход никогда не закончится. Узел 12 недостижим из "
                "узла 1. Круг: 1 → 2 → 1 |  |  |  | ";
+        QTest::newRow("stops outside the graph")
+            << "1,2=1;\n2,13=1;" << 2
+            << "Итог | Строка 2: узел 13 вне диапазона от 1 до 12 |  |  |  | ";
         QTest::newRow("empty list never ends")
             << "" << 2
             << "Итог | Из узла 1 не выходит ни одной ветви: обход стоит на месте. Узел 12 "
@@ -208,6 +214,170 @@ private slots:
             QAccessible::queryAccessibleInterface(form_->passWindow()->table());
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->tableInterface()->rowCount(), rows);
+    }
+
+    // The pass the walk stops in is shown up to the line it stops at.
+    void stoppingPassIsShown()
+    {
+        form_->Memo1->setPlainText("1,2=1;\n1,3=1;\n2,13=1;");
+        openPassTable();
+        QVERIFY(passes());
+        QCOMPARE(cell(0, PassTableModel::Examined),
+                 QStringLiteral("стр. 1: 1→2 = 1 < 10000; стр. 3 из узла 2: узел вне графа, обход "
+                                "остановился"));
+        QCOMPARE(cell(0, PassTableModel::Taken), QStringLiteral("стр. 1 (1→2)"));
+    }
+
+    void toolTipsWrapAndSayAllOfTheExplanation_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<int>("line");
+
+        QTest::newRow("weight losing to a source below") << "1,2=zz\na,2=7;" << 0;
+        QTest::newRow("source without a target") << "3,5" << 0;
+        QTest::newRow("target outside the graph") << "1,13=5;" << 0;
+        QTest::newRow("no edge, cut") << "     1,2=5" << 0;
+        QTest::newRow("field text with a space") << "1,12=5 \n1,2=7;" << 0;
+    }
+
+    void toolTipsWrapAndSayAllOfTheExplanation()
+    {
+        QFETCH(QString, edges);
+        QFETCH(int, line);
+        form_->Memo1->setPlainText(edges);
+        QWidget* viewport = form_->Memo1->viewport();
+        QTextCursor at(form_->Memo1->document()->findBlockByNumber(line));
+        const QPoint over = form_->Memo1->cursorRect(at).center() + QPoint(2, 0);
+        QHelpEvent help(QEvent::ToolTip, over, viewport->mapToGlobal(over));
+        QCoreApplication::sendEvent(viewport, &help);
+        const QString explanation = explainer()->explanation(line);
+        QTRY_VERIFY(!QToolTip::text().isEmpty());
+        const QString tip = QToolTip::text();
+        QVERIFY2(explanation.size() > 60, qPrintable(explanation));
+        QVERIFY(tip.contains('\n'));
+        QCOMPARE(QString(tip).replace('\n', ' '), explanation);
+        for (const QString& row : tip.split('\n'))
+            QVERIFY2(row.size() <= 60, qPrintable(row));
+    }
+
+    // Line 1's weight is read after line 2's source, which fails first.
+    void toolTipNamesTheErrorExecuteMeetsFirst()
+    {
+        form_->Memo1->setPlainText("1,2=zz\na,2=7;");
+        QVERIFY(!explainer()->explanation(0).contains(QStringLiteral("с этой ошибкой")));
+        QVERIFY(explainer()->explanation(0).contains(
+            QStringLiteral("строки 2 ('a' is not a valid integer value)")));
+        QVERIFY(explainer()->explanation(1).endsWith(
+            QStringLiteral("«Выполнить» остановится с этой ошибкой")));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(lastMessage(), QStringLiteral("'a' is not a valid integer value."));
+    }
+
+    void passWindowGoesBesideTheMainWindow()
+    {
+        // The offscreen screen is 800 pixels square: room below the window, not beside it.
+        form_->move(0, 0);
+        form_->Memo1->setPlainText(Bouncing);
+        openPassTable();
+        PassWindow* window = form_->passWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect available = form_->screen()->availableGeometry();
+        const auto text = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        QVERIFY2(!window->frameGeometry().intersects(form_->frameGeometry()),
+                 qPrintable(text(window->frameGeometry()) + " over " +
+                            text(form_->frameGeometry()) + " on " + text(available)));
+        QVERIFY(available.contains(window->frameGeometry()));
+        QVERIFY(window->frameGeometry().top() > form_->frameGeometry().bottom());
+    }
+
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("room on the right")
+            << QRect(100, 100, 800, 600) << QSize(700, 420) << QRect(900, 100, 700, 420);
+        QTest::newRow("right, lifted to stay on the screen")
+            << QRect(100, 900, 800, 100) << QSize(700, 420) << QRect(900, 660, 700, 420);
+        QTest::newRow("below when the right is full")
+            << QRect(1000, 100, 800, 500) << QSize(700, 420) << QRect(1000, 600, 700, 420);
+        QTest::newRow("below, moved left to stay on the screen")
+            << QRect(1500, 100, 400, 500) << QSize(700, 420) << QRect(1220, 600, 700, 420);
+        QTest::newRow("left side the roomiest, narrowed")
+            << QRect(1000, 100, 900, 900) << QSize(1200, 420) << QRect(0, 100, 1000, 420);
+        QTest::newRow("owner filling the screen: bottom right corner")
+            << screen << QSize(700, 420) << QRect(1220, 660, 700, 420);
+    }
+
+    void placeBeside()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QFETCH(QRect, expected);
+        const QRect screen(0, 0, 1920, 1080);
+        const QRect place = PlaceBeside(owner, size, screen);
+        QCOMPARE(place, expected);
+        QVERIFY(screen.contains(place));
+        if (owner != screen)
+            QVERIFY(!place.intersects(owner));
+    }
+
+    // The picture shows pass 1 as soon as the table opens; Down goes on to pass 2.
+    void firstPassIsSelectedOnOpening()
+    {
+        form_->Memo1->setPlainText(Bouncing);
+        openPassTable();
+        QVERIFY(form_->passWindow());
+        QTableView* table = form_->passWindow()->table();
+        QCOMPARE(table->currentIndex().row(), 0);
+        QVERIFY(table->selectionModel()->isRowSelected(0, {}));
+        QVERIFY(form_->GraphView1->showsPass());
+        QVERIFY(form_->GraphView1->accessibleDescription().contains(QStringLiteral("Проход 1:")));
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), 1);
+        QVERIFY(form_->GraphView1->accessibleDescription().contains(QStringLiteral("Проход 2:")));
+    }
+
+    // A selected row makes every heading bold: each still fits its column.
+    void headingsFitInBold()
+    {
+        form_->Memo1->setPlainText(Bouncing);
+        openPassTable();
+        QVERIFY(form_->passWindow());
+        QTableView* table = form_->passWindow()->table();
+        QHeaderView* header = table->horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
+            const QString title =
+                passes()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            QVERIFY2(table->columnWidth(column) >=
+                         QFontMetrics(bold).horizontalAdvance(title) + 2 * margin,
+                     qPrintable(title));
+        }
+    }
+
+    // A row too long for its column is whole in its tool tip, a slot a line.
+    void examinedSlotsWholeInTheToolTip()
+    {
+        form_->Memo1->setPlainText(Bouncing);
+        openPassTable();
+        QVERIFY(passes());
+        const int last = passes()->rowCount() - 1;
+        const QString tip =
+            passes()
+                ->data(passes()->index(last, PassTableModel::Examined), Qt::ToolTipRole)
+                .toString();
+        QCOMPARE(tip, QStringLiteral("стр. 1: 2→1 = 10005 ≥ 10000;\nстр. 3: 2→12 = 9996 < 10000"));
     }
 
     void selectingAPassShowsItOnThePicture()
