@@ -1,5 +1,6 @@
 #include "shortest_path.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -64,6 +65,13 @@ std::vector<std::size_t> findNegativeCycle(const TEdgeTable& edges, const NodeSe
         cycle.insert(cycle.begin(), *lastSlot[at]);
         at = edges[*lastSlot[at]].Source;
     } while (at != node);
+    // From its smallest node, as the step-by-step search names it too.
+    std::rotate(cycle.begin(),
+                std::min_element(cycle.begin(), cycle.end(),
+                                 [&](std::size_t a, std::size_t b) {
+                                     return edges[a].Source < edges[b].Source;
+                                 }),
+                cycle.end());
     return cycle;
 }
 
@@ -96,6 +104,11 @@ ShortestPath FindShortestPath(const TEdgeTable& edges)
     std::vector<std::size_t> cycle = findNegativeCycle(edges, between);
     if (!cycle.empty()) {
         result.kind = ShortestPath::Kind::NegativeCycle;
+        result.nodes.push_back(edges[cycle.front()].Source);
+        for (const std::size_t slot : cycle) {
+            result.nodes.push_back(edges[slot].Target);
+            result.cost += edges[slot].Weight;
+        }
         result.cycleSlots = std::move(cycle);
         return result;
     }
@@ -139,8 +152,14 @@ std::string DescribeShortestPath(const ShortestPath& path)
     switch (path.kind) {
     case ShortestPath::Kind::NoPath:
         return "Из узла 1 в узел 12 пути нет";
-    case ShortestPath::Kind::NegativeCycle:
-        return "Кратчайший путь не определён: цикл отрицательной стоимости";
+    case ShortestPath::Kind::NegativeCycle: {
+        std::string text = "Кратчайший путь не определён: цикл отрицательной стоимости";
+        if (path.cycleSlots.empty())
+            return text;
+        for (std::size_t i = 0; i < path.nodes.size(); ++i)
+            text += (i == 0 ? " " : " → ") + std::to_string(path.nodes[i]);
+        return text + " (сумма весов " + std::to_string(path.cost) + ")";
+    }
     case ShortestPath::Kind::Found:
         break;
     }

@@ -19,11 +19,12 @@ struct ShortestPath
         NegativeCycle, // a cycle of negative total lies on some way from 1 to 12
     };
     Kind kind = Kind::NoPath;
-    std::vector<std::int32_t> nodes;    // 1 ... 12 when found
+    // Found: 1 ... 12 and the path's cost. NegativeCycle: one such cycle from its smallest
+    // node round to it again, and its total.
+    std::vector<std::int32_t> nodes;
     std::vector<std::size_t> stepSlots; // the slot of each step: nodes.size() - 1 of them
     std::int64_t cost = 0;
-    // NegativeCycle: the slots of one such cycle, in the order they are walked round.
-    std::vector<std::size_t> cycleSlots;
+    std::vector<std::size_t> cycleSlots; // NegativeCycle: the cycle's slots, in its order
 };
 
 // Among the cheapest paths, the one with fewest edges, then the smallest sequence of node
@@ -31,7 +32,8 @@ struct ShortestPath
 ShortestPath FindShortestPath(const TEdgeTable& edges);
 
 // The sentence the window shows: "Кратчайший путь: 1 3 6 5 12, стоимость 29", "Из узла 1 в
-// узел 12 пути нет" or "Кратчайший путь не определён: цикл отрицательной стоимости".
+// узел 12 пути нет" or "Кратчайший путь не определён: цикл отрицательной стоимости 2 → 3 →
+// 2 (сумма весов -1)".
 std::string DescribeShortestPath(const ShortestPath& path);
 
 } // namespace route

@@ -4,6 +4,7 @@
 #include "execute_texts.h"
 #include "graph_view.h"
 #include "pass_table.h"
+#include "picture_export.h"
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
@@ -32,13 +33,7 @@ constexpr int EdgeLines = static_cast<int>(route::EdgeSlots);
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(Caption);
-    // The window's font, in logical pixels so that it scales with the screen as the
-    // sizes and places below do. Where "MS Sans Serif" is missing, the nearest sans-serif
-    // face with Cyrillic letters stands in.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(WindowFont());
 
     createComponents();
     createMenu();
@@ -199,8 +194,7 @@ void TForm1::Button1Click()
     Memo2->addLine(executeResultText(result));
     Label1->setText(executeCostLabel(result));
     Label1->adjustSize();
-    GraphView1->showWalk(route::CountWalkUse(edges), QString::fromStdString(result.PathText),
-                         result.Cost);
+    GraphView1->showWalk(WalkOverlayOf(GraphView1->nextGraph()));
 }
 
 void TForm1::Button2Click()

@@ -1,6 +1,7 @@
 #include "graph_view.h"
 
 #include "layout_process.h"
+#include "picture_export.h"
 #include "platform/application.h"
 #include "platform/file_dialog.h"
 #include "platform/text_file.h"
@@ -11,7 +12,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -60,9 +60,9 @@ void GraphView::showGraph(const route::EdgeListGraph& graph, const route::Shorte
     bringUpToDate();
 }
 
-void GraphView::showWalk(const route::WalkUse& use, const QString& route, qint32 cost)
+void GraphView::showWalk(const PictureOverlay& walk)
 {
-    walk_ = WalkOverlay(next_.graph, use, route, cost);
+    walk_ = walk;
     bringUpToDate();
 }
 
@@ -265,17 +265,7 @@ QImage GraphView::image(const QSize& size, qreal pixelRatio) const
 
 QByteArray GraphView::svg() const
 {
-    QBuffer buffer;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size());
-    generator.setViewBox(rect());
-    generator.setTitle(accessibleName());
-    generator.setDescription(accessibleDescription());
-    QPainter painter(&generator);
-    shown_.paint(painter, rect(), pictureGeometry());
-    painter.end();
-    return buffer.data();
+    return PictureSvg(shown_, size());
 }
 
 void GraphView::savePicture()

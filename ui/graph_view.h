@@ -31,7 +31,7 @@ public:
     // A new edge list: laid out in the background; any walk shown before is gone.
     void showGraph(const route::EdgeListGraph& graph, const route::ShortestPath& shortest);
     // The walk Execute made on the graph, drawn over it until the next showGraph().
-    void showWalk(const route::WalkUse& use, const QString& route, qint32 cost);
+    void showWalk(const PictureOverlay& walk);
     void clearWalk();
     // One pass of the walk, from the pass table, drawn instead of the walk while shown.
     void showPass(const route::PassRecord& pass);
@@ -42,9 +42,10 @@ public:
 
     bool showsWalk() const { return walk_.has_value(); }
     bool showsPass() const { return pass_.has_value(); }
-    QString shortestPathText() const { return next_.marks.fullSentence(); }
+    QString shortestPathText() const { return next_.marks.sentence; }
     // The edge list drawn now, and whether that is the latest one handed over.
     const route::EdgeListGraph& graph() const { return shown_.graph; }
+    const route::EdgeListGraph& nextGraph() const { return next_.graph; }
     bool upToDate() const { return upToDate_; }
     const Picture& picture() const { return shown_; }
     PictureGeometry pictureGeometry() const;

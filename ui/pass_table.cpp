@@ -1,5 +1,7 @@
 #include "pass_table.h"
 
+#include "window_place.h"
+
 #include <algorithm>
 
 #include <QGuiApplication>
@@ -230,56 +232,8 @@ void PassWindow::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
-    if (const QWidget* owner = parentWidget()) {
-        const QScreen* screen =
-            owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-        const QRect frame = frameGeometry();
-        const QMargins edges(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                             frame.right() - geometry().right(),
-                             frame.bottom() - geometry().bottom());
-        const QRect place =
-            PlaceBeside(owner->frameGeometry(), frame.size(), screen->availableGeometry());
-        resize(place.size().shrunkBy(edges));
-        move(place.topLeft());
-    }
+    PlaceWindowBeside(*this, parentWidget());
     if (model_->rowCount() > 0 && !table_->currentIndex().isValid())
         table_->setCurrentIndex(model_->index(0, PassTableModel::Number));
     table_->setFocus();
-}
-
-QRect PlaceBeside(const QRect& owner, const QSize& size, const QRect& available)
-{
-    constexpr int MinimumRoom = 160; // pixels: the heading and a few rows of the table
-    const int right = available.right() - owner.right();
-    const int below = available.bottom() - owner.bottom();
-    const int left = owner.left() - available.left();
-    const int above = owner.top() - available.top();
-    const auto clampX = [&](int x, int width) {
-        return std::max(available.left(), std::min(x, available.right() + 1 - width));
-    };
-    const auto clampY = [&](int y, int height) {
-        return std::max(available.top(), std::min(y, available.bottom() + 1 - height));
-    };
-    const int width = std::min(size.width(), available.width());
-    const int height = std::min(size.height(), available.height());
-    if (right >= size.width())
-        return {QPoint(owner.right() + 1, clampY(owner.top(), height)),
-                QSize(size.width(), height)};
-    if (below >= size.height())
-        return {QPoint(clampX(owner.left(), width), owner.bottom() + 1),
-                QSize(width, size.height())};
-    // No side takes the whole window: the roomiest one, the window made to fit it. An
-    // owner that fills the screen leaves no useful room anywhere: then the screen's
-    // bottom right corner, the one place left.
-    const int most = std::max({right, below, left, above});
-    if (most < MinimumRoom)
-        return {QPoint(available.right() + 1 - width, available.bottom() + 1 - height),
-                QSize(width, height)};
-    if (most == right)
-        return {QPoint(owner.right() + 1, clampY(owner.top(), height)), QSize(right, height)};
-    if (most == below)
-        return {QPoint(clampX(owner.left(), width), owner.bottom() + 1), QSize(width, below)};
-    if (most == left)
-        return {QPoint(available.left(), clampY(owner.top(), height)), QSize(left, height)};
-    return {QPoint(clampX(owner.left(), width), available.top()), QSize(width, above)};
 }

@@ -11,11 +11,6 @@
 class QLabel;
 class QTableView;
 
-// Where a window of `size` goes beside its owner's frame `owner` within the screen's
-// `available` area: right of it, else below it, else on the side with the most room,
-// made smaller where it must be so that it never covers the owner.
-QRect PlaceBeside(const QRect& owner, const QSize& size, const QRect& available);
-
 // The walk pass by pass as a table: a row per pass, worked out only when shown, so that a
 // walk of a hundred thousand passes costs no more than a short one; a last row says why a
 // walk that never reaches node 12 never does.

@@ -129,10 +129,10 @@ std::vector<Picture::LegendLine> Picture::legend() const
     // A line sample only where a path is drawn.
     const bool found =
         std::find(marks.onPath.begin(), marks.onPath.end(), true) != marks.onPath.end();
-    const LegendLine::Sample sample = found ? LegendLine::Sample::ShortestPath
-                                      : marks.cycleSentence.isEmpty() ? LegendLine::Sample::None
-                                                                      : LegendLine::Sample::Cycle;
-    lines.push_back({sample, EdgeLook::Plain, marks.fullSentence()});
+    const LegendLine::Sample sample = found                      ? LegendLine::Sample::ShortestPath
+                                      : marks.cycleNodes.empty() ? LegendLine::Sample::None
+                                                                 : LegendLine::Sample::Cycle;
+    lines.push_back({sample, EdgeLook::Plain, marks.sentence});
     for (const LegendEntry& entry : overlay.legend) {
         lines.push_back({entry.sample ? LegendLine::Sample::Look : LegendLine::Sample::None,
                          entry.sample.value_or(EdgeLook::Plain), entry.text});
@@ -193,7 +193,7 @@ QString Picture::description() const
         text += layoutFailure + QStringLiteral(". ");
     if (!overlay.description.isEmpty())
         text += overlay.description + QStringLiteral(". ");
-    return text + marks.fullSentence();
+    return text + marks.sentence;
 }
 
 void Picture::paint(QPainter& painter, const QRectF& area) const

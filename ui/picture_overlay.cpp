@@ -1,7 +1,5 @@
 #include "picture_overlay.h"
 
-#include <QStringList>
-
 EdgeMark PictureOverlay::edge(std::size_t index) const
 {
     return index < edges.size() ? edges[index] : EdgeMark{};
@@ -15,13 +13,10 @@ NodeMark PictureOverlay::node(std::int32_t number) const
 
 QString EdgeLabel(const route::GraphEdge& edge, const EdgeMark& mark)
 {
-    const QString weight = QString::number(edge.weight);
+    const QString weight =
+        mark.adds ? QStringLiteral("%1%2").arg(edge.weight < 0 ? "" : "+").arg(edge.weight)
+                  : QString::number(edge.weight);
     return mark.badge.isEmpty() ? weight : weight + QLatin1Char(' ') + mark.badge;
-}
-
-QString ShortestPathMarks::fullSentence() const
-{
-    return cycleSentence.isEmpty() ? sentence : sentence + QLatin1Char(' ') + cycleSentence;
 }
 
 ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
@@ -36,19 +31,9 @@ ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
     };
     for (const std::size_t slot : shortest.stepSlots)
         mark(marks.onPath, slot);
-    QStringList cycle;
-    std::int64_t total = 0;
     for (const std::size_t slot : shortest.cycleSlots) {
         mark(marks.onCycle, slot);
-        const route::TEdge& edge = graph.table[slot];
-        marks.cycleNodes.push_back(edge.Source);
-        cycle << QString::number(edge.Source);
-        total += edge.Weight;
-    }
-    if (!cycle.isEmpty()) {
-        cycle << cycle.front();
-        marks.cycleSentence =
-            cycle.join(QStringLiteral(" → ")) + QStringLiteral(" (сумма весов %1)").arg(total);
+        marks.cycleNodes.push_back(graph.table[slot].Source);
     }
     marks.sentence = QString::fromStdString(route::DescribeShortestPath(shortest));
     return marks;
@@ -60,11 +45,15 @@ PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkU
     PictureOverlay overlay;
     for (const route::GraphEdge& edge : graph.edges) {
         EdgeMark mark;
-        const std::uint64_t taken = use.timesTaken[edge.slot];
-        if (taken > 0) {
+        // A self-loop looked at from the node the walk stands on adds its weight even
+        // when it moves nowhere: drawn as walked, "+4", so the weights drawn add up.
+        const std::uint64_t looped = use.timesLooped[edge.slot];
+        const std::uint64_t times = use.timesTaken[edge.slot] + looped;
+        if (times > 0) {
             mark.look = EdgeLook::Walked;
-            if (taken > 1)
-                mark.badge = QStringLiteral("×%1").arg(taken);
+            mark.adds = looped > 0;
+            if (times > 1)
+                mark.badge = QStringLiteral("×%1").arg(times);
         }
         overlay.edges.push_back(mark);
     }

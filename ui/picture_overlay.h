@@ -25,7 +25,8 @@ enum class EdgeLook {
 struct EdgeMark
 {
     EdgeLook look = EdgeLook::Plain;
-    QString badge; // written after the weight: "×3", "+4"
+    bool adds = false; // a self-loop that added its weight where it stands: "+4"
+    QString badge;     // written after the weight: "×3"
 };
 
 struct NodeMark
@@ -62,10 +63,7 @@ struct ShortestPathMarks
     std::vector<bool> onPath;  // per edge
     std::vector<bool> onCycle; // per edge
     std::vector<std::int32_t> cycleNodes;
-    QString sentence;      // "Кратчайший путь: 1 3 6 5 12, стоимость 29"
-    QString cycleSentence; // the negative cycle: "2 → 3 → 2 (сумма весов -1)", or empty
-    // The sentence with the cycle named, as the legend and the description give it.
-    QString fullSentence() const;
+    QString sentence; // "Кратчайший путь: 1 3 6 5 12, стоимость 29"
 };
 ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
                                    const route::ShortestPath& shortest);

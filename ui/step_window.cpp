@@ -1,5 +1,7 @@
 #include "step_window.h"
 
+#include "window_place.h"
+
 #include "route/dijkstra_sentences.h"
 
 #include <QColor>
@@ -170,18 +172,6 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     return fromUtf8(route::StepTitle(*trace_, static_cast<std::size_t>(section)));
 }
 
-QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen)
-{
-    QPoint place(owner.right() + 1, owner.top());
-    if (place.x() + size.width() - 1 > screen.right())
-        place = QPoint(owner.left(), owner.bottom() + 1);
-    // Clamped so that the top left corner stays on the screen even when the window is
-    // larger than the screen.
-    place.setX(std::max(screen.left(), std::min(place.x(), screen.right() + 1 - size.width())));
-    place.setY(std::max(screen.top(), std::min(place.y(), screen.bottom() + 1 - size.height())));
-    return place;
-}
-
 StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* parent)
     : QDialog(parent), table_(new QTableView(this)), model_(new StepTableModel(trace, this)),
       sentence_(new QLabel(this)), first_(new QPushButton(QStringLiteral("В начало"), this)),
@@ -343,12 +333,5 @@ void StepWindow::showEvent(QShowEvent* event)
     placed_ = true;
     // Whoever shows the window has connected to it by now: the picture takes up step 0.
     emit stepSelected(current_);
-    if (!parentWidget())
-        return;
-    const QWidget* owner = parentWidget()->window();
-    const QScreen* screen = owner->screen();
-    if (!screen)
-        return;
-    const QSize frame = frameGeometry().size();
-    move(PlaceBeside(owner->frameGeometry(), frame, screen->availableGeometry()));
+    PlaceWindowBeside(*this, parentWidget());
 }

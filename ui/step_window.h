@@ -37,10 +37,6 @@ private:
     std::shared_ptr<const route::ShortestPathTrace> trace_;
 };
 
-// Where a window of `size` (frame included) goes beside `owner` (its frame): to the
-// right, or below where the screen has no room there, and kept on `screen` in any case.
-QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen);
-
 // «Кратчайший путь по шагам»: the table, the current step's sentence under it and the
 // buttons to move through the steps; beside the main window and not modal, so that the
 // picture stays in view. It opens at step 0.

@@ -408,7 +408,11 @@ void expectTraceAgrees(const TEdgeTable& edges)
         break;
     case ShortestPath::Kind::NegativeCycle:
         ASSERT_EQ(result.kind, Kind::NegativeCycle);
-        EXPECT_EQ(DescribeTraceResult(trace).rfind(DescribeShortestPath(shortest), 0), 0u);
+        // Each names a negative cycle of its own finding; where there are several they
+        // may name different ones.
+        EXPECT_EQ(DescribeTraceResult(trace).rfind(
+                      "Кратчайший путь не определён: цикл отрицательной стоимости ", 0),
+                  0u);
         ASSERT_FALSE(result.cycle.empty());
         EXPECT_TRUE(leadsTo(edges, result.cycle.front(), route::GoalNode));
         break;

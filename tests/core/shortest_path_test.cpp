@@ -58,10 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "Кратчайший путь: 1 2 3 12, стоимость -2"},
                       PathCase{"NegativeCycleOnTheWay",
                                {"1,2=1;", "2,1=-3;", "2,12=1;"},
-                               "Кратчайший путь не определён: цикл отрицательной стоимости"},
+                               "Кратчайший путь не определён: цикл отрицательной стоимости 1 → 2 "
+                               "→ 1 (сумма весов -2)"},
                       PathCase{"NegativeSelfLoopOnTheWay",
                                {"1,2=1;", "2,2=-1;", "2,12=1;"},
-                               "Кратчайший путь не определён: цикл отрицательной стоимости"},
+                               "Кратчайший путь не определён: цикл отрицательной стоимости 2 → 2 "
+                               "(сумма весов -1)"},
                       // A negative cycle that cannot reach node 12 does not matter.
                       PathCase{"NegativeCycleOffTheWay",
                                {"1,12=4;", "1,2=1;", "2,3=-5;", "3,2=1;"},
@@ -184,7 +186,11 @@ TEST(ShortestPath, AgreesWithBruteForceOnRandomTables)
         }
         const ShortestPath expected = bruteForce(edges);
         const ShortestPath found = FindShortestPath(edges);
-        ASSERT_EQ(DescribeShortestPath(found), DescribeShortestPath(expected)) << "round " << round;
+        ASSERT_EQ(found.kind, expected.kind) << "round " << round;
+        if (found.kind == ShortestPath::Kind::Found) {
+            ASSERT_EQ(DescribeShortestPath(found), DescribeShortestPath(expected))
+                << "round " << round;
+        }
         // The slots found make up the path.
         for (std::size_t i = 0; i < found.stepSlots.size(); ++i) {
             EXPECT_EQ(edges[found.stepSlots[i]].Source, found.nodes[i]);

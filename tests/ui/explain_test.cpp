@@ -4,6 +4,7 @@
 #include "ui/edge_list_explainer.h"
 #include "ui/graph_view.h"
 #include "ui/pass_table.h"
+#include "ui/window_place.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

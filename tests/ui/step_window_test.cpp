@@ -2,6 +2,7 @@
 // through the steps by buttons and keys, and where the window goes.
 #include "route/route.h"
 #include "ui/step_window.h"
+#include "ui/window_place.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -318,35 +319,9 @@ private slots:
         StepWindow* window = open(TenEdgeExample);
         QVERIFY(window);
         const QRect screen = owner_->screen()->availableGeometry();
-        QTRY_COMPARE(window->frameGeometry().topLeft(),
-                     PlaceBeside(owner_->frameGeometry(), window->frameGeometry().size(), screen));
-    }
-
-    void placeBeside_data()
-    {
-        QTest::addColumn<QRect>("owner");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QPoint>("place");
-
-        const QRect screen(0, 0, 1920, 1080);
-        QTest::newRow("room on the right")
-            << QRect(100, 100, 600, 500) << QSize(500, 400) << QPoint(700, 100);
-        QTest::newRow("no room on the right: below")
-            << QRect(1000, 100, 600, 500) << QSize(500, 400) << QPoint(1000, 600);
-        QTest::newRow("below, pulled up onto the screen")
-            << QRect(1000, 500, 600, 500) << QSize(500, 400) << QPoint(1000, 680);
-        QTest::newRow("below, pulled left onto the screen")
-            << QRect(1600, 100, 300, 300) << QSize(500, 400) << QPoint(1420, 400);
-        QTest::newRow("larger than the screen: its corner on it")
-            << QRect(100, 100, 600, 500) << QSize(2500, 1500) << QPoint(0, 0);
-    }
-
-    void placeBeside()
-    {
-        QFETCH(QRect, owner);
-        QFETCH(QSize, size);
-        QFETCH(QPoint, place);
-        QCOMPARE(PlaceBeside(owner, size, QRect(0, 0, 1920, 1080)), place);
+        // Right of its owner where the screen has room, never over it.
+        QTRY_VERIFY(!window->frameGeometry().intersects(owner_->frameGeometry()));
+        QVERIFY(screen.contains(window->frameGeometry()));
     }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "picture.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QSize>
+
+#include <string>
+#include <vector>
+
+// The window's font, which the picture's texts keep whatever its scale.
+QFont WindowFont();
+
+// The picture's size in the window, and so of every exported picture.
+constexpr QSize PictureSize(345, 285);
+
+// The walk as the picture draws it after Execute: every move and every self-loop that
+// added to the cost, the route in words. Only for a table the walk takes to node 12.
+PictureOverlay WalkOverlayOf(const route::EdgeListGraph& graph);
+
+// The picture of an edge list as the window shows it after Execute: the graph laid out
+// (waiting for Graphviz, or drawn without it where it fails), the shortest path, and the
+// walk where it reaches node 12. For pictures made without the window.
+Picture PictureOfEdgeList(const std::vector<std::string>& lines);
+
+// The picture as an SVG document of `size`, with its description for screen readers.
+QByteArray PictureSvg(const Picture& picture, const QSize& size);
