@@ -9,6 +9,7 @@
 #include "platform/command.h"
 #include "platform/file_drop.h"
 #include "route/route.h"
+#include "step_window.h"
 
 #include <QDropEvent>
 #include <QFrame>
@@ -140,12 +141,15 @@ void TForm1::connectCommands()
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         GraphView1->clearWalk();
         graphDelay_->start();
-        // The pass table belongs to the edge list it was made from.
+        // The pass and step tables belong to the edge list they were made from.
         if (passWindow_)
             passWindow_->close();
+        if (stepWindow_)
+            stepWindow_->close();
     });
     explainer_ = new EdgeListExplainer(Memo1);
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
+    platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
 }
 
 void TForm1::showPassTable()
@@ -160,6 +164,29 @@ void TForm1::showPassTable()
     connect(passWindow_, &PassWindow::passSelected, GraphView1, &GraphView::showPass);
     connect(passWindow_, &PassWindow::passCleared, GraphView1, &GraphView::clearPass);
     passWindow_->show();
+}
+
+void TForm1::showStepTable()
+{
+    if (graphDelay_->isActive())
+        refreshGraph();
+    // A field that is no number stops here as it stops Execute, in the error box.
+    auto trace = std::make_shared<const route::ShortestPathTrace>(
+        route::TraceShortestPath(route::ReadEdgeList(edgeLines())));
+    if (stepWindow_)
+        stepWindow_->close();
+    stepWindow_ = new StepWindow(trace, this);
+    const route::EdgeListGraph graph = GraphView1->nextGraph();
+    connect(stepWindow_, &StepWindow::stepSelected, GraphView1, [this, trace, graph](int step) {
+        GraphView1->showOverlay(StepOverlay(graph, *trace, static_cast<std::size_t>(step)));
+    });
+    connect(stepWindow_, &StepWindow::stepCleared, GraphView1, &GraphView::clearOverlay);
+    stepWindow_->show();
+}
+
+StepWindow* TForm1::stepWindow() const
+{
+    return stepWindow_;
 }
 
 std::vector<std::string> TForm1::edgeLines() const

@@ -12,6 +12,7 @@
 class EdgeListExplainer;
 class GraphView;
 class PassWindow;
+class StepWindow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -62,6 +63,9 @@ public:
     // The walk of the edge list pass by pass, in a window of its own.
     void showPassTable();
     PassWindow* passWindow() const;
+    // The shortest path worked out step by step, in a window of its own.
+    void showStepTable();
+    StepWindow* stepWindow() const;
 
     // Opens an edge list file as Open does, without the dialog.
     void openEdgeListFile(const QString& path);
@@ -85,4 +89,5 @@ private:
     QTimer* graphDelay_; // redraws the picture once typing pauses
     EdgeListExplainer* explainer_;
     QPointer<PassWindow> passWindow_; // the pass table open now, of the edge list as it is
+    QPointer<StepWindow> stepWindow_; // the step table open now, likewise
 };

@@ -36,6 +36,12 @@ GraphView::GraphView(QWidget* parent)
     };
     connect(menu_->addAction(QStringLiteral("Ход обхода…")), &QAction::triggered, this,
             &GraphView::passTableRequested);
+    QAction* steps = menu_->addAction(QStringLiteral("Кратчайший путь по шагам…"));
+    steps->setShortcut(Qt::Key_F7);
+    // F7 works wherever the focus is in the window, not only in the open menu.
+    steps->setShortcutContext(Qt::WindowShortcut);
+    addAction(steps);
+    connect(steps, &QAction::triggered, this, &GraphView::stepTableRequested);
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
             command([this] { savePicture(); }));

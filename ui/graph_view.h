@@ -64,6 +64,8 @@ public:
 signals:
     // "Ход обхода…" in the context menu, or a double click.
     void passTableRequested();
+    // "Кратчайший путь по шагам…" in the context menu, or F7 anywhere in the window.
+    void stepTableRequested();
     // The drawing changed: a layout arrived or a highlight came or went.
     void pictureShown();
 

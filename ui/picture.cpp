@@ -170,9 +170,17 @@ QRectF Picture::drawingFrame(const QRectF& area) const
     return QRectF(inner.topLeft(), QPointF(inner.right(), legendTop - Margin / 2));
 }
 
+std::vector<QString> Picture::notes() const
+{
+    std::vector<QString> texts;
+    for (const NodePlace& node : layout.nodes)
+        texts.push_back(overlay.node(node.number).note);
+    return texts;
+}
+
 PictureGeometry Picture::geometry(const QRectF& area) const
 {
-    return PlacePicture(layout, labels(), lineWidths(), drawingFrame(area), font);
+    return PlacePicture(layout, labels(), lineWidths(), drawingFrame(area), font, notes());
 }
 
 QString Picture::description() const
@@ -261,6 +269,20 @@ void Picture::paint(QPainter& painter, const QRectF& area, const PictureGeometry
                          QSizeF(2 * node.radius, 2 * node.radius));
         painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, QString::number(node.number));
     }
+
+    // Notes beside the nodes: their labels in the search, bold so as to stand apart from
+    // the weights.
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    for (const NodeShape& node : geometry.nodes) {
+        if (node.note.isEmpty())
+            continue;
+        painter.fillRect(node.noteRect, paper);
+        painter.setPen(StepColour);
+        painter.drawText(node.noteRect, Qt::AlignCenter, node.note);
+    }
+    painter.setFont(font);
 
     // Labels last, over lines and borders, on the background, so that each can be read.
     for (std::size_t i = 0; i < geometry.edges.size(); ++i) {

@@ -26,6 +26,7 @@ struct Picture
     // Each edge's text and line width, which the layout makes room for.
     std::vector<QString> labels() const;
     std::vector<qreal> lineWidths() const;
+    std::vector<QString> notes() const; // per node of the layout
     LayoutRequest layoutRequest() const;
 
     // The part of `area` the graph is drawn in, above the legend.

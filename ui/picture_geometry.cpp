@@ -185,6 +185,76 @@ void placeLabels(PictureGeometry& geometry)
         place(i);
 }
 
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const auto side = [](QPointF p, QPointF q, QPointF r) {
+        return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// How many edge lines pass through `rect`: a note over a line is harder to read.
+int linesThrough(const PictureGeometry& geometry, const QRectF& rect)
+{
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
+                               rect.bottomLeft()};
+    int count = 0;
+    for (const EdgeShape& edge : geometry.edges) {
+        QPolygonF line = edge.line;
+        line << edge.tip;
+        bool through = false;
+        for (int i = 1; i < line.size() && !through; ++i) {
+            through = rect.contains(line[i]);
+            for (int side = 0; side < 4 && !through; ++side)
+                through =
+                    segmentsCross(line[i - 1], line[i], corners[side], corners[(side + 1) % 4]);
+        }
+        count += through;
+    }
+    return count;
+}
+
+// Each node's note beside its circle, on the side where it meets nothing else, else where
+// it crosses fewest lines.
+void placeNotes(PictureGeometry& geometry, const QFont& font)
+{
+    QFont bold = font; // as they are drawn
+    bold.setBold(true);
+    for (std::size_t i = 0; i < geometry.nodes.size(); ++i) {
+        NodeShape& node = geometry.nodes[i];
+        if (node.note.isEmpty())
+            continue;
+        const QSizeF size = LabelSizeFor(bold, node.note);
+        int best = 1 << 30;
+        for (int direction = 0; direction < 8; ++direction) {
+            // Upper right first, going round: where a reader looks for a node's label.
+            const qreal angle = -M_PI / 4 + direction * M_PI / 4;
+            const QPointF towards(std::cos(angle), -std::sin(angle));
+            const qreal reach = node.radius + 2 +
+                                0.5 * (std::abs(towards.x()) * size.width() +
+                                       std::abs(towards.y()) * size.height());
+            QRectF rect(QPointF(), size);
+            rect.moveCenter(node.centre + towards * reach);
+            int faults = geometry.frame.contains(rect) ? 0 : 1000;
+            for (const NodeShape& other : geometry.nodes) {
+                if (rectMeetsCircle(rect, other.centre, other.radius))
+                    faults += 100;
+                if (!other.noteRect.isNull() && rectsMeet(rect, other.noteRect))
+                    faults += 100;
+            }
+            for (const EdgeShape& edge : geometry.edges) {
+                if (rectsMeet(rect, edge.labelRect))
+                    faults += 100;
+            }
+            faults += linesThrough(geometry, rect);
+            if (faults < best) {
+                best = faults;
+                node.noteRect = rect;
+            }
+        }
+    }
+}
+
 } // namespace
 
 QPolygonF EdgeShape::head() const
@@ -227,7 +297,7 @@ QSizeF LabelSizeFor(const QFont& font, const QString& text)
 
 PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
                              const std::vector<qreal>& lineWidths, const QRectF& frame,
-                             const QFont& font)
+                             const QFont& font, const std::vector<QString>& notes)
 {
     PictureGeometry geometry;
     geometry.frame = frame;
@@ -259,8 +329,12 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
 
     // Circles grow a little with a small graph, never below what holds their number.
     const qreal radius = std::max(readable, readable * std::min(scale, 1.25));
-    for (const NodePlace& node : layout.nodes)
-        geometry.nodes.push_back({node.number, map(node.centre), radius});
+    for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
+        NodeShape node{layout.nodes[i].number, map(layout.nodes[i].centre), radius, {}, {}};
+        if (i < notes.size())
+            node.note = notes[i];
+        geometry.nodes.push_back(node);
+    }
 
     const QTransform transform =
         QTransform::fromTranslate(offset.x(), offset.y()).scale(scale, scale);
@@ -319,11 +393,14 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
     }
 
     placeLabels(geometry);
+    placeNotes(geometry, font);
 
     QRectF used;
     for (const NodeShape& node : geometry.nodes)
         used |= QRectF(node.centre - QPointF(node.radius, node.radius),
                        QSizeF(2 * node.radius, 2 * node.radius));
+    for (const NodeShape& node : geometry.nodes)
+        used |= node.noteRect;
     for (const EdgeShape& edge : geometry.edges) {
         used |= edge.labelRect;
         if (!edge.line.isEmpty())
@@ -364,6 +441,21 @@ QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font
         }
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const QRectF& note = nodes[i].noteRect;
+        if (!note.isNull()) {
+            const QString name = QStringLiteral("note of node %1").arg(nodes[i].number);
+            for (const NodeShape& other : nodes) {
+                if (rectMeetsCircle(note, other.centre, other.radius))
+                    faults << name + QStringLiteral(": on node %1").arg(other.number);
+                if (&other != &nodes[i] && !other.noteRect.isNull() &&
+                    rectsMeet(note, other.noteRect))
+                    faults << name + QStringLiteral(": on the note of node %1").arg(other.number);
+            }
+            for (const EdgeShape& edge : edges) {
+                if (rectsMeet(note, edge.labelRect))
+                    faults << name + QStringLiteral(": on an edge's label");
+            }
+        }
         for (std::size_t j = i + 1; j < nodes.size(); ++j) {
             if (distance(nodes[i].centre, nodes[j].centre) <
                 nodes[i].radius + nodes[j].radius + fontHeight)

@@ -19,6 +19,8 @@ struct NodeShape
     std::int32_t number;
     QPointF centre;
     qreal radius;
+    QString note;    // written beside the node, if any
+    QRectF noteRect; // where
 };
 
 struct EdgeShape
@@ -48,10 +50,10 @@ struct PictureGeometry
 qreal NodeRadiusFor(const QFont& font);
 QSizeF LabelSizeFor(const QFont& font, const QString& text);
 
-// `labels` and `lineWidths` per edge of the layout.
+// `labels` and `lineWidths` per edge of the layout, `notes` per node (or none).
 PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
                              const std::vector<qreal>& lineWidths, const QRectF& frame,
-                             const QFont& font);
+                             const QFont& font, const std::vector<QString>& notes = {});
 
 // The rules that keep a picture readable, each broken one in words (none: readable):
 // every edge shows a stretch of line outside its circles, its head wider than its line;

@@ -1,5 +1,7 @@
 #include "picture_overlay.h"
 
+#include "route/dijkstra_sentences.h"
+
 EdgeMark PictureOverlay::edge(std::size_t index) const
 {
     return index < edges.size() ? edges[index] : EdgeMark{};
@@ -86,5 +88,37 @@ PictureOverlay PassOverlay(const route::EdgeListGraph& graph, const route::PassR
                               .arg(pass.best);
     overlay.legend.push_back({EdgeLook::Walked, words});
     overlay.description = words;
+    return overlay;
+}
+
+PictureOverlay StepOverlay(const route::EdgeListGraph& graph, const route::ShortestPathTrace& trace,
+                           std::size_t step)
+{
+    PictureOverlay overlay;
+    const route::TraceStep& row = trace.steps.at(step);
+    overlay.edges.resize(graph.edges.size());
+    for (const route::Relaxation& relaxation : row.relaxations) {
+        for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+            if (graph.edges[i].slot != relaxation.slot)
+                continue;
+            // A slot relaxed twice in a round counts as lowering if it ever did.
+            if (relaxation.improved)
+                overlay.edges[i].look = EdgeLook::Improved;
+            else if (overlay.edges[i].look != EdgeLook::Improved)
+                overlay.edges[i].look = EdgeLook::Unimproved;
+        }
+    }
+    for (const std::int32_t node : trace.nodes) {
+        NodeMark& mark = overlay.nodes[node];
+        const route::NodeLabel& label = row.labels[node];
+        mark.note = label.reached ? QString::number(label.distance) : QStringLiteral("∞");
+        mark.filled = row.permanent[node];
+        mark.ringed = node == row.madePermanent;
+    }
+    const QString sentence = QString::fromStdString(route::DescribeStep(trace, step));
+    // The legend keeps the step's first sentence; the description reads it whole.
+    const qsizetype end = sentence.indexOf(QStringLiteral(". "));
+    overlay.legend.push_back({EdgeLook::Improved, end < 0 ? sentence : sentence.left(end)});
+    overlay.description = sentence;
     return overlay;
 }

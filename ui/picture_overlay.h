@@ -1,5 +1,6 @@
 #pragma once
 
+#include "route/dijkstra_trace.h"
 #include "route/graph.h"
 #include "route/pass.h"
 #include "route/shortest_path.h"
@@ -76,6 +77,12 @@ PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkU
 
 // One pass of the walk: the slots it examined (dotted) and those it took (bold).
 PictureOverlay PassOverlay(const route::EdgeListGraph& graph, const route::PassRecord& pass);
+
+// A step of the shortest-path search (a round of Bellman-Ford): the permanent nodes
+// filled, the one made permanent ringed, each slot relaxed drawn solid where it lowered a
+// label and dotted where not, every node's label written beside it.
+PictureOverlay StepOverlay(const route::EdgeListGraph& graph, const route::ShortestPathTrace& trace,
+                           std::size_t step);
 
 // The text written at an edge: its weight and what the overlay adds.
 QString EdgeLabel(const route::GraphEdge& edge, const EdgeMark& mark);

@@ -341,7 +341,8 @@ private slots:
         QCOMPARE(table->currentIndex().row(), 0);
         QVERIFY(table->selectionModel()->isRowSelected(0, {}));
         QVERIFY(form_->GraphView1->showsPass());
-        QVERIFY(form_->GraphView1->accessibleDescription().contains(QStringLiteral("Проход 1:")));
+        QTRY_VERIFY(
+            form_->GraphView1->accessibleDescription().contains(QStringLiteral("Проход 1:")));
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(table->currentIndex().row(), 1);
         QVERIFY(form_->GraphView1->accessibleDescription().contains(QStringLiteral("Проход 2:")));
@@ -389,7 +390,7 @@ private slots:
         QTableView* table = form_->passWindow()->table();
         table->selectRow(2);
         QVERIFY(form_->GraphView1->showsPass());
-        QVERIFY(form_->GraphView1->accessibleDescription().contains(
+        QTRY_VERIFY(form_->GraphView1->accessibleDescription().contains(
             QStringLiteral("Проход 3: из узла 1 в узел 2, Best 20")));
 
         form_->passWindow()->close();

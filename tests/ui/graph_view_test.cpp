@@ -225,7 +225,8 @@ private slots:
         QVERIFY(typeEdgeList(Bouncing));
         execute();
         QVERIFY(view()->showsWalk());
-        QVERIFY(description().contains(QStringLiteral("Пройденный путь: 1 2 1 2 1 2 1 2 1 2,")));
+        QVERIFY(description().contains(
+            QStringLiteral("Пройденный путь: (1 2)×667 12, стоимость 9996")));
     }
 
     void picturesAreSavedAsSvgOrPng_data()

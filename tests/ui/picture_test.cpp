@@ -3,6 +3,7 @@
 #include "form_test.h"
 #include "picture_corpus.h"
 #include "ui/graph_view.h"
+#include "ui/step_window.h"
 
 #include <QDir>
 #include <QImage>
@@ -68,6 +69,88 @@ private slots:
         keep(QTest::currentDataTag());
         QVERIFY2(faults().isEmpty(),
                  qPrintable(view()->picture().layout.arrangement + ": " + faults()));
+    }
+
+    // The legend gives the walk's real route, every move, repeats written once, never
+    // short of 12; the weights drawn on the walk add up to the cost it gives.
+    void legendTellsTheWalk_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("legend");
+        QTest::newRow("ten-edge example")
+            << corpus::TenEdgeExample << "Обход: 1 2 3 4 5 12, стоимость 43";
+        QTest::newRow("chain of eleven")
+            << corpus::chain() << "Обход: 1 2 3 4 5 6 7 8 9 10 11 12, стоимость 11";
+        QTest::newRow("bouncing walk") << corpus::Bouncing << "Обход: (1 2)×667 12, стоимость 9996";
+        QTest::newRow("two moves in one pass")
+            << corpus::lines({"1,2=5;", "2,3=-1", "3,12=2;"}) << "Обход: 1 2 3 12, стоимость 6";
+        QTest::newRow("self-loops add their weight")
+            << corpus::SelfLoops << "Обход: 1 2 3 12, стоимость 30";
+    }
+
+    void legendTellsTheWalk()
+    {
+        QFETCH(QString, edges);
+        QFETCH(QString, legend);
+        QVERIFY(draw(edges, true));
+        const Picture& picture = view()->picture();
+        QStringList texts;
+        for (const auto& line : picture.legend())
+            texts << line.text;
+        QVERIFY2(texts.contains(legend), qPrintable(texts.join(" | ")));
+        QVERIFY(picture.description().contains(legend.mid(legend.indexOf(' ') + 1)));
+
+        qint64 drawn = 0;
+        for (std::size_t i = 0; i < picture.graph.edges.size(); ++i) {
+            const EdgeMark mark = picture.overlay.edge(i);
+            if (mark.look != EdgeLook::Walked)
+                continue;
+            const qint64 times = mark.badge.isEmpty() ? 1 : mark.badge.mid(1).toLongLong();
+            drawn += times * picture.graph.edges[i].weight;
+        }
+        QCOMPARE(QString::number(drawn), legend.section(' ', -1));
+    }
+
+    // Each step of the search on the picture: its labels beside the nodes, as readable as
+    // the rest, the description naming the step; closing the window gives the picture back.
+    void stepsOfTheSearchFollowOnThePicture_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("ten-edge example") << corpus::TenEdgeExample << 7;
+        QTest::newRow("negative edge")
+            << corpus::lines({"1,2=4;", "1,3=2;", "3,2=-3;", "2,12=1;"}) << 3;
+        QTest::newRow("twenty-five crossing edges") << corpus::dense() << 0;
+    }
+
+    void stepsOfTheSearchFollowOnThePicture()
+    {
+        QFETCH(QString, edges);
+        QFETCH(int, steps);
+        QVERIFY(draw(edges, false));
+        form_->showStepTable();
+        StepWindow* window = form_->stepWindow();
+        QVERIFY(window);
+        if (steps > 0)
+            QCOMPARE(window->stepCount(), steps);
+        for (int step = 0; step < window->stepCount(); ++step) {
+            window->showStep(step);
+            QVERIFY(view()->upToDate());
+            const QString title = step == 0 ? QString() : QStringLiteral(" %1:").arg(step);
+            QVERIFY2(view()->accessibleDescription().contains(title),
+                     qPrintable(view()->accessibleDescription()));
+            QVERIFY2(faults().isEmpty(),
+                     qPrintable(QStringLiteral("step %1: ").arg(step) + faults()));
+            for (const NodeShape& node : view()->pictureGeometry().nodes)
+                QVERIFY2(!node.note.isEmpty() || !route::IsNode(node.number),
+                         qPrintable(QString::number(node.number)));
+            if (step == 3)
+                keep(QStringLiteral("step 3 of ") + QTest::currentDataTag());
+        }
+        window->close();
+        QTRY_VERIFY(!view()->accessibleDescription().contains(QStringLiteral("постоянный")));
+        for (const NodeShape& node : view()->pictureGeometry().nodes)
+            QVERIFY(node.note.isEmpty());
     }
 
     void readableOnRandomLists()
