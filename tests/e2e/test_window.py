@@ -10,6 +10,8 @@ import sys
 import tempfile
 import unittest
 
+import pyatspi
+
 from xsession import Display, Program, wait_for
 
 EXECUTABLE = None
@@ -173,6 +175,35 @@ class WindowEndToEnd(unittest.TestCase):
         self.assertEqual(cells.getAccessibleAt(1333, 4).name, "12")
         self.assertEqual(cells.getAccessibleAt(1333, 5).name, "9996")
 
+    def test_step_window_goes_through_the_search(self):
+        self.type_edge_list(TEN_EDGES)
+        picture = self.program.control(None, "Граф")
+        self.choose_in_picture_menu(2)  # «Кратчайший путь по шагам…»
+        table = wait_for("the step table",
+                         lambda: self.program.control("table", "Метки узлов по шагам"))
+        cells = table.queryTable()
+        self.assertEqual(cells.nRows, 7)
+        # It opens at step 0; the keys go to the table it holds.
+        wait_for("step 0 on the picture", lambda: "Шаг 0:" in picture.description)
+        self.program.click(cells.getAccessibleAt(0, 0))
+        for key in ("Right", "Right", "Right", "Left"):
+            self.program.key(key)
+        sentence = wait_for("the sentence of step 2", lambda: next(
+            (label for label in self.program.controls("label")
+             if label.name.startswith("Шаг 2: узел 3 постоянный, d = 9.")), None))
+        self.assertIn("Стр. 7: 3 → 6, 9 + 2 = 11 < 14", sentence.name)
+        # The current row is step 2's: node 3 made permanent there.
+        focused = wait_for("the current cell", lambda: next(
+            (cells.getAccessibleAt(row, column) for row in range(cells.nRows)
+             for column in range(cells.nColumns)
+             if cells.getAccessibleAt(row, column).getState().contains(pyatspi.STATE_FOCUSED)),
+            None))
+        row = cells.getRowAtIndex(focused.getIndexInParent())
+        self.assertEqual(row, 2)
+        labels = [cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)]
+        self.assertIn("■ 9 / 1, постоянная метка", labels)
+        wait_for("the step on the picture", lambda: "Шаг 2:" in picture.description)
+
     def test_picture_describes_both_routes_and_exports_an_svg(self):
         self.type_edge_list(TEN_EDGES)
         picture = self.program.control(None, "Граф")
@@ -184,7 +215,7 @@ class WindowEndToEnd(unittest.TestCase):
                  f"{shortest}" in picture.description)
 
         path = os.path.join(self.folder, "graph.svg")
-        self.choose_in_picture_menu(2)  # «Сохранить рисунок…»
+        self.choose_in_picture_menu(3)  # «Сохранить рисунок…»
         dialog = wait_for("the file dialog", lambda: self.program.control("dialog"))
         wait_for("the dialog to take the keyboard", lambda: self.program.control("text", root=dialog))
         self.program.type_text(path)
