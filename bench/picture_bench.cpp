@@ -132,6 +132,21 @@ void paintFromCache(benchmark::State& state, const Lines& lines)
         benchmark::DoNotOptimize(view.image(PictureSize, 1));
 }
 
+// A step of the shortest-path search shown on the picture: the overlay made and painted
+// from the layout already there, as when the student steps with the arrow keys.
+void stepRedraw(benchmark::State& state, const Lines& lines)
+{
+    GraphView view;
+    view.resize(PictureSize);
+    showAndWait(view, lines);
+    const route::ShortestPathTrace trace = route::TraceShortestPath(route::ReadEdgeList(lines));
+    std::size_t step = 0;
+    for (auto _ : state) {
+        view.showOverlay(StepOverlay(view.graph(), trace, step++ % trace.steps.size()));
+        benchmark::DoNotOptimize(view.image(PictureSize, 1));
+    }
+}
+
 // Random lists of 25 lines that the reader takes whole, weights from -9 to 99.
 std::vector<Lines> randomLists(int count)
 {
@@ -197,6 +212,12 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     }
 
+    const Lines tenEdges = {"1,2=7;",  "1,3=9;",  "1,6=14;", "2,3=10;", "2,4=15;",
+                            "3,4=11;", "3,6=2;",  "4,5=6;",  "5,12=9;", "6,5=9;"};
+    benchmark::RegisterBenchmark("StepRedraw/TenEdge", stepRedraw, tenEdges)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StepRedraw/Tangle25", stepRedraw, tangle())
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RandomListsToPicture/400", randomListsToPicture)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

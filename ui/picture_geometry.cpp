@@ -126,10 +126,19 @@ int misplacement(const PictureGeometry& geometry, std::size_t index, const QRect
     }
     const EdgeShape& own = geometry.edges[index];
     if (own.line.size() >= 2 && faults < enough) {
-        const qreal ownDistance = lineDistance(rect.center(), own);
+        const QPointF centre = rect.center();
+        const qreal ownDistance = lineDistance(centre, own);
         for (std::size_t j = 0; j < geometry.edges.size() && faults < enough; ++j) {
-            if (j != index && geometry.edges[j].line.size() >= 2 &&
-                lineDistance(rect.center(), geometry.edges[j]) < ownDistance)
+            const EdgeShape& other = geometry.edges[j];
+            if (j == index || other.line.size() < 2)
+                continue;
+            // No point of a line lies nearer than its bounding box.
+            const QRectF box = other.line.boundingRect() | QRectF(other.tip, QSizeF(0, 0));
+            const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
+                                  std::clamp(centre.y(), box.top(), box.bottom()));
+            if (distance(nearest, centre) >= ownDistance)
+                continue;
+            if (lineDistance(centre, other) < ownDistance)
                 ++faults;
         }
     }
@@ -200,6 +209,9 @@ int linesThrough(const PictureGeometry& geometry, const QRectF& rect)
                                rect.bottomLeft()};
     int count = 0;
     for (const EdgeShape& edge : geometry.edges) {
+        if (edge.line.isEmpty() ||
+            !(edge.line.boundingRect() | QRectF(edge.tip, QSizeF(0, 0))).intersects(rect))
+            continue;
         QPolygonF line = edge.line;
         line << edge.tip;
         bool through = false;
