@@ -1,31 +1,82 @@
-"""Takes the README's screenshot: the program on a virtual display after Execute on the
-ten-edge example, the walked route and the shortest path both on the picture.
+"""Takes the README's screenshots on a virtual display: the program after Execute on the
+ten-edge example, on a chain through all twelve nodes, on a bouncing walk and on a dense
+list of 25 lines, and the step window beside the main window.
 
-    dbus-run-session -- /usr/bin/python3 scripts/screenshot.py build/default/deyroute docs/screenshot.png
+    dbus-run-session -- /usr/bin/python3 scripts/screenshot.py build/default/deyroute docs
 """
 
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 
 from xsession import Display, Program, wait_for  # noqa: E402
 
+TEN_EDGES = ["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
+             "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"]
+CHAIN = [f"{n},{n + 1}=1;" for n in range(1, 12)]
+BOUNCE = ["2,1=10;", "1,2=5;", "2,12=1;"]
+DENSE = [
+    "1,8=19;", "8,7=8;", "5,11=6;", "4,2=20;", "6,9=11;", "11,12=21;", "9,7=21;",
+    "1,11=11;", "2,11=6;", "1,9=4;", "9,5=15;", "1,8=15;", "9,9=29;", "2,2=13;",
+    "4,4=7;", "8,9=4;", "5,8=11;", "4,6=8;", "7,3=23;", "6,4=3;", "9,1=28;", "5,2=11;",
+    "3,5=14;", "7,8=0;", "10,12=7;"]
 
-EXAMPLE = "\n".join(["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
-                     "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"])
 
-
-def main(executable, output):
-    with Display() as display, Program(display, executable) as program:
-        edges, result = sorted(program.controls("text"), key=lambda t: program.extents(t)[0])
-        program.click(edges)
-        program.type_text(EXAMPLE)
+def executed(executable, lines, output, folder):
+    """The program opened on `lines`, Execute pressed, its window saved to `output`."""
+    path = os.path.join(folder, "list.dey")
+    with open(path, "w", encoding="utf-8", newline="") as file:
+        file.write("\r\n".join(lines))
+    with Display() as display, Program(display, executable, [path]) as program:
+        picture = program.control(None, "Граф")
+        wait_for("the picture of the list",
+                 lambda: f"ветвей: {len(lines)}" in picture.description)
         program.click(program.control("push button", "Выполнить"))
-        wait_for("the path", lambda: program.text_of(result))
-        program.click(edges)  # leave the focus where the user typed
+        wait_for("the walk on the picture", lambda: "Пройденный путь" in picture.description)
         subprocess.run(["import", "-window", program.window, output], env=program.env, check=True)
+
+
+def steps(executable, output, folder):
+    """The step window beside the main window, three steps into the ten-edge example."""
+    path = os.path.join(folder, "steps.dey")
+    with open(path, "w", encoding="utf-8", newline="") as file:
+        file.write("\r\n".join(TEN_EDGES))
+    with Display("1920x1080") as display, Program(display, executable, [path]) as program:
+        picture = program.control(None, "Граф")
+        wait_for("the picture of the list", lambda: "ветвей: 10" in picture.description)
+        program.click(picture)
+        program.key("F7")
+        table = wait_for("the step window",
+                         lambda: program.control("table", "Метки узлов по шагам"))
+        program.click(table.queryTable().getAccessibleAt(0, 0))
+        program.key("Right", "Right", "Right")
+        wait_for("step 3 on the picture", lambda: "Шаг 3:" in picture.description)
+        step_window = wait_for("the step window's X window",
+                               lambda: program.find_window("Кратчайший путь по шагам"))
+        boxes = []
+        for window in (program.window, step_window):
+            geometry = program.xdotool("getwindowgeometry", "--shell", window)
+            values = dict(line.split("=") for line in geometry.split())
+            boxes.append([int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")])
+        left = min(x for x, _, _, _ in boxes)
+        top = min(y for _, y, _, _ in boxes)
+        right = max(x + w for x, _, w, _ in boxes)
+        bottom = max(y + h for _, y, _, h in boxes)
+        subprocess.run(["import", "-window", "root", "-crop",
+                        f"{right - left}x{bottom - top}+{left}+{top}", "+repage", output],
+                       env=program.env, check=True)
+
+
+def main(executable, folder):
+    with tempfile.TemporaryDirectory() as scratch:
+        executed(executable, TEN_EDGES, os.path.join(folder, "screenshot.png"), scratch)
+        executed(executable, CHAIN, os.path.join(folder, "chain.png"), scratch)
+        executed(executable, BOUNCE, os.path.join(folder, "bounce.png"), scratch)
+        executed(executable, DENSE, os.path.join(folder, "dense.png"), scratch)
+        steps(executable, os.path.join(folder, "steps.png"), scratch)
 
 
 if __name__ == "__main__":

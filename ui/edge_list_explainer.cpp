@@ -116,7 +116,8 @@ EdgeListExplainer::EdgeListExplainer(QPlainTextEdit* edgeList)
     : QObject(edgeList), edgeList_(edgeList),
       highlighter_(new EdgeListHighlighter(edgeList->document()))
 {
-    edgeList_->viewport()->installEventFilter(this);
+    viewport_ = edgeList_->viewport();
+    viewport_->installEventFilter(this);
     edgeList_->installEventFilter(this);
     connect(edgeList_, &QPlainTextEdit::cursorPositionChanged, this,
             &EdgeListExplainer::explainCursorLine);
@@ -130,7 +131,9 @@ QString EdgeListExplainer::explanation(int index) const
 
 bool EdgeListExplainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edgeList_->viewport() && event->type() == QEvent::ToolTip) {
+    // The viewport is compared as kept, not asked of the box: events still come while the
+    // box is being destroyed, when it is no longer a scroll area.
+    if (event->type() == QEvent::ToolTip && watched == viewport_) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QTextBlock block = edgeList_->cursorForPosition(help->pos()).block();
         // The line's band across the box, wrapped parts included: below the last line
@@ -148,7 +151,7 @@ bool EdgeListExplainer::eventFilter(QObject* watched, QEvent* event)
             QToolTip::hideText();
         return true;
     }
-    if (watched == edgeList_ && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched == edgeList_) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:

@@ -40,6 +40,7 @@ private:
     void explainCursorLine();
 
     QPlainTextEdit* edgeList_;
+    QObject* viewport_; // the box's, where tool tips are asked for
     EdgeListHighlighter* highlighter_;
     int cursorLine_ = 0;
     bool movedByKeyboard_ = false;
