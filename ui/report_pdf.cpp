@@ -1,0 +1,506 @@
+#include "report_pdf.h"
+
+#include "execute_texts.h"
+#include "pass_table.h"
+#include "picture_export.h"
+#include "step_window.h"
+
+#include "platform/application.h"
+#include "platform/text_file.h"
+#include "route/route.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Kind = route::LineAccount::Kind;
+
+// The painter works in typographic points, so that sizes below read as on paper.
+constexpr int Resolution = 300;
+constexpr qreal PointsPerInch = 72;
+
+// A longer walk keeps its first and last passes: the start and the end are what a
+// reader checks, and a thousand rows in between would bury them.
+constexpr int PassRowsInFull = 40;
+constexpr int PassRowsKeptAtEachEnd = 20;
+
+constexpr qreal ListWidth = 118;
+constexpr qreal ColumnGap = 14;
+constexpr qreal CellPadding = 2;
+
+const QColor Ignored(0x70, 0x70, 0x70);
+const QColor Rule(0xa0, 0xa0, 0xa0);
+
+// Sizes are whole pixels, which the painter's scale makes points: fractional points
+// would need a font per size.
+QFont textFont(int size, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(size);
+    font.setBold(bold);
+    // Metrics as the PDF sets the text, not as a screen's pixel grid would round them.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The edge list in a fixed-width face: the reader counts positions, and so does the eye.
+QFont listFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(9);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// "1 проход", "2 прохода", "5 проходов".
+QString passes(std::uint64_t count)
+{
+    const std::uint64_t lastTwo = count % 100;
+    const std::uint64_t last = count % 10;
+    if (last == 1 && lastTwo != 11)
+        return QStringLiteral("%1 проход").arg(count);
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return QStringLiteral("%1 прохода").arg(count);
+    return QStringLiteral("%1 проходов").arg(count);
+}
+
+// The reader counts characters (code points); QString counts UTF-16 units.
+int unitsFor(const QString& text, int characters)
+{
+    int units = 0;
+    for (int c = 0; c < characters && units < text.size(); ++c)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return units;
+}
+
+// A run of a listed line in one of the marks the edge list box uses, told apart in
+// greyscale too: never read is grey italic, part of an edge is underlined with dots, a
+// field that is no number is bold and underlined.
+struct Run
+{
+    enum class Mark { Read, Ignored, PartEdge, Unreadable };
+    QString text;
+    Mark mark = Mark::Read;
+};
+
+std::vector<Run> runsOf(const QString& text, const route::LineAccount& account)
+{
+    using Mark = Run::Mark;
+    switch (account.kind) {
+    case Kind::Empty:
+        return {};
+    case Kind::PastLimit:
+    case Kind::NoEdge:
+        return {{text, Mark::Ignored}};
+    case Kind::PartEdge:
+        return {{text, Mark::PartEdge}};
+    case Kind::Edge:
+    case Kind::Unreadable:
+        break;
+    }
+    const int read = unitsFor(text, account.readLength);
+    std::vector<Run> runs;
+    if (account.kind == Kind::Unreadable) {
+        const int first = std::min(unitsFor(text, account.errorFirst - 1), read);
+        const int length = unitsFor(text.mid(first), std::max(1, account.errorCount));
+        runs.push_back({text.left(first), Mark::Read});
+        runs.push_back({text.mid(first, length), Mark::Unreadable});
+        runs.push_back({text.mid(first + length, read - first - length), Mark::Read});
+    } else {
+        runs.push_back({text.left(read), Mark::Read});
+    }
+    runs.push_back({text.mid(read), Mark::Ignored});
+    return runs;
+}
+
+struct TableRow
+{
+    QStringList cells;
+    std::vector<bool> bold;
+    bool spansAfterFirst = false; // one text across every column but the first
+    bool italic = false;
+};
+
+struct Table
+{
+    QStringList headings;
+    std::vector<qreal> widths; // shares of the page's width
+    std::vector<TableRow> rows;
+};
+
+// Draws down the page from `y`, starting a new page where the next piece does not fit.
+class ReportWriter
+{
+public:
+    ReportWriter(QPdfWriter& writer, QPainter& painter)
+        : writer_(writer), painter_(painter), scale_(writer.resolution() / PointsPerInch),
+          width_(writer.width() / scale_), height_(writer.height() / scale_)
+    {
+        painter_.scale(scale_, scale_);
+    }
+
+    qreal width() const { return width_; }
+    qreal y() const { return y_; }
+    void advance(qreal by) { y_ += by; }
+
+    void ensureRoom(qreal height)
+    {
+        if (y_ > 0 && y_ + height > height_) {
+            writer_.newPage();
+            y_ = 0;
+        }
+    }
+
+    void paragraph(const QString& text, const QFont& font, qreal after = 3,
+                   const QColor& colour = Qt::black)
+    {
+        const QRectF box(0, 0, width_, height_);
+        const qreal height = QFontMetricsF(font).boundingRect(box, Qt::TextWordWrap, text).height();
+        ensureRoom(height);
+        painter_.setFont(font);
+        painter_.setPen(colour);
+        painter_.drawText(QRectF(0, y_, width_, height), Qt::TextWordWrap, text);
+        y_ += height + after;
+    }
+
+    void rule()
+    {
+        painter_.setPen(QPen(Rule, 0.5));
+        painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
+        y_ += 4;
+    }
+
+    void table(const Table& table)
+    {
+        std::vector<qreal> left{0};
+        for (const qreal share : table.widths)
+            left.push_back(left.back() + share * width_);
+        TableRow heading;
+        heading.cells = table.headings;
+        heading.bold.assign(static_cast<std::size_t>(table.headings.size()), true);
+
+        const qreal headingHeight = rowHeight(heading, left);
+        ensureRoom(headingHeight + (table.rows.empty() ? 0 : rowHeight(table.rows[0], left)));
+        drawRow(heading, left, headingHeight, true);
+        for (const TableRow& row : table.rows) {
+            const qreal height = rowHeight(row, left);
+            if (y_ + height > height_) {
+                ensureRoom(headingHeight + height);
+                drawRow(heading, left, headingHeight, true);
+            }
+            drawRow(row, left, height, false);
+        }
+        y_ += 8;
+    }
+
+private:
+    static QFont cellFont(const TableRow& row, int column)
+    {
+        QFont font = textFont(7, row.bold.size() > static_cast<std::size_t>(column) &&
+                                     row.bold[static_cast<std::size_t>(column)]);
+        font.setItalic(row.italic);
+        return font;
+    }
+
+    // The cell's box: the first column alone, or everything after it for a spanning row.
+    static QRectF cellBox(const TableRow& row, const std::vector<qreal>& left, int column,
+                          qreal top, qreal height)
+    {
+        const auto c = static_cast<std::size_t>(column);
+        const qreal right = row.spansAfterFirst && column > 0 ? left.back() : left[c + 1];
+        return QRectF(left[c], top, right - left[c], height);
+    }
+
+    int columnsOf(const TableRow& row) const
+    {
+        return row.spansAfterFirst ? std::min<int>(2, row.cells.size()) : row.cells.size();
+    }
+
+    qreal rowHeight(const TableRow& row, const std::vector<qreal>& left) const
+    {
+        qreal height = 0;
+        for (int column = 0; column < columnsOf(row); ++column) {
+            const QRectF box =
+                cellBox(row, left, column, 0, height_).adjusted(CellPadding, 0, -CellPadding, 0);
+            height = std::max(height, QFontMetricsF(cellFont(row, column))
+                                          .boundingRect(box, Qt::TextWordWrap, row.cells[column])
+                                          .height());
+        }
+        return height + 2 * CellPadding;
+    }
+
+    void drawRow(const TableRow& row, const std::vector<qreal>& left, qreal height, bool heading)
+    {
+        if (heading)
+            painter_.fillRect(QRectF(0, y_, left.back(), height), QColor(0xe8, 0xe8, 0xe8));
+        for (int column = 0; column < columnsOf(row); ++column) {
+            const QRectF box = cellBox(row, left, column, y_, height);
+            painter_.setPen(QPen(Rule, 0.4));
+            painter_.drawRect(box);
+            painter_.setPen(Qt::black);
+            painter_.setFont(cellFont(row, column));
+            painter_.drawText(box.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, row.cells[column]);
+        }
+        y_ += height;
+    }
+
+    QPdfWriter& writer_;
+    QPainter& painter_;
+    qreal scale_;
+    qreal width_;
+    qreal height_;
+    qreal y_ = 0;
+};
+
+QString errorBoxText(const std::exception& error)
+{
+    return platform::errorBoxText(QString::fromUtf8(error.what()));
+}
+
+void drawHeading(ReportWriter& page, QPainter& painter, const QString& fileName,
+                 const QDateTime& when)
+{
+    page.paragraph(QStringLiteral("Алгоритм Дейкстры"), textFont(16, true), 2);
+    const QString name =
+        fileName.isEmpty() ? QStringLiteral("без имени") : QFileInfo(fileName).fileName();
+    const QFont font = textFont(9);
+    const QString date = when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    const qreal height = QFontMetricsF(font).height();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, page.y(), page.width(), height), Qt::AlignRight, date);
+    page.paragraph(QStringLiteral("Файл: ") + name, font, 4);
+    page.rule();
+}
+
+// The numbered edge list down to its last line with anything in it. Returns its height.
+qreal drawEdgeList(QPainter& painter, const std::vector<std::string>& lines, qreal top)
+{
+    painter.setFont(textFont(9, true));
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, top + 9), QStringLiteral("Список ветвей"));
+
+    std::size_t count = lines.size();
+    while (count > 0 && lines[count - 1].empty())
+        --count;
+    const QFont plain = listFont();
+    QFont ignored = plain;
+    ignored.setItalic(true);
+    QFont unreadable = plain;
+    unreadable.setBold(true);
+    const QFontMetricsF metrics(plain);
+    const qreal lineHeight = metrics.height() + 1.5;
+    const qreal numberWidth = metrics.horizontalAdvance(QStringLiteral("25 "));
+
+    bool marked = false;
+    qreal y = top + 15;
+    painter.save();
+    painter.setClipRect(QRectF(0, top, ListWidth, 1e5));
+    for (std::size_t i = 0; i < count; ++i) {
+        const qreal baseline = y + metrics.ascent();
+        painter.setFont(plain);
+        painter.setPen(Ignored);
+        painter.drawText(QRectF(0, y, numberWidth - 3, lineHeight), Qt::AlignRight,
+                         QString::number(i + 1));
+        const QString text = QString::fromStdString(lines[i]);
+        qreal x = numberWidth;
+        for (const Run& run : runsOf(text, route::AccountForLine(lines, i))) {
+            if (run.text.isEmpty())
+                continue;
+            const QFont& font = run.mark == Run::Mark::Read         ? plain
+                                : run.mark == Run::Mark::Unreadable ? unreadable
+                                                                    : ignored;
+            painter.setFont(font);
+            painter.setPen(run.mark == Run::Mark::Read || run.mark == Run::Mark::Unreadable
+                               ? QColor(Qt::black)
+                               : Ignored);
+            painter.drawText(QPointF(x, baseline), run.text);
+            const qreal advance = QFontMetricsF(font).horizontalAdvance(run.text);
+            const qreal under = baseline + 1.6;
+            if (run.mark == Run::Mark::PartEdge) {
+                painter.setPen(QPen(Qt::black, 0.6, Qt::DotLine));
+                painter.drawLine(QPointF(x, under), QPointF(x + advance, under));
+            } else if (run.mark == Run::Mark::Unreadable) {
+                painter.setPen(QPen(Qt::red, 1.0));
+                painter.drawLine(QPointF(x, under), QPointF(x + advance, under));
+            }
+            marked = marked || run.mark != Run::Mark::Read;
+            x += advance;
+        }
+        y += lineHeight;
+    }
+    painter.restore();
+
+    if (marked) {
+        const QString key = QStringLiteral("Серый курсив — не читается; пунктир — часть ветви; "
+                                           "жирный с чертой — поле не число.");
+        const QFont font = textFont(6);
+        const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, y + 4, ListWidth, 1e5),
+                                                            Qt::TextWordWrap, key);
+        painter.setFont(font);
+        painter.setPen(Ignored);
+        painter.drawText(box, Qt::TextWordWrap, key);
+        y = box.bottom();
+    }
+    return y - top;
+}
+
+// The picture as the window draws it, larger: its texts grow with it.
+qreal drawPicture(QPainter& painter, const Picture& picture, const QRectF& area)
+{
+    const qreal scale = area.width() / PictureSize.width();
+    const qreal height = PictureSize.height() * scale;
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    picture.paint(painter, QRectF(QPointF(0, 0), PictureSize));
+    painter.restore();
+    painter.setPen(QPen(Rule, 0.5));
+    painter.drawRect(QRectF(area.topLeft(), QSizeF(area.width(), height)));
+    return height;
+}
+
+void drawResults(ReportWriter& page, const std::vector<std::string>& lines, const Picture& picture)
+{
+    const QFont label = textFont(10, true);
+    try {
+        const route::TRouteResult result = route::WalkRoute(route::ReadEdgeList(lines));
+        page.paragraph(QStringLiteral("Минимальный путь: ") + executeResultText(result), label, 1);
+        page.paragraph(executeCostLabel(result), label, 4);
+    } catch (const std::exception& error) {
+        page.paragraph(QStringLiteral("«Выполнить» сообщает: ") + errorBoxText(error), label, 4);
+    }
+    page.paragraph(picture.marks.sentence, textFont(9), 8);
+}
+
+void addPassRow(Table& table, const PassTableModel& model, int row)
+{
+    TableRow cells;
+    const bool closing = !model.passAt(row);
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
+        if (closing && column > PassTableModel::Start)
+            break;
+        cells.cells << model.data(model.index(row, column), Qt::DisplayRole).toString();
+    }
+    cells.spansAfterFirst = closing;
+    table.rows.push_back(cells);
+}
+
+void drawPassTable(ReportWriter& page, const route::TEdgeTable& edges)
+{
+    const PassTableModel model(std::make_shared<const route::WalkTrace>(edges));
+    Table table;
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column)
+        table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    table.widths = {0.07, 0.13, 0.45, 0.19, 0.07, 0.09};
+
+    const int rows = model.rowCount();
+    if (rows <= PassRowsInFull) {
+        for (int row = 0; row < rows; ++row)
+            addPassRow(table, model, row);
+    } else {
+        for (int row = 0; row < PassRowsKeptAtEachEnd; ++row)
+            addPassRow(table, model, row);
+        TableRow gap;
+        const int left = rows - 2 * PassRowsKeptAtEachEnd;
+        gap.cells << QString() << QStringLiteral("… %1 …").arg(passes(left));
+        gap.spansAfterFirst = true;
+        gap.italic = true;
+        table.rows.push_back(gap);
+        for (int row = rows - PassRowsKeptAtEachEnd; row < rows; ++row)
+            addPassRow(table, model, row);
+    }
+    page.paragraph(QStringLiteral("Ход обхода"), textFont(10, true), 3);
+    page.table(table);
+}
+
+void drawStepTable(ReportWriter& page, const route::TEdgeTable& edges)
+{
+    const StepTableModel model(
+        std::make_shared<const route::ShortestPathTrace>(route::TraceShortestPath(edges)));
+    Table table;
+    table.headings << QStringLiteral("Шаг");
+    const int columns = model.columnCount();
+    const qreal first = 0.1;
+    table.widths.push_back(first);
+    for (int column = 0; column < columns; ++column) {
+        table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        table.widths.push_back((1 - first) / columns);
+    }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        TableRow cells;
+        cells.cells << model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+        cells.bold.push_back(false);
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model.index(row, column);
+            cells.cells << model.data(index, Qt::DisplayRole).toString();
+            cells.bold.push_back(model.madePermanent(index));
+        }
+        table.rows.push_back(cells);
+    }
+    page.paragraph(QStringLiteral("Кратчайший путь по шагам"), textFont(10, true), 2);
+    page.paragraph(QString::fromStdString(route::DescribeMethod(model.trace())), textFont(8), 3);
+    page.table(table);
+}
+
+} // namespace
+
+QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
+                     const QDateTime& when)
+{
+    const Picture picture = PictureOfEdgeList(lines);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(Resolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        writer.setTitle(
+            QStringLiteral("Алгоритм Дейкстры — ") +
+            (fileName.isEmpty() ? QStringLiteral("без имени") : QFileInfo(fileName).fileName()));
+        writer.setCreator(QStringLiteral("deyroute"));
+
+        QPainter painter(&writer);
+        ReportWriter page(writer, painter);
+        drawHeading(page, painter, fileName, when);
+
+        const qreal top = page.y() + 2;
+        const qreal listHeight = drawEdgeList(painter, lines, top);
+        const qreal pictureLeft = ListWidth + ColumnGap;
+        const qreal pictureHeight =
+            drawPicture(painter, picture, QRectF(pictureLeft, top, page.width() - pictureLeft, 0));
+        page.advance(std::max(listHeight, pictureHeight) + 10);
+
+        drawResults(page, lines, picture);
+        try {
+            // Without a table Execute accepts there is no walk to show: the error above
+            // says why.
+            drawPassTable(page, route::ReadEdgeList(lines));
+        } catch (const std::exception&) {
+        }
+        const route::EdgeListGraph graph = route::ReadGraph(lines);
+        if (!graph.edges.empty())
+            drawStepTable(page, graph.table);
+    }
+    return buffer.data();
+}
+
+void SaveReportPdf(const QString& path, const std::vector<std::string>& lines,
+                   const QString& fileName, const QDateTime& when)
+{
+    platform::saveFile(path, ReportPdf(lines, fileName, when));
+}
