@@ -58,7 +58,7 @@ QFont listFont()
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(9);
+    font.setPixelSize(10);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -207,7 +207,7 @@ public:
 private:
     static QFont cellFont(const TableRow& row, int column)
     {
-        QFont font = textFont(7, row.bold.size() > static_cast<std::size_t>(column) &&
+        QFont font = textFont(8, row.bold.size() > static_cast<std::size_t>(column) &&
                                      row.bold[static_cast<std::size_t>(column)]);
         font.setItalic(row.italic);
         return font;
@@ -404,7 +404,7 @@ void drawPassTable(ReportWriter& page, const route::TEdgeTable& edges)
     Table table;
     for (int column = 0; column < PassTableModel::ColumnCount; ++column)
         table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    table.widths = {0.07, 0.13, 0.45, 0.19, 0.07, 0.09};
+    table.widths = {0.085, 0.13, 0.435, 0.18, 0.075, 0.095};
 
     const int rows = model.rowCount();
     if (rows <= PassRowsInFull) {
