@@ -281,7 +281,11 @@ void drawHeading(ReportWriter& page, QPainter& painter, const QString& fileName,
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(0, page.y(), page.width(), height), Qt::AlignRight, date);
-    page.paragraph(QStringLiteral("Файл: ") + name, font, 4);
+    // A long name gives way to the date rather than running into it.
+    const qreal room = page.width() - QFontMetricsF(font).horizontalAdvance(date) - 12;
+    page.paragraph(
+        QFontMetricsF(font).elidedText(QStringLiteral("Файл: ") + name, Qt::ElideMiddle, room),
+        font, 4);
     page.rule();
 }
 
@@ -346,7 +350,7 @@ qreal drawEdgeList(QPainter& painter, const std::vector<std::string>& lines, qre
     if (marked) {
         const QString key = QStringLiteral("Серый курсив — не читается; пунктир — часть ветви; "
                                            "жирный с чертой — поле не число.");
-        const QFont font = textFont(6);
+        const QFont font = textFont(7);
         const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, y + 4, ListWidth, 1e5),
                                                             Qt::TextWordWrap, key);
         painter.setFont(font);
