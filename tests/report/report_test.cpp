@@ -98,7 +98,8 @@ private slots:
         QTest::newRow("never ends, negative cycle")
             << "negative_cycle.dey"
             << QByteArray("negative_cycle.dey\t\t\tУзел 12 недостижим из узла 1.\tКратчайший путь "
-                          "не определён: цикл отрицательной стоимости\t")
+                          "не определён: цикл отрицательной стоимости 1 → 2 → 1 (сумма весов "
+                          "-4)\t")
             << 0;
         QTest::newRow("conversion error; the picture leaves the line out")
             << "conversion_error.dey"
