@@ -34,6 +34,7 @@ constexpr int PassRowsInFull = 40;
 constexpr int PassRowsKeptAtEachEnd = 20;
 
 constexpr qreal ListWidth = 118;
+constexpr int ShownCharacters = 40;
 constexpr qreal ColumnGap = 14;
 constexpr qreal CellPadding = 2;
 
@@ -318,7 +319,10 @@ qreal drawEdgeList(QPainter& painter, const std::vector<std::string>& lines, qre
         painter.setPen(Ignored);
         painter.drawText(QRectF(0, y, numberWidth - 3, lineHeight), Qt::AlignRight,
                          QString::number(i + 1));
-        const QString text = QString::fromStdString(lines[i]);
+        // The column shows a few characters past the 8 the reader looks at; a line of a
+        // megabyte pasted into the box must not go into the PDF whole.
+        const QString whole = QString::fromStdString(lines[i]);
+        const QString text = whole.left(unitsFor(whole, ShownCharacters));
         qreal x = numberWidth;
         for (const Run& run : runsOf(text, route::AccountForLine(lines, i))) {
             if (run.text.isEmpty())

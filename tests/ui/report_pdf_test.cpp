@@ -82,6 +82,9 @@ private slots:
             << "1,2=7;\n10,2=3;\n2,12=5;"
             << "" << QStringList{"Файл: без имени", "',2' is not a valid integer value."}
             << QStringList{"Ход обхода", "Минимальный путь"} << 1;
+        QTest::newRow("a line of 100 000 characters")
+            << QStringLiteral("1,12=5;") + QString(100000, u'x') << "long.dey"
+            << QStringList{"Минимальная стоимость: 5"} << QStringList{} << 1;
         QTest::newRow("walk that never arrives: the closing row")
             << "1,2=1;\n2,1=-3;\n2,12=5;"
             << "cycle.dey" << QStringList{"Итог", "Кратчайший путь не определён"} << QStringList{}
