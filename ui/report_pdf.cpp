@@ -3,6 +3,7 @@
 #include "execute_texts.h"
 #include "pass_table.h"
 #include "picture_export.h"
+#include "report_page.h"
 #include "step_window.h"
 
 #include "platform/application.h"
@@ -24,9 +25,7 @@ namespace {
 
 using Kind = route::LineAccount::Kind;
 
-// The painter works in typographic points, so that sizes below read as on paper.
 constexpr int Resolution = 300;
-constexpr qreal PointsPerInch = 72;
 
 // A longer walk keeps its first and last passes: the start and the end are what a
 // reader checks, and a thousand rows in between would bury them.
@@ -36,23 +35,8 @@ constexpr int PassRowsKeptAtEachEnd = 20;
 constexpr qreal ListWidth = 118;
 constexpr int ShownCharacters = 40;
 constexpr qreal ColumnGap = 14;
-constexpr qreal CellPadding = 2;
 
 const QColor Ignored(0x70, 0x70, 0x70);
-const QColor Rule(0xa0, 0xa0, 0xa0);
-
-// Sizes are whole pixels, which the painter's scale makes points: fractional points
-// would need a font per size.
-QFont textFont(int size, bool bold = false)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(size);
-    font.setBold(bold);
-    // Metrics as the PDF sets the text, not as a screen's pixel grid would round them.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 // The edge list in a fixed-width face: the reader counts positions, and so does the eye.
 QFont listFont()
@@ -125,158 +109,18 @@ std::vector<Run> runsOf(const QString& text, const route::LineAccount& account)
     return runs;
 }
 
-struct TableRow
-{
-    QStringList cells;
-    std::vector<bool> bold;
-    bool spansAfterFirst = false; // one text across every column but the first
-    bool italic = false;
-};
-
-struct Table
-{
-    QStringList headings;
-    std::vector<qreal> widths; // shares of the page's width
-    std::vector<TableRow> rows;
-};
-
-// Draws down the page from `y`, starting a new page where the next piece does not fit.
-class ReportWriter
-{
-public:
-    ReportWriter(QPdfWriter& writer, QPainter& painter)
-        : writer_(writer), painter_(painter), scale_(writer.resolution() / PointsPerInch),
-          width_(writer.width() / scale_), height_(writer.height() / scale_)
-    {
-        painter_.scale(scale_, scale_);
-    }
-
-    qreal width() const { return width_; }
-    qreal y() const { return y_; }
-    void advance(qreal by) { y_ += by; }
-
-    void ensureRoom(qreal height)
-    {
-        if (y_ > 0 && y_ + height > height_) {
-            writer_.newPage();
-            y_ = 0;
-        }
-    }
-
-    void paragraph(const QString& text, const QFont& font, qreal after = 3,
-                   const QColor& colour = Qt::black)
-    {
-        const QRectF box(0, 0, width_, height_);
-        const qreal height = QFontMetricsF(font).boundingRect(box, Qt::TextWordWrap, text).height();
-        ensureRoom(height);
-        painter_.setFont(font);
-        painter_.setPen(colour);
-        painter_.drawText(QRectF(0, y_, width_, height), Qt::TextWordWrap, text);
-        y_ += height + after;
-    }
-
-    void rule()
-    {
-        painter_.setPen(QPen(Rule, 0.5));
-        painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
-        y_ += 4;
-    }
-
-    void table(const Table& table)
-    {
-        std::vector<qreal> left{0};
-        for (const qreal share : table.widths)
-            left.push_back(left.back() + share * width_);
-        TableRow heading;
-        heading.cells = table.headings;
-        heading.bold.assign(static_cast<std::size_t>(table.headings.size()), true);
-
-        const qreal headingHeight = rowHeight(heading, left);
-        ensureRoom(headingHeight + (table.rows.empty() ? 0 : rowHeight(table.rows[0], left)));
-        drawRow(heading, left, headingHeight, true);
-        for (const TableRow& row : table.rows) {
-            const qreal height = rowHeight(row, left);
-            if (y_ + height > height_) {
-                ensureRoom(headingHeight + height);
-                drawRow(heading, left, headingHeight, true);
-            }
-            drawRow(row, left, height, false);
-        }
-        y_ += 8;
-    }
-
-private:
-    static QFont cellFont(const TableRow& row, int column)
-    {
-        QFont font = textFont(8, row.bold.size() > static_cast<std::size_t>(column) &&
-                                     row.bold[static_cast<std::size_t>(column)]);
-        font.setItalic(row.italic);
-        return font;
-    }
-
-    // The cell's box: the first column alone, or everything after it for a spanning row.
-    static QRectF cellBox(const TableRow& row, const std::vector<qreal>& left, int column,
-                          qreal top, qreal height)
-    {
-        const auto c = static_cast<std::size_t>(column);
-        const qreal right = row.spansAfterFirst && column > 0 ? left.back() : left[c + 1];
-        return QRectF(left[c], top, right - left[c], height);
-    }
-
-    int columnsOf(const TableRow& row) const
-    {
-        return row.spansAfterFirst ? std::min<int>(2, row.cells.size()) : row.cells.size();
-    }
-
-    qreal rowHeight(const TableRow& row, const std::vector<qreal>& left) const
-    {
-        qreal height = 0;
-        for (int column = 0; column < columnsOf(row); ++column) {
-            const QRectF box =
-                cellBox(row, left, column, 0, height_).adjusted(CellPadding, 0, -CellPadding, 0);
-            height = std::max(height, QFontMetricsF(cellFont(row, column))
-                                          .boundingRect(box, Qt::TextWordWrap, row.cells[column])
-                                          .height());
-        }
-        return height + 2 * CellPadding;
-    }
-
-    void drawRow(const TableRow& row, const std::vector<qreal>& left, qreal height, bool heading)
-    {
-        if (heading)
-            painter_.fillRect(QRectF(0, y_, left.back(), height), QColor(0xe8, 0xe8, 0xe8));
-        for (int column = 0; column < columnsOf(row); ++column) {
-            const QRectF box = cellBox(row, left, column, y_, height);
-            painter_.setPen(QPen(Rule, 0.4));
-            painter_.drawRect(box);
-            painter_.setPen(Qt::black);
-            painter_.setFont(cellFont(row, column));
-            painter_.drawText(box.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
-                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, row.cells[column]);
-        }
-        y_ += height;
-    }
-
-    QPdfWriter& writer_;
-    QPainter& painter_;
-    qreal scale_;
-    qreal width_;
-    qreal height_;
-    qreal y_ = 0;
-};
-
 QString errorBoxText(const std::exception& error)
 {
     return platform::errorBoxText(QString::fromUtf8(error.what()));
 }
 
-void drawHeading(ReportWriter& page, QPainter& painter, const QString& fileName,
+void drawHeading(ReportPage& page, QPainter& painter, const QString& fileName,
                  const QDateTime& when)
 {
-    page.paragraph(QStringLiteral("Алгоритм Дейкстры"), textFont(16, true), 2);
+    page.paragraph(QStringLiteral("Алгоритм Дейкстры"), ReportFont(16, true), 2);
     const QString name =
         fileName.isEmpty() ? QStringLiteral("без имени") : QFileInfo(fileName).fileName();
-    const QFont font = textFont(9);
+    const QFont font = ReportFont(9);
     const QString date = when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     const qreal height = QFontMetricsF(font).height();
     painter.setFont(font);
@@ -293,7 +137,7 @@ void drawHeading(ReportWriter& page, QPainter& painter, const QString& fileName,
 // The numbered edge list down to its last line with anything in it. Returns its height.
 qreal drawEdgeList(QPainter& painter, const std::vector<std::string>& lines, qreal top)
 {
-    painter.setFont(textFont(9, true));
+    painter.setFont(ReportFont(9, true));
     painter.setPen(Qt::black);
     painter.drawText(QPointF(0, top + 9), QStringLiteral("Список ветвей"));
 
@@ -354,7 +198,7 @@ qreal drawEdgeList(QPainter& painter, const std::vector<std::string>& lines, qre
     if (marked) {
         const QString key = QStringLiteral("Серый курсив — не читается; пунктир — часть ветви; "
                                            "жирный с чертой — поле не число.");
-        const QFont font = textFont(7);
+        const QFont font = ReportFont(7);
         const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, y + 4, ListWidth, 1e5),
                                                             Qt::TextWordWrap, key);
         painter.setFont(font);
@@ -375,14 +219,14 @@ qreal drawPicture(QPainter& painter, const Picture& picture, const QRectF& area)
     painter.scale(scale, scale);
     picture.paint(painter, QRectF(QPointF(0, 0), PictureSize));
     painter.restore();
-    painter.setPen(QPen(Rule, 0.5));
+    painter.setPen(QPen(ReportRuleColour, 0.5));
     painter.drawRect(QRectF(area.topLeft(), QSizeF(area.width(), height)));
     return height;
 }
 
-void drawResults(ReportWriter& page, const std::vector<std::string>& lines, const Picture& picture)
+void drawResults(ReportPage& page, const std::vector<std::string>& lines, const Picture& picture)
 {
-    const QFont label = textFont(10, true);
+    const QFont label = ReportFont(10, true);
     try {
         const route::TRouteResult result = route::WalkRoute(route::ReadEdgeList(lines));
         page.paragraph(QStringLiteral("Минимальный путь: ") + executeResultText(result), label, 1);
@@ -390,12 +234,12 @@ void drawResults(ReportWriter& page, const std::vector<std::string>& lines, cons
     } catch (const std::exception& error) {
         page.paragraph(QStringLiteral("«Выполнить» сообщает: ") + errorBoxText(error), label, 4);
     }
-    page.paragraph(picture.marks.sentence, textFont(9), 8);
+    page.paragraph(picture.marks.sentence, ReportFont(9), 8);
 }
 
-void addPassRow(Table& table, const PassTableModel& model, int row)
+void addPassRow(ReportTable& table, const PassTableModel& model, int row)
 {
-    TableRow cells;
+    ReportTableRow cells;
     const bool closing = !model.passAt(row);
     for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
         if (closing && column > PassTableModel::Start)
@@ -406,10 +250,10 @@ void addPassRow(Table& table, const PassTableModel& model, int row)
     table.rows.push_back(cells);
 }
 
-void drawPassTable(ReportWriter& page, const route::TEdgeTable& edges)
+void drawPassTable(ReportPage& page, const route::TEdgeTable& edges)
 {
     const PassTableModel model(std::make_shared<const route::WalkTrace>(edges));
-    Table table;
+    ReportTable table;
     for (int column = 0; column < PassTableModel::ColumnCount; ++column)
         table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     table.widths = {0.085, 0.13, 0.435, 0.18, 0.075, 0.095};
@@ -421,7 +265,7 @@ void drawPassTable(ReportWriter& page, const route::TEdgeTable& edges)
     } else {
         for (int row = 0; row < PassRowsKeptAtEachEnd; ++row)
             addPassRow(table, model, row);
-        TableRow gap;
+        ReportTableRow gap;
         const int left = rows - 2 * PassRowsKeptAtEachEnd;
         gap.cells << QString() << QStringLiteral("… %1 …").arg(passes(left));
         gap.spansAfterFirst = true;
@@ -430,15 +274,15 @@ void drawPassTable(ReportWriter& page, const route::TEdgeTable& edges)
         for (int row = rows - PassRowsKeptAtEachEnd; row < rows; ++row)
             addPassRow(table, model, row);
     }
-    page.paragraph(QStringLiteral("Ход обхода"), textFont(10, true), 3);
+    page.paragraph(QStringLiteral("Ход обхода"), ReportFont(10, true), 3);
     page.table(table);
 }
 
-void drawStepTable(ReportWriter& page, const route::TEdgeTable& edges)
+void drawStepTable(ReportPage& page, const route::TEdgeTable& edges)
 {
     const StepTableModel model(
         std::make_shared<const route::ShortestPathTrace>(route::TraceShortestPath(edges)));
-    Table table;
+    ReportTable table;
     table.headings << QStringLiteral("Шаг");
     const int columns = model.columnCount();
     const qreal first = 0.1;
@@ -448,7 +292,7 @@ void drawStepTable(ReportWriter& page, const route::TEdgeTable& edges)
         table.widths.push_back((1 - first) / columns);
     }
     for (int row = 0; row < model.rowCount(); ++row) {
-        TableRow cells;
+        ReportTableRow cells;
         cells.cells << model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
         cells.bold.push_back(false);
         for (int column = 0; column < columns; ++column) {
@@ -458,8 +302,8 @@ void drawStepTable(ReportWriter& page, const route::TEdgeTable& edges)
         }
         table.rows.push_back(cells);
     }
-    page.paragraph(QStringLiteral("Кратчайший путь по шагам"), textFont(10, true), 2);
-    page.paragraph(QString::fromStdString(route::DescribeMethod(model.trace())), textFont(8), 3);
+    page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);
+    page.paragraph(QString::fromStdString(route::DescribeMethod(model.trace())), ReportFont(8), 3);
     page.table(table);
 }
 
@@ -483,7 +327,7 @@ QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileN
         writer.setCreator(QStringLiteral("deyroute"));
 
         QPainter painter(&writer);
-        ReportWriter page(writer, painter);
+        ReportPage page(writer, painter);
         drawHeading(page, painter, fileName, when);
 
         const qreal top = page.y() + 2;
