@@ -1,6 +1,8 @@
 """The report over 1,000 edge list files as a whole process, against `cat` reading the same
 files: what a teacher's batch costs beyond reading the files at all. Both run alternately
-on a warm page cache; medians and their ratio are reported.
+on a warm page cache; medians and their ratio are reported. Then the time a file costs
+with `--pictures` and with `--pdf` over the first 100 of them: each picture is laid out by
+Graphviz's programs, so these are figures per file, not against `cat`.
 
     python3 bench/report.py build/default/deyroute [RUNS]
 
@@ -19,6 +21,7 @@ import tempfile
 import time
 
 FILES = 1000
+PICTURE_FILES = 100
 
 
 def edge_line(rng):
@@ -75,12 +78,33 @@ def main(program, runs):
         for _ in range(runs):
             times["report"].append(seconds(report, env))
             times["cat"].append(seconds(cat, env))
+        drawn = drawing_times(program, files[:PICTURE_FILES], env, folder, max(3, runs // 3))
     report_ms = statistics.median(times["report"]) * 1000
     cat_ms = statistics.median(times["cat"]) * 1000
     print(f"{FILES} files, {arrived} walks arriving, median of {runs} runs each")
     print(f"  deyroute --report  {report_ms:8.1f} ms  ({report_ms * 1000 / FILES:.0f} us a file)")
     print(f"  cat                {cat_ms:8.1f} ms")
     print(f"  ratio              {report_ms / cat_ms:8.1f} x")
+    for option, ms in drawn.items():
+        print(f"  {option + ' over ' + str(PICTURE_FILES):<18} {ms:8.1f} ms  "
+              f"({ms * 1000 / PICTURE_FILES:.0f} us a file)")
+
+
+def drawing_times(program, files, env, folder, runs):
+    """Median milliseconds of the report with each file's picture, and with its PDF."""
+    out = os.path.join(folder, "drawn")
+    os.mkdir(out)
+    medians = {}
+    for option in ("--pictures", "--pdf"):
+        command = [program, "--report", option, out, *files]
+        check = subprocess.run(command, env=env, capture_output=True, text=True)
+        written = [name for name in os.listdir(out) if name.endswith((".svg", ".pdf"))]
+        if check.returncode != 0 or len(written) != len(files):
+            raise RuntimeError(f"{option} failed ({check.returncode}): {check.stderr[:500]}")
+        medians[option] = statistics.median(seconds(command, env) for _ in range(runs)) * 1000
+        for name in written:
+            os.remove(os.path.join(out, name))
+    return medians
 
 
 if __name__ == "__main__":

@@ -8,7 +8,8 @@ namespace {
 bool isReportOption(const std::string& argument)
 {
     return argument == "--report" || argument == "-r" || argument == "--csv" ||
-           argument == "--help" || argument == "--version";
+           argument == "--pictures" || argument == "--pdf" || argument == "--help" ||
+           argument == "--version";
 }
 
 bool asksForReport(const std::vector<std::string>& arguments)
@@ -34,6 +35,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
         return invocation;
 
     bool report = false;
+    std::string needsReport; // the first option that makes sense only with the report
     bool optionsEnded = false;
     // By index, so that an option can take the argument after it as its value.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -53,6 +55,14 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
             report = true;
         } else if (argument == "--csv") {
             invocation.csv = true;
+            needsReport = needsReport.empty() ? argument : needsReport;
+        } else if (argument == "--pictures" || argument == "--pdf") {
+            // The folder is the next argument whatever it looks like, as getopt takes it.
+            if (i + 1 == arguments.size())
+                return usageError("параметру «" + argument + "» нужна ПАПКА");
+            (argument == "--pdf" ? invocation.pdfFolder : invocation.picturesFolder) =
+                arguments[++i];
+            needsReport = needsReport.empty() ? argument : needsReport;
         } else if (argument[1] == '-') {
             return usageError("нераспознанный параметр «" + argument + "»");
         } else {
@@ -60,7 +70,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
         }
     }
     if (!report)
-        return usageError("параметр «--csv» допустим только вместе с «--report»");
+        return usageError("параметр «" + needsReport + "» допустим только вместе с «--report»");
     if (invocation.files.empty())
         return usageError("не указан ни один файл для «--report»");
     invocation.action = Invocation::Action::Report;

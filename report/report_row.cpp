@@ -64,9 +64,9 @@ ReportRow reportEdgeListFile(const QString& file)
         row.fileRead = false;
         return row;
     }
-    const std::vector<std::string> lines = edgeListLines(text);
-    addWalk(row, lines);
-    addShortestPath(row, lines);
+    row.lines = edgeListLines(text);
+    addWalk(row, row.lines);
+    addShortestPath(row, row.lines);
     return row;
 }
 

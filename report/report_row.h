@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace report {
 
 // What the report says of one edge list file: what the window would show after opening it
@@ -15,6 +18,7 @@ struct ReportRow
     QString shortestPath; // its nodes, or the sentence saying why there is none
     QString shortestCost; // empty when there is no shortest path
     bool fileRead = true;
+    std::vector<std::string> lines; // the edge list as Execute takes it, for the pictures
 };
 
 // Reads the file as Open does and runs Execute's computation on it; never throws for a

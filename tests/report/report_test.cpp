@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -97,7 +98,8 @@ private slots:
         QTest::newRow("never ends, negative cycle")
             << "negative_cycle.dey"
             << QByteArray("negative_cycle.dey\t\t\tУзел 12 недостижим из узла 1.\tКратчайший путь "
-                          "не определён: цикл отрицательной стоимости\t")
+                          "не определён: цикл отрицательной стоимости 1 → 2 → 1 (сумма весов "
+                          "-4)\t")
             << 0;
         QTest::newRow("conversion error; the picture leaves the line out")
             << "conversion_error.dey"
@@ -217,8 +219,14 @@ private slots:
                                                "deyroute developers\nЛицензия MIT")
                                  << QByteArray();
         QTest::newRow("unknown long option")
-            << QStringList{"-r", "--pictures", "out", "arrives.dey"} << 2 << QByteArray()
-            << "deyroute: нераспознанный параметр «--pictures»\n" + tryHelp;
+            << QStringList{"-r", "--plot", "out", "arrives.dey"} << 2 << QByteArray()
+            << "deyroute: нераспознанный параметр «--plot»\n" + tryHelp;
+        QTest::newRow("pictures without their folder")
+            << QStringList{"-r", "arrives.dey", "--pictures"} << 2 << QByteArray()
+            << "deyroute: параметру «--pictures» нужна ПАПКА\n" + tryHelp;
+        QTest::newRow("pdf without report")
+            << QStringList{"--pdf", "out", "arrives.dey"} << 2 << QByteArray()
+            << "deyroute: параметр «--pdf» допустим только вместе с «--report»\n" + tryHelp;
         QTest::newRow("unknown short option")
             << QStringList{"-r", "-x", "arrives.dey"} << 2 << QByteArray()
             << "deyroute: неверный параметр — «x»\n" + tryHelp;
@@ -243,6 +251,60 @@ private slots:
         QVERIFY(outStart.isEmpty() || !result.out.isEmpty());
         QVERIFY2(result.err.startsWith(err) && (!err.isEmpty() || result.err.isEmpty()),
                  result.err.constData());
+    }
+
+    // Beside the report, each file read gets its picture and its PDF, named after it; the
+    // report's lines are the same as without them.
+    void picturesAndPdfsOfEachFileRead()
+    {
+        const QString out = path(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const QStringList files{"greedy_not_shortest.dey", "conversion_error.dey", "missing.dey"};
+        const Run plain = run(QStringList{"-r"} + files);
+        const Run result = run(QStringList{"-r", "--pictures", out, "--pdf", out} + files);
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out, plain.out);
+
+        for (const QString name : {"greedy_not_shortest", "conversion_error"}) {
+            QFile svg(QDir(out).filePath(name + QStringLiteral(".svg")));
+            QVERIFY2(svg.open(QIODevice::ReadOnly), qPrintable(svg.fileName()));
+            QXmlStreamReader xml(&svg);
+            QVERIFY(xml.readNextStartElement());
+            QCOMPARE(xml.name(), QStringLiteral("svg"));
+            xml.skipCurrentElement();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+            QFile pdf(QDir(out).filePath(name + QStringLiteral(".pdf")));
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QVERIFY(pdf.read(5) == "%PDF-");
+        }
+        QFile svg(QDir(out).filePath(QStringLiteral("greedy_not_shortest.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("Кратчайший путь: 1 3 6 5 12, стоимость 29"));
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QDir(out).filePath(QStringLiteral("greedy_not_shortest.pdf")), "-"});
+        QVERIFY(text.waitForFinished(60000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(words.contains(QStringLiteral("Файл: greedy_not_shortest.dey")) &&
+                     words.contains(QStringLiteral("Минимальная стоимость: 43")),
+                 qPrintable(words));
+
+        QVERIFY(!QFile::exists(QDir(out).filePath(QStringLiteral("missing.svg"))));
+        QVERIFY(!QFile::exists(QDir(out).filePath(QStringLiteral("missing.pdf"))));
+    }
+
+    // A picture that cannot be saved fails the run as a file not read does, and the run
+    // goes on to the next file.
+    void pictureNotWrittenIsAFailure()
+    {
+        const QString nowhere = path(QStringLiteral("no such folder"));
+        const Run result = run({"-r", "--pictures", nowhere, "arrives.dey", "never_ends.dey"});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out.count('\n'), 3);
+        QCOMPARE(result.err.count("deyroute: Cannot create file \""), 2);
+        QVERIFY2(result.err.contains(nowhere.toUtf8() + "/arrives.svg"), result.err.constData());
     }
 
     void reportNotWrittenIsAFailure()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// A printed report of an edge list, for a student's hand-in or a teacher's marking: the
+// list with its line numbers and the reader's marks, the picture with the walk and the
+// shortest path, what Execute shows, the walk pass by pass and the shortest path step by
+// step. A4, vector throughout, readable in greyscale; one page for a list of ten or so
+// edges, more only where the tables need them.
+//
+// `fileName` is the edge list's file, or empty for a list never saved («без имени»).
+QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
+                     const QDateTime& when);
+
+// Writes the report to `path` with the same checked save as edge list files: a failure
+// leaves any old file as it was and throws platform::FileError with the user's message.
+void SaveReportPdf(const QString& path, const std::vector<std::string>& lines,
+                   const QString& fileName, const QDateTime& when = QDateTime::currentDateTime());
