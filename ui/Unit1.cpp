@@ -8,10 +8,12 @@
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
+#include "report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -77,6 +79,8 @@ void TForm1::createComponents()
     OpenDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
     SaveDialog1 = new platform::SaveDialog(this);
     SaveDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
+    reportDialog_ = new platform::SaveDialog(this);
+    reportDialog_->setFilter(QStringLiteral("Отчёт PDF *.pdf|*.pdf"));
 
     // Labels size themselves to their text, from their top left corner.
     Label1 = new QLabel(client);
@@ -150,6 +154,7 @@ void TForm1::connectCommands()
     explainer_ = new EdgeListExplainer(Memo1);
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
     platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
+    platform::onCommand(GraphView1, &GraphView::reportRequested, this, &TForm1::saveReport);
 }
 
 void TForm1::showPassTable()
@@ -238,8 +243,24 @@ void TForm1::N2Click()
 
 void TForm1::N3Click()
 {
-    if (SaveDialog1->execute())
+    if (SaveDialog1->execute()) {
         Memo1->saveToFile(SaveDialog1->fileName());
+        fileName_ = SaveDialog1->fileName();
+    }
+}
+
+void TForm1::saveReport()
+{
+    if (!reportDialog_->execute())
+        return;
+    QString path = reportDialog_->fileName();
+    // A name typed without the extension still makes a file a PDF viewer opens.
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    std::vector<std::string> lines;
+    for (int i = 0; i < Memo1->lineCount(); ++i)
+        lines.push_back(Memo1->line(i).toStdString());
+    SaveReportPdf(path, lines, QFileInfo(fileName_).fileName());
 }
 
 void TForm1::N5Click()
@@ -256,6 +277,7 @@ void TForm1::N7Click()
 void TForm1::openEdgeListFile(const QString& path)
 {
     Memo1->loadFromFile(path);
+    fileName_ = path;
 }
 
 void TForm1::openEdgeListFileLater(const QString& path)

@@ -66,6 +66,8 @@ public:
     // The shortest path worked out step by step, in a window of its own.
     void showStepTable();
     StepWindow* stepWindow() const;
+    // The edge list, its picture, results and tables on an A4 page, as a PDF file.
+    void saveReport();
 
     // Opens an edge list file as Open does, without the dialog.
     void openEdgeListFile(const QString& path);
@@ -90,4 +92,6 @@ private:
     EdgeListExplainer* explainer_;
     QPointer<PassWindow> passWindow_; // the pass table open now, of the edge list as it is
     QPointer<StepWindow> stepWindow_; // the step table open now, likewise
+    platform::SaveDialog* reportDialog_;
+    QString fileName_; // the edge list's file, opened or saved last, for the report's title
 };

@@ -47,6 +47,9 @@ GraphView::GraphView(QWidget* parent)
             command([this] { savePicture(); }));
     connect(menu_->addAction(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
             command([this] { copyPicture(); }));
+    menu_->addSeparator();
+    connect(menu_->addAction(QStringLiteral("Сохранить отчёт…")), &QAction::triggered, this,
+            &GraphView::reportRequested);
     connect(layoutProcess_, &LayoutProcess::finished, this, &GraphView::takeLayout);
 
     next_.font = font();

@@ -268,6 +268,21 @@ private slots:
         }
     }
 
+    // The report from the picture's menu: a PDF under the name chosen, ".pdf" added.
+    void reportIsSavedAsPdf()
+    {
+        QTemporaryDir dir;
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        execute();
+        prompter_.answers = {dir.filePath("report")};
+        menuAction(QStringLiteral("Сохранить отчёт…"))->trigger();
+        QVERIFY2(prompter_.messages.isEmpty(), qPrintable(lastMessage()));
+        QCOMPARE(prompter_.dialogs.last().patterns, (QStringList{"*.pdf"}));
+        QFile file(dir.filePath("report.pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+    }
+
     void failedPictureSaveShowsTheErrorBox()
     {
         QTemporaryDir dir;
