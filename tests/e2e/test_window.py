@@ -204,6 +204,29 @@ class WindowEndToEnd(unittest.TestCase):
         self.assertIn("■ 9 / 1, постоянная метка", labels)
         wait_for("the step on the picture", lambda: "Шаг 2:" in picture.description)
 
+    def test_long_stretch_of_typing_keeps_the_program_up(self):
+        """The 95 edits that crashed Graphviz when it ran inside the program, typed."""
+        with open(os.path.join(os.path.dirname(__file__), "..", "data",
+                               "layout-sequence-crash.txt"), encoding="utf-8") as file:
+            lists = [text.strip() for text in file.read().split("====\n")]
+        edges, _ = self.boxes()
+        picture = self.program.control(None, "Граф")
+        self.program.click(edges)
+        for index, text in enumerate(lists):
+            # Pasted over the whole list, as quick as a person edits a list they have.
+            if text:
+                subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text,
+                               text=True, env=self.program.env, check=True, timeout=20)
+                self.program.key("ctrl+a", "ctrl+v")
+            else:
+                self.program.key("ctrl+a", "Delete")
+            wait_for(f"edit {index} in the box", lambda: self.program.text_of(edges) == text)
+            count = len([line for line in text.split("\n")[:25] if line])
+            wait_for(f"the picture of edit {index}",
+                     lambda: f"ветвей: {count}." in picture.description)
+            self.assertNotIn("Graphviz", picture.description)
+            self.assertIsNone(self.program.process.poll(), f"the program ended at edit {index}")
+
     def test_picture_describes_both_routes_and_exports_an_svg(self):
         self.type_edge_list(TEN_EDGES)
         picture = self.program.control(None, "Граф")

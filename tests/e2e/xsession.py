@@ -119,13 +119,13 @@ class Program:
         x, y, width, height = self.extents(accessible)
         self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
 
-    def type_text(self, text):
+    def type_text(self, text, delay=15):
         # xdotool types a line feed as a key that Qt ignores: press Return between lines.
         for i, line in enumerate(text.split("\n")):
             if i:
                 self.key("Return")
             if line:
-                self.xdotool("type", "--delay", "15", line)
+                self.xdotool("type", "--delay", str(delay), line)
 
     def key(self, *keys):
         self.xdotool("key", "--delay", "30", *keys)
