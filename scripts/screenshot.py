@@ -65,9 +65,13 @@ def steps(executable, output, folder):
         top = min(y for _, y, _, _ in boxes)
         right = max(x + w for x, _, w, _ in boxes)
         bottom = max(y + h for _, y, _, h in boxes)
-        subprocess.run(["import", "-window", "root", "-crop",
-                        f"{right - left}x{bottom - top}+{left}+{top}", "+repage", output],
-                       env=program.env, check=True)
+        # Each window on a plain background, as they stand on the screen.
+        command = ["convert", "-size", f"{right - left}x{bottom - top}", "xc:#d8d8d8"]
+        for index, (window, (x, y, _, _)) in enumerate(zip((program.window, step_window), boxes)):
+            shot = os.path.join(folder, f"window{index}.png")
+            subprocess.run(["import", "-window", window, shot], env=program.env, check=True)
+            command += [shot, "-geometry", f"+{x - left}+{y - top}", "-composite"]
+        subprocess.run(command + [output], check=True)
 
 
 def main(executable, folder):
