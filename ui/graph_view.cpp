@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Layouts kept for going back to an earlier drawing.
@@ -158,16 +160,28 @@ void GraphView::takeLayout(const LayoutOutcome& outcome)
     layouts_.emplace_back(outcome.request, chosen);
     if (layouts_.size() > KeptLayouts)
         layouts_.pop_front();
-    show(chosen, {});
+    show(chosen, {}, &outcome.placed);
 }
 
-void GraphView::show(const GraphLayout& layout, const QString& failure)
+void GraphView::show(const GraphLayout& layout, const QString& failure,
+                     const PictureGeometry* placed)
 {
     shown_ = next_;
     shown_.layout = layout;
     shown_.layoutFailure = failure;
     upToDate_ = true;
     geometry_.reset();
+    const std::vector<QString> notes = shown_.notes();
+    const bool noNotes =
+        std::all_of(notes.begin(), notes.end(), [](const QString& n) { return n.isEmpty(); });
+    // Placed for the drawing as it was asked for: still good if no highlight came since.
+    const std::vector<qreal> widths = shown_.lineWidths();
+    const bool sameLines =
+        placed && placed->edges.size() == widths.size() &&
+        std::equal(widths.begin(), widths.end(), placed->edges.begin(),
+                   [](qreal width, const EdgeShape& edge) { return width == edge.lineWidth; });
+    if (sameLines && noNotes && placed->frame == shown_.drawingFrame(rect()))
+        geometry_ = *placed;
     setAccessibleDescription(shown_.description());
     QWidget::update();
     emit pictureShown();

@@ -82,7 +82,9 @@ private:
     // Brings the drawing to `next_`, at once or once its layout arrives.
     void bringUpToDate();
     void takeLayout(const LayoutOutcome& outcome);
-    void show(const GraphLayout& layout, const QString& failure);
+    // `placed`: the layout already placed in the picture's frame, if it was.
+    void show(const GraphLayout& layout, const QString& failure,
+              const PictureGeometry* placed = nullptr);
     const PictureOverlay* currentOverlay() const;
     void popUpMenu(const QPoint& where);
 

@@ -176,7 +176,8 @@ LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<qu
         return outcome;
     // Our own circle competes too: on some dense graphs it reads best.
     outcome.layouts.push_back(PlaceWithoutGraphviz(task.request));
-    outcome.chosen =
-        ChooseLayout(outcome.layouts, task.labels, task.lineWidths, task.frame, task.font);
+    // Placed here, off the window's thread: the window paints from it at once.
+    outcome.chosen = ChooseLayout(outcome.layouts, task.labels, task.lineWidths, task.frame,
+                                  task.font, &outcome.placed);
     return outcome;
 }

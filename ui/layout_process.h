@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph_layout.h"
+#include "picture_geometry.h"
 
 #include <QFont>
 #include <QObject>
@@ -31,6 +32,7 @@ struct LayoutOutcome
     std::vector<GraphLayout> layouts;
     QStringList failures; // in the user's words
     std::size_t chosen = 0;
+    PictureGeometry placed; // the chosen layout in the task's frame, without notes
     bool laidOut() const { return !layouts.empty(); }
 };
 

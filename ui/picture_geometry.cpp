@@ -487,7 +487,7 @@ QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font
 
 std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
                          const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
-                         const QRectF& frame, const QFont& font)
+                         const QRectF& frame, const QFont& font, PictureGeometry* placed)
 {
     std::size_t best = 0;
     qsizetype bestFaults = 0;
@@ -501,6 +501,8 @@ std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
             best = i;
             bestFaults = faults;
             bestScale = geometry.scale;
+            if (placed)
+                *placed = geometry;
         }
     }
     return best;

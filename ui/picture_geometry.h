@@ -63,6 +63,7 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
 QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font);
 
 // Of layouts of one graph, the one drawn largest among those breaking fewest rules.
+// `placed`, when given, gets the chosen one placed in the frame.
 std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
                          const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
-                         const QRectF& frame, const QFont& font);
+                         const QRectF& frame, const QFont& font, PictureGeometry* placed = nullptr);
