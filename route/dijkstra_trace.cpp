@@ -1,5 +1,6 @@
 #include "dijkstra_trace.h"
 
+#include "reachable.h"
 #include "shortest_path.h"
 
 #include <algorithm>
@@ -12,30 +13,14 @@ bool inGraph(const TEdge& edge)
     return IsNode(edge.Source) && IsNode(edge.Target);
 }
 
-// Reachability over the slots the algorithm uses, forwards from `from` or, with
-// `backwards`, against the slots' direction.
 NodeFlags reachable(const TEdgeTable& edges, const NodeFlags& from, bool backwards)
 {
-    NodeFlags seen = from;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const TEdge& edge : edges) {
-            if (!inGraph(edge))
-                continue;
-            const std::int32_t tail = backwards ? edge.Target : edge.Source;
-            const std::int32_t head = backwards ? edge.Source : edge.Target;
-            if (seen[tail] && !seen[head])
-                seen[head] = grew = true;
-        }
-    }
-    return seen;
+    return detail::Reachable(edges, from, backwards);
 }
 
 NodeFlags only(std::int32_t node)
 {
-    NodeFlags flags{};
-    flags[node] = true;
-    return flags;
+    return detail::Only(node);
 }
 
 std::vector<std::int32_t> columns(const TEdgeTable& edges)

@@ -1,5 +1,7 @@
 #include "shortest_path.h"
 
+#include "reachable.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -8,27 +10,7 @@
 namespace route {
 namespace {
 
-using NodeSet = std::array<bool, NodeCount + 1>;
-
-// The nodes reachable from `from`, following the slots forwards or, with `backwards`,
-// against their direction.
-NodeSet reachable(const TEdgeTable& edges, std::int32_t from, bool backwards)
-{
-    NodeSet seen{};
-    seen[from] = true;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const TEdge& edge : edges) {
-            if (!IsNode(edge.Source) || !IsNode(edge.Target))
-                continue;
-            const std::int32_t tail = backwards ? edge.Target : edge.Source;
-            const std::int32_t head = backwards ? edge.Source : edge.Target;
-            if (seen[tail] && !seen[head])
-                seen[head] = grew = true;
-        }
-    }
-    return seen;
-}
+using detail::NodeSet;
 
 // Bellman-Ford from every node of `nodes` at once: a slot that still lowers a distance
 // after as many rounds as there are nodes closes a cycle of negative total. Gives the
@@ -93,12 +75,12 @@ bool better(const Walk& a, const Walk& b)
 ShortestPath FindShortestPath(const TEdgeTable& edges)
 {
     ShortestPath result;
-    const NodeSet fromStart = reachable(edges, StartNode, false);
+    const NodeSet fromStart = detail::Reachable(edges, detail::Only(StartNode), false);
     if (!fromStart[GoalNode])
         return result;
 
     NodeSet between{};
-    const NodeSet toGoal = reachable(edges, GoalNode, true);
+    const NodeSet toGoal = detail::Reachable(edges, detail::Only(GoalNode), true);
     for (std::int32_t node = 1; node <= NodeCount; ++node)
         between[node] = fromStart[node] && toGoal[node];
     std::vector<std::size_t> cycle = findNegativeCycle(edges, between);

@@ -1,6 +1,7 @@
 // The picture of the edge list: drawn live, fitted into its place, the walk highlighted
 // only over the edge list it was made from, exported and described to screen readers.
 #include "form_test.h"
+#include "picture_corpus.h"
 #include "ui/graph_view.h"
 
 #include <QAction>
@@ -17,39 +18,11 @@
 
 namespace {
 
-const QString TenEdgeExample = QStringLiteral(
-    "1,2=7;\n1,3=9;\n1,6=14;\n2,3=10;\n2,4=15;\n3,4=11;\n3,6=2;\n4,5=6;\n5,12=9;\n6,5=9;");
-const QString Bouncing = QStringLiteral("2,1=10;\n1,2=5;\n2,12=1;");
-
-QString lines(const QStringList& list)
-{
-    return list.join('\n');
-}
-
-// Eleven edges through all twelve nodes: the longest picture.
-QString chain()
-{
-    QStringList list;
-    for (int n = 1; n < 12; ++n)
-        list << QStringLiteral("%1,%2=%3;").arg(n).arg(n + 1).arg(n % 10);
-    return lines(list);
-}
-
-// Twenty-five edges among all twelve nodes, crossing back and forth.
-QString dense()
-{
-    QStringList list;
-    for (int k = 0; k < 25; ++k) {
-        const int from = 1 + (k * 5) % 11;
-        const int to = 1 + (k * 7 + 3) % 12;
-        // Two-digit sources take two-digit targets: the reader cannot write 10,2.
-        if (from >= 10 && to < 10)
-            list << QStringLiteral("%1,%2=%3;").arg(to).arg(from).arg(k % 10);
-        else
-            list << QStringLiteral("%1,%2=%3;").arg(from).arg(to).arg(k % 10);
-    }
-    return lines(list);
-}
+using corpus::Bouncing;
+using corpus::chain;
+using corpus::dense;
+using corpus::lines;
+using corpus::TenEdgeExample;
 
 } // namespace
 
