@@ -127,6 +127,29 @@ std::string DescribeStep(const ShortestPathTrace& trace, std::size_t step)
                                             : bellmanFordStep(trace, step);
 }
 
+std::string StepHeadline(const ShortestPathTrace& trace, std::size_t index)
+{
+    const TraceStep& step = trace.steps[index];
+    const std::string title = StepTitle(trace, index) + ": ";
+    if (trace.method == Method::Dijkstra)
+        return title + "узел " + number(step.madePermanent) +
+               " постоянный, d = " + distanceText(step.labels[step.madePermanent]);
+    if (index == 0)
+        return title + "d(1) = 0, остальные метки ∞";
+    if (!step.changed)
+        return title + "ни одна метка не изменилась";
+    NodeFlags lowered{};
+    for (const Relaxation& r : step.relaxations)
+        lowered[r.target] = lowered[r.target] || r.improved;
+    std::vector<std::int32_t> nodes;
+    for (std::int32_t node = 1; node <= NodeCount; ++node) {
+        if (lowered[node])
+            nodes.push_back(node);
+    }
+    return title + (nodes.size() == 1 ? "понижена метка узла " : "понижены метки узлов ") +
+           nodeList(nodes, ", ");
+}
+
 std::string DescribeTraceResult(const ShortestPathTrace& trace)
 {
     const TraceResult& result = trace.result;

@@ -23,6 +23,10 @@ std::string DescribeMethod(const ShortestPathTrace& trace);
 // The last row ends with the result.
 std::string DescribeStep(const ShortestPathTrace& trace, std::size_t step);
 
+// The row in a few words, for the picture's legend: «Шаг 3: узел 6 постоянный, d = 11»,
+// «Раунд 2: понижены метки узлов 2, 4», «Раунд 4: ни одна метка не изменилась».
+std::string StepHeadline(const ShortestPathTrace& trace, std::size_t step);
+
 // The picture's sentence for the predecessor chain («Кратчайший путь: 1 3 6 5 12,
 // стоимость 29»), or why there is none, with the negative cycle named.
 std::string DescribeTraceResult(const ShortestPathTrace& trace);

@@ -127,26 +127,24 @@ std::vector<std::int32_t> cycleFrom(const NodeLabels& labels, std::int32_t start
 }
 
 // Names the cycle the predecessors go round after a round 12 that still changed a label.
-// Such a cycle exists then; one that leads to node 12 is preferred, and the chain from
-// node 12 itself is looked at first since every node on it leads there.
-void nameCycle(const TEdgeTable& edges, const NodeLabels& labels, TraceResult& result)
+// Where a negative cycle lies on a way from 1 to 12 it is the one the picture, the report
+// and every other sentence name, decided by FindShortestPath; otherwise the predecessors
+// give one, which leads nowhere that matters to the path.
+// Returns whether the cycle named lies on a way from 1 to 12.
+bool nameCycle(const TEdgeTable& edges, const NodeLabels& labels, TraceResult& result)
 {
-    std::vector<std::int32_t> found;
-    std::vector<std::int32_t> starts = {GoalNode};
-    for (std::int32_t node = 1; node <= NodeCount; ++node)
-        starts.push_back(node);
-    for (const std::int32_t start : starts) {
-        std::vector<std::int32_t> cycle = cycleFrom(labels, start);
-        if (cycle.empty())
-            continue;
-        const bool leadsToGoal = reachable(edges, only(cycle.front()), false)[GoalNode];
-        if (found.empty() || leadsToGoal)
-            found = std::move(cycle);
-        if (leadsToGoal)
-            break;
+    const ShortestPath shortest = FindShortestPath(edges);
+    if (shortest.kind == ShortestPath::Kind::NegativeCycle) {
+        result.cycle = shortest.nodes;
+        result.cycleSlots = shortest.cycleSlots;
+        result.cycleCost = shortest.cost;
+        return true;
     }
+    std::vector<std::int32_t> found;
+    for (std::int32_t start = 1; start <= NodeCount && found.empty(); ++start)
+        found = cycleFrom(labels, start);
     if (found.empty())
-        return;
+        return false;
     // Along the slots, from the smallest node, first node repeated last.
     std::reverse(found.begin(), found.end());
     std::rotate(found.begin(), std::min_element(found.begin(), found.end()), found.end());
@@ -157,6 +155,7 @@ void nameCycle(const TEdgeTable& edges, const NodeLabels& labels, TraceResult& r
         result.cycleSlots.push_back(slot);
         result.cycleCost += edges[slot].Weight;
     }
+    return false;
 }
 
 void traceBellmanFord(const TEdgeTable& edges, ShortestPathTrace& trace)
@@ -168,17 +167,15 @@ void traceBellmanFord(const TEdgeTable& edges, ShortestPathTrace& trace)
     trace.steps.push_back(start);
     // With at most 12 nodes a cheapest path has at most 11 slots: a label that still
     // drops in round 12 comes round a cycle of negative total.
-    NodeFlags droppedInLast{};
     for (int round = 1; round <= NodeCount; ++round) {
         TraceStep step;
         step.number = round;
-        droppedInLast = {};
         for (std::size_t k = 0; k < edges.size(); ++k) {
             if (!inGraph(edges[k]) || !labels[edges[k].Source].reached)
                 continue;
             step.relaxations.push_back(relax(edges, k, labels));
             if (step.relaxations.back().improved)
-                droppedInLast[edges[k].Target] = step.changed = true;
+                step.changed = true;
         }
         step.labels = labels;
         const bool changed = step.changed;
@@ -186,10 +183,9 @@ void traceBellmanFord(const TEdgeTable& edges, ShortestPathTrace& trace)
         if (!changed)
             return;
     }
-    nameCycle(edges, labels, trace.result);
-    // Every node a negative cycle can lead to has no shortest distance; those are the
-    // nodes reachable from one whose label dropped in round 12.
-    if (reachable(edges, droppedInLast, false)[GoalNode])
+    // Whether the cycle leaves node 12 without a shortest distance is decided where the
+    // picture decides it, so that the two never disagree.
+    if (nameCycle(edges, labels, trace.result))
         trace.result.kind = TraceResult::Kind::NegativeCycle;
 }
 

@@ -75,9 +75,11 @@ struct TraceResult
     std::vector<std::size_t> pathSlots; // the line of each of its steps (not "slots": a Qt keyword)
     std::int64_t cost = 0;
 
-    // Bellman-Ford whose round 12 still changed a label: the cycle the predecessors go
-    // round, in the direction of its slots, first node repeated last. Named also when it
-    // does not lead to node 12 (the path to node 12 is then still found).
+    // Bellman-Ford whose round 12 still changed a label: a cycle of negative total, in the
+    // direction of its slots, first node repeated last. Where one lies on a way from 1 to
+    // 12 it is FindShortestPath's, so that every sentence names the same one. Named also
+    // when none leads to node 12: the path to node 12, if node 12 can be reached at all, is
+    // then still found.
     std::vector<std::int32_t> cycle;
     std::vector<std::size_t> cycleSlots;
     std::int64_t cycleCost = 0;

@@ -40,14 +40,39 @@ std::string fieldName(LineReading::Field field)
     return "вес";
 }
 
-// The walk stops on a line only when it reaches the line standing on its source: an
-// earlier line out of that node may have taken it elsewhere in the same pass.
-std::string stopsHere(std::int32_t source)
+// The lines above `index` (numbered from 1) that also leave `source`: a pass that stands on
+// `source` meets them first, and one of them may take the walk elsewhere, or stop it.
+std::string linesAboveFrom(const std::vector<std::string>& lines, std::size_t index,
+                           std::int32_t source)
 {
+    std::string numbers;
+    int count = 0;
+    for (std::size_t k = 0; k < index && k < lines.size(); ++k) {
+        const LineReading above = ReadEdgeLine(lines[k]);
+        if (!above.error && above.hasSource && above.edge.Source == source) {
+            numbers += (numbers.empty() ? "" : ", ") + number(static_cast<std::int32_t>(k + 1));
+            ++count;
+        }
+    }
+    if (count == 0)
+        return {};
+    return count == 1 ? " (ветвь из узла " + number(source) + " в строке " + numbers +
+                            " выше по списку может увести его раньше)"
+                      : " (ветви из узла " + number(source) + " в строках " + numbers +
+                            " выше по списку могут увести его раньше)";
+}
+
+// The walk stops on a line only when it reaches the line standing on its source. Node 1 is
+// where every walk starts: with no line above leaving it, the first pass gets there.
+std::string stopsHere(const std::vector<std::string>& lines, std::size_t index, std::int32_t source)
+{
+    const std::string above = linesAboveFrom(lines, index, source);
+    if (source == StartNode && above.empty())
+        return "расчёт остановится на этой строке: первый же проход дойдёт до неё, когда "
+               "обход стоит в узле 1";
     return "расчёт остановится на этой строке, если проход дойдёт до неё, когда обход стоит "
            "в узле " +
-           number(source) + " (ветвь из узла " + number(source) +
-           " выше по списку может увести его раньше)";
+           number(source) + above;
 }
 
 std::string fieldOnLine(const ListError& error)
@@ -68,7 +93,7 @@ std::string whereExecuteFails(const ListError& error, std::size_t index)
 }
 
 // What the walk does with the edge's nodes when one lies outside the graph.
-std::string outsideNote(const TEdge& edge)
+std::string outsideNote(const TEdge& edge, const std::vector<std::string>& lines, std::size_t index)
 {
     if (!IsNode(edge.Source))
         return "; узел " + number(edge.Source) +
@@ -76,12 +101,12 @@ std::string outsideNote(const TEdge& edge)
                "рассматривает";
     if (!IsNode(edge.Target))
         return "; узел " + number(edge.Target) +
-               " вне графа (узлы 1–12): " + stopsHere(edge.Source);
+               " вне графа (узлы 1–12): " + stopsHere(lines, index, edge.Source);
     return {};
 }
 
 std::string explain(const LineReading& reading, const std::optional<ListError>& listError,
-                    std::size_t index)
+                    const std::vector<std::string>& lines, std::size_t index)
 {
     const TEdge& edge = reading.edge;
     if (reading.error)
@@ -90,12 +115,12 @@ std::string explain(const LineReading& reading, const std::optional<ListError>& 
                whereExecuteFails(*listError, index);
     if (reading.hasSource && reading.hasTarget)
         return "Ветвь " + number(edge.Source) + " → " + number(edge.Target) + ", вес " +
-               number(edge.Weight) + outsideNote(edge);
+               number(edge.Weight) + outsideNote(edge, lines, index);
     if (reading.hasSource) {
         std::string text = "Неполная ветвь: начальный узел " + number(edge.Source) +
                            ", конечный узел не прочитан (" + whyNoTarget(reading) + ")";
         if (IsNode(edge.Source))
-            text += ". Узел 0 вне диапазона от 1 до 12: " + stopsHere(edge.Source);
+            text += ". Узел 0 вне диапазона от 1 до 12: " + stopsHere(lines, index, edge.Source);
         return text;
     }
     if (reading.hasTarget)
@@ -130,7 +155,7 @@ LineAccount AccountForLine(const std::vector<std::string>& lines, std::size_t in
     const LineReading reading = ReadEdgeLine(line);
     // A line with an unreadable field makes the whole list fail somewhere.
     const std::optional<ListError> listError = reading.error ? FindListError(lines) : std::nullopt;
-    account.explanation = explain(reading, listError, index);
+    account.explanation = explain(reading, listError, lines, index);
     if (reading.error) {
         account.kind = LineAccount::Kind::Unreadable;
         account.errorFirst = reading.errorFirst;

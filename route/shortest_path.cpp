@@ -12,6 +12,20 @@ namespace {
 
 using detail::NodeSet;
 
+// Of parallel slots from `source` to `target`, the cheapest, the first of equal ones: the
+// cycle is named by its nodes, and its sum must be that of the lines drawn for it whichever
+// of them Bellman-Ford happened to lower a distance by last.
+std::size_t cheapestSlot(const TEdgeTable& edges, std::int32_t source, std::int32_t target)
+{
+    std::optional<std::size_t> cheapest;
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        if (edges[k].Source == source && edges[k].Target == target &&
+            (!cheapest || edges[k].Weight < edges[*cheapest].Weight))
+            cheapest = k;
+    }
+    return *cheapest;
+}
+
 // Bellman-Ford from every node of `nodes` at once: a slot that still lowers a distance
 // after as many rounds as there are nodes closes a cycle of negative total. Gives the
 // slots of one such cycle in the order they are walked, or none.
@@ -44,7 +58,7 @@ std::vector<std::size_t> findNegativeCycle(const TEdgeTable& edges, const NodeSe
     std::vector<std::size_t> cycle;
     std::int32_t at = node;
     do {
-        cycle.insert(cycle.begin(), *lastSlot[at]);
+        cycle.insert(cycle.begin(), cheapestSlot(edges, edges[*lastSlot[at]].Source, at));
         at = edges[*lastSlot[at]].Source;
     } while (at != node);
     // From its smallest node, as the step-by-step search names it too.

@@ -22,9 +22,12 @@ struct ShortestPath
     // Found: 1 ... 12 and the path's cost. NegativeCycle: one such cycle from its smallest
     // node round to it again, and its total.
     std::vector<std::int32_t> nodes;
-    std::vector<std::size_t> stepSlots; // the slot of each step: nodes.size() - 1 of them
+    // Found: the slot of each step, nodes.size() - 1 of them. Empty otherwise.
+    std::vector<std::size_t> stepSlots;
     std::int64_t cost = 0;
-    std::vector<std::size_t> cycleSlots; // NegativeCycle: the cycle's slots, in its order
+    // NegativeCycle: the cycle's slots, in its order; of parallel lines the cheapest, so
+    // that `cost` is the sum of the lines drawn for it.
+    std::vector<std::size_t> cycleSlots;
 };
 
 // Among the cheapest paths, the one with fewest edges, then the smallest sequence of node

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "pass.h"
+#include "walk_trace.h"
 
 #include <algorithm>
 #include <array>
@@ -146,6 +147,17 @@ private:
     std::uint64_t steps_ = 1;
 };
 
+// The walk is known never to reach node 12: the error says what it does instead, in the
+// words the pass table uses. Worked out only now, pass by pass, since the decision above
+// skips the passes a sentence needs.
+RouteError walkFails(const TEdgeTable& edges)
+{
+    const WalkVerdict verdict = WalkTrace(edges).verdict();
+    if (verdict.kind == WalkVerdict::Kind::Arrives)
+        return RouteError::goalUnreachable();
+    return RouteError(verdict.summary);
+}
+
 void requireWeightsInRange(const TEdgeTable& edges)
 {
     for (std::size_t k = 0; k < edges.size(); ++k) {
@@ -171,7 +183,7 @@ TRouteResult WalkRoute(const TEdgeTable& edges)
         if (const auto first = run.latestFrom(node)) {
             const std::int64_t rise = distance - run.distanceAt(*first);
             if (rise <= 0)
-                throw RouteError::goalUnreachable();
+                throw walkFails(edges);
             const std::int64_t repeats = run.repeats(*first, rise);
             if (repeats > 0) {
                 for (std::int64_t i = 0; i < repeats && !path.full(); ++i)
@@ -194,9 +206,9 @@ TRouteResult WalkRoute(const TEdgeTable& edges)
             // only have raised the node's distance (with a negative total, the pass before
             // would already have taken a slot), so every later pass takes nothing either.
             if (!pass.moved() && pass.distance >= distance)
-                throw RouteError::goalUnreachable();
+                throw walkFails(edges);
             if (cycle.seenBefore(pass.node, pass.distance))
-                throw RouteError::goalUnreachable();
+                throw walkFails(edges);
         }
         node = pass.node;
         distance = pass.distance;

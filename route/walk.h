@@ -10,7 +10,8 @@ namespace route {
 // each pass the current node is added to the path text. The cost is the best sum of the
 // last pass.
 //
-// Throws RouteError when node 12 will never be reached, and when the walk examines a
+// Throws RouteError when node 12 will never be reached (its message says what the walk does
+// instead, as WalkTrace words it), and when the walk examines a
 // slot whose target is no node of the graph. The walk never gives up early: a walk that
 // takes any number of passes to arrive gives its result.
 //

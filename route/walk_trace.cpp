@@ -2,7 +2,8 @@
 
 #include "errors.h"
 #include "pass.h"
-#include "route_text.h"
+#include "reachable.h"
+#include "walk_failure.h"
 
 #include <array>
 #include <optional>
@@ -47,36 +48,23 @@ private:
     std::int64_t best_ = Unreached;
 };
 
-std::string costKind(std::int64_t weight)
+// Tells whether the walk ever moves onto node 12 inside a pass: a walk that passes through
+// it and leaves again must not be said never to get there.
+class GoalWatch : public detail::PassObserver
 {
-    return weight == 0 ? "нулевой" : weight < 0 ? "отрицательной" : "положительной";
-}
+public:
+    explicit GoalWatch(const TEdgeTable& edges) : edges_(edges) {}
 
-// A round whose distance does not grow. Its own weights and the change of the distance
-// differ when self-loops are examined but not taken on the way: each rewrites the node's
-// distance with its weight although the walk stays put.
-std::string roundReason(const WalkVerdict& verdict)
-{
-    const std::int64_t weight = verdict.cycleWeight;
-    const std::int64_t change = verdict.roundChange;
-    std::string text = "Обход ходит по кругу с суммой весов " + std::to_string(weight) + " (цикл " +
-                       costKind(weight) + " стоимости)";
-    if (change != weight)
-        text += ", а расстояние за круг меняется на " + std::to_string(change) +
-                ": петли, просмотренные по пути и не взятые, прибавляют к нему свои веса (" +
-                std::to_string(change - weight) + ")";
-    return text + ": расстояния не растут, и обход никогда не закончится. Узел 12 недостижим "
-                  "из узла 1";
-}
+    void examined(std::size_t slot, std::int64_t, bool taken) override
+    {
+        entered_ = entered_ || (taken && edges_[slot].Target == GoalNode);
+    }
+    bool entered() const { return entered_; }
 
-// A round of a thousand bounces is written once with its count, so that the verdict stays
-// a line or two.
-constexpr std::size_t CycleTextLimit = 240;
-
-std::string cycleText(const WalkVerdict& verdict)
-{
-    return ". Круг: " + CycleText(verdict.cycle, CycleTextLimit);
-}
+private:
+    const TEdgeTable& edges_;
+    bool entered_ = false;
+};
 
 bool leavesNode(const TEdgeTable& edges, std::int32_t node)
 {
@@ -93,6 +81,8 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
 {
     std::string path = std::to_string(StartNode);
     State state{StartNode, 0};
+    GoalWatch goal(edges_);
+    verdict_.goalReachable = detail::Reachable(edges_, detail::Only(StartNode), false)[GoalNode];
 
     // The anchored run since the last pass that was not anchored: for each node, the
     // latest pass of the run that started there.
@@ -112,20 +102,20 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
         if (const auto& start = runStart[state.node]) {
             const std::int64_t rise = state.distance - start->distance;
             if (rise <= 0) {
-                decideNeverEnds(number - 1, {});
+                verdict_.passedGoal = goal.entered();
                 decideCycle(start->pass, number - 1);
-                verdict_.reason = roundReason(verdict_) + cycleText(verdict_);
+                decideNeverEnds(number - 1,
+                                "Расстояния за круг не растут, и обход никогда не закончится");
                 return;
             }
         }
 
         detail::PassOutcome pass;
         try {
-            pass = detail::RunPass(edges_, state.node, state.distance);
+            pass = detail::RunPass(edges_, state.node, state.distance, &goal);
         } catch (const RouteError& error) {
-            passCount_ = number;
-            verdict_.kind = WalkVerdict::Kind::Stops;
-            verdict_.reason = error.what();
+            verdict_.passedGoal = goal.entered();
+            decideStop(number, error.what());
             return;
         }
         passCount_ = number;
@@ -143,16 +133,10 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
         } else {
             runStart = {};
             if (!pass.moved() && pass.distance >= state.distance) {
-                const std::string node = std::to_string(pass.node);
-                decideNeverEnds(number,
-                                leavesNode(edges_, pass.node)
-                                    ? "Обход стоит в узле " + node +
-                                          ": ни одна ветвь из него не даёт суммы меньше 10000, "
-                                          "и каждый следующий проход ничего не меняет. Узел 12 "
-                                          "недостижим из узла 1"
-                                    : "Из узла " + node +
-                                          " не выходит ни одной ветви: обход стоит на месте. "
-                                          "Узел 12 недостижим из узла 1");
+                verdict_.passedGoal = goal.entered();
+                verdict_.standsAt = pass.node;
+                verdict_.standsAtHasEdges = leavesNode(edges_, pass.node);
+                decideNeverEnds(number, "Каждый следующий проход ничего не меняет");
                 return;
             }
             // A distance here lies within a few hundred of 10000: the key is exact.
@@ -160,14 +144,14 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
                                       static_cast<std::uint64_t>(pass.distance + (1LL << 39));
             const auto [earlier, isNew] = seen.emplace(key, number);
             if (!isNew) {
-                decideNeverEnds(number, "Обход вернулся в состояние после прохода " +
+                verdict_.passedGoal = goal.entered();
+                decideCycle(earlier->second + 1, number);
+                decideNeverEnds(number, "После прохода " + std::to_string(number) +
+                                            " обход снова в том же состоянии, что после прохода " +
                                             std::to_string(earlier->second) + " (узел " +
                                             std::to_string(pass.node) + ", расстояние " +
                                             std::to_string(pass.distance) +
-                                            "): дальше проходы повторяются по кругу. Узел 12 "
-                                            "недостижим из узла 1");
-                decideCycle(earlier->second + 1, number);
-                verdict_.reason += cycleText(verdict_);
+                                            "): дальше проходы повторяются без конца");
                 return;
             }
         }
@@ -175,11 +159,26 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
     }
 }
 
-void WalkTrace::decideNeverEnds(std::uint64_t lastPass, const std::string& reason)
+// `why` is what shows that the walk never ends; the cycle or the node it stands in is
+// already decided.
+void WalkTrace::decideNeverEnds(std::uint64_t lastPass, const std::string& why)
 {
     passCount_ = lastPass;
     verdict_.kind = WalkVerdict::Kind::NeverEnds;
-    verdict_.reason = reason;
+    verdict_.summary = WalkFailureSummary(verdict_);
+    verdict_.reason = verdict_.summary;
+    if (!verdict_.goalReachable)
+        verdict_.reason += ": ни один путь из узла 1 к нему не ведёт. " + WalkBehaviour(verdict_);
+    verdict_.reason += ". " + why;
+}
+
+void WalkTrace::decideStop(std::uint64_t lastPass, const std::string& message)
+{
+    passCount_ = lastPass;
+    verdict_.kind = WalkVerdict::Kind::Stops;
+    verdict_.summary = message;
+    verdict_.reason = message;
+    verdict_.standsAt = pass(lastPass).endNode;
 }
 
 // `cycleFrom` to `lastPass`: the passes of one round, which the walk repeats for ever.
@@ -194,6 +193,7 @@ void WalkTrace::decideCycle(std::uint64_t cycleFrom, std::uint64_t lastPass)
         for (const ExaminedSlot& slot : record.examined) {
             if (slot.taken) {
                 verdict_.cycle.push_back(slot.target);
+                verdict_.cycleSlots.push_back(slot.slot);
                 verdict_.cycleWeight += edges_[slot.slot].Weight;
             }
         }

@@ -46,8 +46,22 @@ struct WalkVerdict
     Kind kind = Kind::NeverEnds;
     std::string pathText;
     std::int32_t cost = 0;
-    std::string reason;              // in the user's words, for NeverEnds and Stops
-    std::vector<std::int32_t> cycle; // the nodes the walk goes round, first node repeated last
+    // For NeverEnds and Stops, in the user's words: `summary` is the one sentence the error
+    // box, the report and the printed page give; `reason` is that sentence and why, for the
+    // pass table.
+    std::string summary;
+    std::string reason;
+    // NeverEnds: whether some way over the slots leads from node 1 to node 12 at all. Only
+    // where none does is node 12 called unreachable; otherwise the sentence says what the
+    // walk does instead.
+    bool goalReachable = false;
+    // The walk moved onto node 12 within a pass and left it again in the same pass.
+    bool passedGoal = false;
+    // NeverEnds without a cycle, and Stops: the node the walk stands in for good.
+    std::int32_t standsAt = 0;
+    bool standsAtHasEdges = false;       // some slot leaves that node
+    std::vector<std::int32_t> cycle;     // the nodes the walk goes round, first node repeated last
+    std::vector<std::size_t> cycleSlots; // the slots taken in one round, in order
     // When there is a cycle: the weights of the slots taken in one round, and how much the
     // distance changes in one round. They differ by the self-loops examined but not taken
     // on the way, which rewrite the current node's distance without moving.
@@ -76,8 +90,9 @@ private:
     };
     static constexpr std::uint64_t CheckpointEvery = 1024;
 
-    void decideNeverEnds(std::uint64_t lastPass, const std::string& reason);
+    void decideNeverEnds(std::uint64_t lastPass, const std::string& why);
     void decideCycle(std::uint64_t cycleFrom, std::uint64_t lastPass);
+    void decideStop(std::uint64_t lastPass, const std::string& message);
 
     TEdgeTable edges_;
     std::vector<State> checkpoints_; // the state before passes 1, 1025, 2049, ...

@@ -8,7 +8,7 @@
 
 namespace route {
 
-// Where a walk that reaches node 12 went: for drawing it over the graph.
+// Where a walk went: for drawing it over the graph.
 struct WalkUse
 {
     std::array<std::uint64_t, EdgeSlots> timesTaken{}; // per slot
@@ -23,11 +23,19 @@ struct WalkUse
     // 12 last. A taken self-loop is a move and repeats its node. One byte a node, since a
     // walk may move a few hundred thousand times.
     std::vector<std::uint8_t> route;
+    // Some pass made no move or more than one: the result box, which writes the node each
+    // pass ends in, then shows other nodes than `route`.
+    bool passEndsDiffer = false;
 };
 
 // Runs the walk pass by pass and counts every move. Only for a table that WalkRoute
 // walks to node 12 (it may take a hundred thousand passes, a few milliseconds); on
 // any other it throws RouteError as WalkRoute does, or does not end.
 WalkUse CountWalkUse(const TEdgeTable& edges);
+
+// The first `passes` passes of any walk, or fewer where it reaches node 12 or stops on a
+// slot out of the graph: how far a walk that never arrives gets before WalkTrace knows
+// it (its passCount()).
+WalkUse CountWalkUse(const TEdgeTable& edges, std::uint64_t passes);
 
 } // namespace route

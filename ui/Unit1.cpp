@@ -221,12 +221,14 @@ void TForm1::Button1Click()
         refreshGraph();
 
     const route::TEdgeTable edges = route::ReadEdgeList(edgeLines());
+    // Drawn before the walk's verdict: a walk that never arrives ends this command in the
+    // error box, and the picture shows as far as it went and what it does instead.
+    GraphView1->showWalk(WalkOverlayOf(GraphView1->nextGraph()));
     const route::TRouteResult result = route::WalkRoute(edges);
 
     Memo2->addLine(executeResultText(result));
     Label1->setText(executeCostLabel(result));
     Label1->adjustSize();
-    GraphView1->showWalk(WalkOverlayOf(GraphView1->nextGraph()));
 }
 
 void TForm1::Button2Click()

@@ -27,10 +27,16 @@ QFont WindowFont()
 
 PictureOverlay WalkOverlayOf(const route::EdgeListGraph& graph)
 {
-    const route::TRouteResult result = route::WalkRoute(graph.table);
+    const route::WalkTrace trace(graph.table);
+    const route::WalkVerdict& verdict = trace.verdict();
+    if (verdict.kind != route::WalkVerdict::Kind::Arrives) {
+        const route::WalkUse use = route::CountWalkUse(graph.table, trace.passCount());
+        return FailedWalkOverlay(graph, use, verdict,
+                                 QString::fromStdString(route::RouteText(use.route, RouteChars)));
+    }
     const route::WalkUse use = route::CountWalkUse(graph.table);
     return WalkOverlay(graph, use, QString::fromStdString(route::RouteText(use.route, RouteChars)),
-                       result.Cost);
+                       verdict.cost, QString::fromStdString(verdict.pathText));
 }
 
 Picture PictureOfEdgeList(const std::vector<std::string>& lines)
@@ -40,11 +46,11 @@ Picture PictureOfEdgeList(const std::vector<std::string>& lines)
     picture.marks = MarkShortestPath(picture.graph, route::FindShortestPath(picture.graph.table));
     picture.font = WindowFont();
     try {
-        // Execute's own reading: a field that is no number, or a walk that never arrives
-        // or stops, leaves the picture without the walk, as in the window.
+        // Execute's own reading: a field that is no number leaves the picture without the
+        // walk, as in the window. A walk that never arrives is drawn as far as it goes.
         route::ReadEdgeList(lines);
         picture.overlay = WalkOverlayOf(picture.graph);
-    } catch (const std::exception&) {
+    } catch (const route::ConversionError&) {
     }
     const QRectF area(QPointF(0, 0), PictureSize);
     const LayoutRequest request = picture.layoutRequest();

@@ -16,7 +16,8 @@ QFont WindowFont();
 constexpr QSize PictureSize(345, 285);
 
 // The walk as the picture draws it after Execute: every move and every self-loop that
-// added to the cost, the route in words. Only for a table the walk takes to node 12.
+// added to the cost, the route in words; a walk that never reaches node 12 as far as it
+// goes, with what it does instead.
 PictureOverlay WalkOverlayOf(const route::EdgeListGraph& graph);
 
 // The picture of an edge list as the window shows it after Execute: the graph laid out

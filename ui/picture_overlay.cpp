@@ -1,6 +1,7 @@
 #include "picture_overlay.h"
 
 #include "route/dijkstra_sentences.h"
+#include "route/walk_failure.h"
 
 EdgeMark PictureOverlay::edge(std::size_t index) const
 {
@@ -41,10 +42,12 @@ ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
     return marks;
 }
 
-PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkUse& use,
-                           const QString& route, std::int32_t cost)
+namespace {
+
+// Every move and every self-loop that added to the distance, with how often.
+void markWalkedEdges(PictureOverlay& overlay, const route::EdgeListGraph& graph,
+                     const route::WalkUse& use)
 {
-    PictureOverlay overlay;
     for (const route::GraphEdge& edge : graph.edges) {
         EdgeMark mark;
         // A self-loop looked at from the node the walk stands on adds its weight even
@@ -63,9 +66,59 @@ PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkU
         if (use.stoodOn[node])
             overlay.nodes[node].filled = true;
     }
+}
+
+} // namespace
+
+PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkUse& use,
+                           const QString& route, std::int32_t cost, const QString& pathText)
+{
+    PictureOverlay overlay;
+    markWalkedEdges(overlay, graph, use);
     const QString words = QStringLiteral("%1, стоимость %2").arg(route).arg(cost);
     overlay.legend.push_back({EdgeLook::Walked, QStringLiteral("Обход: ") + words});
     overlay.description = QStringLiteral("Пройденный путь: ") + words;
+    if (use.passEndsDiffer) {
+        const QString note =
+            QStringLiteral("В поле «Минимальный путь» — узел, где кончился каждый проход: ") +
+            pathText;
+        overlay.legend.push_back({std::nullopt, note});
+        overlay.description += QStringLiteral(". ") + note;
+    }
+    return overlay;
+}
+
+PictureOverlay FailedWalkOverlay(const route::EdgeListGraph& graph, const route::WalkUse& use,
+                                 const route::WalkVerdict& verdict, const QString& route)
+{
+    PictureOverlay overlay;
+    markWalkedEdges(overlay, graph, use);
+    // How often the round was gone before the walk was known to go it for ever says
+    // nothing: it goes it without end.
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        for (const std::size_t slot : verdict.cycleSlots) {
+            if (graph.edges[i].slot == slot)
+                overlay.edges[i].badge = QStringLiteral("↻");
+        }
+    }
+    if (verdict.cycle.empty() && route::IsNode(verdict.standsAt)) {
+        NodeMark& stop = overlay.nodes[verdict.standsAt];
+        stop.ringed = true;
+        stop.note = QStringLiteral("стоп");
+    }
+    std::string what;
+    if (verdict.kind == route::WalkVerdict::Kind::Stops)
+        what = "Обход останавливается в узле " + std::to_string(verdict.standsAt) + ". " +
+               verdict.summary;
+    else if (verdict.goalReachable)
+        what = route::WalkBehaviour(verdict);
+    else
+        what = verdict.summary + ". " + route::WalkBehaviour(verdict);
+    const QString words = QStringLiteral("Обход: ") + route;
+    const QString sentence = QString::fromStdString(what);
+    overlay.legend.push_back({EdgeLook::Walked, words});
+    overlay.legend.push_back({std::nullopt, sentence});
+    overlay.description = words + QStringLiteral(". ") + sentence;
     return overlay;
 }
 
@@ -115,10 +168,9 @@ PictureOverlay StepOverlay(const route::EdgeListGraph& graph, const route::Short
         mark.filled = row.permanent[node];
         mark.ringed = node == row.madePermanent;
     }
-    const QString sentence = QString::fromStdString(route::DescribeStep(trace, step));
-    // The legend keeps the step's first sentence; the description reads it whole.
-    const qsizetype end = sentence.indexOf(QStringLiteral(". "));
-    overlay.legend.push_back({EdgeLook::Improved, end < 0 ? sentence : sentence.left(end)});
-    overlay.description = sentence;
+    // The legend gives the row in a few words; the description reads it whole.
+    overlay.legend.push_back(
+        {EdgeLook::Improved, QString::fromStdString(route::StepHeadline(trace, step))});
+    overlay.description = QString::fromStdString(route::DescribeStep(trace, step));
     return overlay;
 }

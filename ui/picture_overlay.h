@@ -72,8 +72,16 @@ ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
 // The walk Execute made, drawn with every move and every self-loop that added to its
 // cost, so that the weights drawn add up to the cost shown.
 // `route` is the walk's route in words, every node it moved onto.
+// `pathText` is the result box's line: where it shows other nodes than the moves (a pass
+// that moves twice or not at all), the legend says why.
 PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkUse& use,
-                           const QString& route, std::int32_t cost);
+                           const QString& route, std::int32_t cost, const QString& pathText);
+
+// A walk that never reaches node 12, drawn as far as it goes before that is known: its
+// moves, the round it goes for ever marked «↻» on its edges, or the node it stands in
+// ringed and marked «стоп», with what it does in the legend.
+PictureOverlay FailedWalkOverlay(const route::EdgeListGraph& graph, const route::WalkUse& use,
+                                 const route::WalkVerdict& verdict, const QString& route);
 
 // One pass of the walk: the slots it examined (dotted) and those it took (bold).
 PictureOverlay PassOverlay(const route::EdgeListGraph& graph, const route::PassRecord& pass);

@@ -511,3 +511,69 @@ TEST(ShortestPathTrace, AgreesOnTheHandWorkedCases)
 }
 
 } // namespace
+
+namespace {
+
+// One list has one negative cycle: the picture's sentence and the step window's name the
+// same lines, and the sum given is theirs, parallel lines included.
+struct CycleCase
+{
+    const char* name;
+    std::vector<std::string> lines;
+    std::string cycle;
+};
+
+class OneNegativeCycle : public ::testing::TestWithParam<CycleCase>
+{
+};
+
+TEST_P(OneNegativeCycle, IsNamedAlikeEverywhere)
+{
+    const route::TEdgeTable edges = route::ReadEdgeList(GetParam().lines);
+    const route::ShortestPath picture = route::FindShortestPath(edges);
+    const route::ShortestPathTrace trace = route::TraceShortestPath(edges);
+    ASSERT_EQ(picture.kind, route::ShortestPath::Kind::NegativeCycle);
+    ASSERT_EQ(trace.result.kind, route::TraceResult::Kind::NegativeCycle);
+    EXPECT_EQ(trace.result.cycle, picture.nodes);
+    EXPECT_EQ(trace.result.cycleSlots, picture.cycleSlots);
+    std::int64_t sum = 0;
+    for (const std::size_t slot : picture.cycleSlots)
+        sum += edges[slot].Weight;
+    EXPECT_EQ(picture.cost, sum);
+    const std::string sentence = route::DescribeShortestPath(picture);
+    EXPECT_EQ(sentence,
+              "Кратчайший путь не определён: цикл отрицательной стоимости " + GetParam().cycle);
+    EXPECT_EQ(route::DescribeTraceResult(trace), sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneNegativeCycle,
+    ::testing::Values(
+        // A self-loop and a longer cycle, both negative and both on a way to 12.
+        CycleCase{"LoopAndLongerCycle",
+                  {"3,4=0;", "1,8=0;", "2,7=0;", "7,11=0;", "9,2=5;", "8,11=0;", "4,9=-2",
+                   "11, 4=0;", "7,7=-1", "12, 3=0;", "9,12=1;"},
+                  "7 → 7 (сумма весов -1)"},
+        // Two lines from 6 to 4: the cheaper one is named and summed.
+        CycleCase{"ParallelLines",
+                  {"6,4=-5", "12, 6=0;", "2,12=0;", "4,2=0;", "1,4=0;", "2,12=2;", "6,4=-4"},
+                  "2 → 12 → 6 → 4 → 2 (сумма весов -5)"}),
+    [](const auto& info) { return info.param.name; });
+
+// The legend gives a row's head whole, «Стр.» and all, for either method.
+TEST(StepHeadline, NamesTheRowWithoutCuttingIt)
+{
+    const route::ShortestPathTrace dijkstra = route::TraceShortestPath(
+        route::ReadEdgeList({"1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;", "3,4=11;",
+                             "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"}));
+    EXPECT_EQ(route::StepHeadline(dijkstra, 0), "Шаг 0: узел 1 постоянный, d = 0");
+    EXPECT_EQ(route::StepHeadline(dijkstra, 3), "Шаг 3: узел 6 постоянный, d = 11");
+    const route::ShortestPathTrace bellmanFord =
+        route::TraceShortestPath(route::ReadEdgeList({"1,2=4;", "1,3=2;", "3,2=-3", "2,12=1;"}));
+    ASSERT_EQ(bellmanFord.method, route::ShortestPathTrace::Method::BellmanFord);
+    EXPECT_EQ(route::StepHeadline(bellmanFord, 0), "Раунд 0: d(1) = 0, остальные метки ∞");
+    EXPECT_EQ(route::StepHeadline(bellmanFord, 1), "Раунд 1: понижены метки узлов 2, 3, 12");
+    EXPECT_EQ(route::StepHeadline(bellmanFord, 2), "Раунд 2: ни одна метка не изменилась");
+}
+
+} // namespace

@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Неполная ветвь: начальный узел 3, конечный узел не прочитан (знака "
                     "равенства нет среди первых 8 знаков). Узел 0 вне диапазона от 1 до 12: "
                     "расчёт остановится на этой строке, если проход дойдёт до неё, когда обход "
-                    "стоит в узле 3 (ветвь из узла 3 выше по списку может увести его раньше)"},
+                    "стоит в узле 3"},
         AccountCase{"TargetOutsideTheGraph", "1,13=5;", 0, Kind::Edge,
                     "Ветвь 1 → 13, вес 5; узел 13 вне графа (узлы 1–12): расчёт остановится "
-                    "на этой строке, если проход дойдёт до неё, когда обход стоит в узле 1 "
-                    "(ветвь из узла 1 выше по списку может увести его раньше)"},
+                    "на этой строке: первый же проход дойдёт до неё, когда обход стоит в узле "
+                    "1"},
         AccountCase{"UnreadableTarget", "10,2=3;", 0, Kind::Unreadable,
                     "Поле «конечный узел» не читается как число: ',2' is not a valid integer "
                     "value. «Выполнить» остановится с этой ошибкой"}),
@@ -221,11 +221,24 @@ namespace {
 // on S; an earlier line out of S may take the walk on first.
 TEST(LineAccount, LineToNoNodeStopsTheWalkOnlyWhenReachedFromItsSource)
 {
+    // The lines above that leave the same node are named, and only those.
     const std::vector<std::string> lines = {"1,2=5;", "1,13=5;", "2,12=1;"};
     EXPECT_NE(AccountForLine(lines, 1).explanation.find(
-                  "если проход дойдёт до неё, когда обход стоит в узле 1"),
+                  "если проход дойдёт до неё, когда обход стоит в узле 1 (ветвь из узла 1 в "
+                  "строке 1 выше по списку может увести его раньше)"),
               std::string::npos);
     EXPECT_EQ(route::WalkRoute(route::ReadEdgeList(lines)).PathText, "1 2 12");
+    const std::vector<std::string> two = {"2,12=1;", "2,3=1;", "1,2=5;", "2,13=1;"};
+    EXPECT_NE(AccountForLine(two, 3).explanation.find(
+                  "когда обход стоит в узле 2 (ветви из узла 2 в строках 1, 2 выше по списку "
+                  "могут увести его раньше)"),
+              std::string::npos);
+    // With nothing above leaving node 1, the first pass stops on the line, and says so.
+    const std::vector<std::string> first = {"3,4=1;", "1,13=5;", "1,12=1;"};
+    EXPECT_NE(AccountForLine(first, 1).explanation.find("первый же проход дойдёт до неё"),
+              std::string::npos);
+    EXPECT_THROW(route::WalkRoute(route::ReadEdgeList(first)), route::RouteError);
+    EXPECT_EQ(route::WalkTrace(route::ReadEdgeList(first)).pass(1).stoppedAt, 1u);
 
     std::mt19937 random(1313);
     std::uniform_int_distribution<int> node(1, 6);

@@ -88,6 +88,7 @@ TEST(RouteText, BouncingWalkIsOneBlock)
     const std::size_t bounces = (use.route.size() - 1) / 2;
     ASSERT_GT(bounces, 600u);
     EXPECT_EQ(RouteText(use.route, 60), "(1 2)×" + std::to_string(bounces) + " 12");
+    EXPECT_EQ(bounces, 667u); // as the header gives it as its example
     EXPECT_EQ(use.timesTaken[1], bounces);
 }
 
@@ -202,10 +203,12 @@ TEST(RouteText, LongRoundOfTheWalkIsFoldedInTheVerdict)
         ReadEdgeList({"4,1=84;", "4,2=98;", "1,2=78;", "4,2=-9", "4,3=38;", "2,1=6;", "1,4=-8"}));
     const auto& verdict = trace.verdict();
     ASSERT_EQ(verdict.cycle.size(), 251u);
-    const std::string marker = ". Круг: ";
+    const std::string marker = "ходит по кругу ";
     const std::size_t at = verdict.reason.find(marker);
     ASSERT_NE(at, std::string::npos);
-    const std::string round = verdict.reason.substr(at + marker.size());
+    const std::size_t end = verdict.reason.find(" (сумма весов", at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string round = verdict.reason.substr(at + marker.size(), end - at - marker.size());
     EXPECT_LT(characters(round), 240u) << round;
     EXPECT_EQ(round.find("…"), std::string::npos) << round;
     const std::vector<int> expected(verdict.cycle.begin(), verdict.cycle.end());

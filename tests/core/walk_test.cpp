@@ -16,6 +16,8 @@ using route::TEdgeTable;
 using route::WalkRoute;
 
 const std::string Unreachable = "Узел 12 недостижим из узла 1";
+// The plain walk's word for a walk not arrived within its pass limit.
+const std::string NotYet = "not within the pass limit";
 
 // What a walk gives: the path text and cost, or the message of the RouteError it throws.
 struct Outcome
@@ -141,8 +143,32 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"NodeWithoutOutgoingEdges", {"1,2=5;", "3,12=1;"}, error_(Unreachable)},
         WalkCase{"StuckNodeWithGrowingSelfLoop", {"1,2=5;", "2,2=3;"}, error_(Unreachable)},
         WalkCase{"ZeroWeightCycle", {"1,2=0;", "2,1=0;", "3,12=1;"}, error_(Unreachable)},
-        WalkCase{"NegativeCycle", {"1,2=-1", "2,1=-1", "2,12=5;"}, error_(Unreachable)},
-        WalkCase{"NegativeSelfLoop", {"1,1=-1", "1,12=5;"}, error_(Unreachable)},
+        // Where node 12 can be reached, the error says what the walk does instead.
+        WalkCase{
+            "NegativeCycle",
+            {"1,2=-1", "2,1=-1", "2,12=5;"},
+            error_("Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1 (сумма весов -2)")},
+        WalkCase{"NegativeSelfLoop",
+                 {"1,1=-1", "1,12=5;"},
+                 error_("Обход не доходит до узла 12: он ходит по кругу 1 → 1 (сумма весов -1)")},
+        WalkCase{
+            "ZeroCycleBesideTheGoal",
+            {"1,2=0;", "2,1=0;", "2,12=5;"},
+            error_("Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1 (сумма весов 0)")},
+        // The loop adds 1 a pass until its own sum reaches 10000; the edge to 12 never
+        // beats it.
+        WalkCase{"SelfLoopBeforeTheGoal",
+                 {"1,1=1;", "1,12=99"},
+                 error_("Обход останавливается в узле 1: ни одна ветвь из него не даёт суммы "
+                        "меньше 10000")},
+        WalkCase{"DeadEndBesideTheGoal",
+                 {"1,2=1;", "1,3=5;", "3,12=1;"},
+                 error_("Обход останавливается в узле 2: из него не выходит ни одной ветви")},
+        // Onto 12 and off it again within the first pass.
+        WalkCase{"ThroughTheGoalMidPass",
+                 {"1,12=5;", "12, 2=-9"},
+                 error_("Обход проходит через узел 12 посреди прохода, но останавливается в узле "
+                        "2: из него не выходит ни одной ветви")},
         WalkCase{
             "GoalOnlyFromAnUnreachedNode", {"1,2=1;", "2,1=1;", "3,12=1;"}, error_(Unreachable)},
         // Round and round near 10000: the pass that cannot take the first edge takes a
@@ -198,7 +224,7 @@ Outcome plainWalk(const TEdgeTable& edges, std::uint64_t passLimit)
 {
     try {
         const auto plain = route::testing::WalkRoutePlain(edges, passLimit);
-        return plain ? route_(plain->result.PathText, plain->result.Cost) : error_(Unreachable);
+        return plain ? route_(plain->result.PathText, plain->result.Cost) : error_(NotYet);
     } catch (const RouteError& error) {
         return error_(error.what());
     }
@@ -231,7 +257,13 @@ TEST(WalkRoute, AgreesWithThePlainWalkOnRandomTables)
         // Most walks that arrive do so within a few thousand passes; only a walk the fast
         // one says arrives is worth following much further.
         const Outcome plain = plainWalk(edges, fast.error.empty() ? 5'000'000 : 20'000);
-        ASSERT_EQ(fast, plain) << "round " << round;
+        // The sentence for a walk that never arrives is checked against the walk's own
+        // trace elsewhere; here only that the plain walk has not arrived either.
+        if (plain.error == NotYet)
+            ASSERT_FALSE(fast.error.empty() || fast.error.rfind("Строка ", 0) == 0)
+                << "round " << round << ": " << fast;
+        else
+            ASSERT_EQ(fast, plain) << "round " << round;
         arrived += fast.error.empty();
     }
     // The table generator must keep producing walks that arrive, or the check is hollow.

@@ -74,13 +74,15 @@ TEST(WalkTrace, AgreesWithWalkRouteOnRandomTables)
             EXPECT_EQ(trace.verdict().cost, result.Cost);
             ++arrived;
         } catch (const route::RouteError& error) {
-            if (std::string(error.what()) == "Узел 12 недостижим из узла 1") {
-                ASSERT_EQ(trace.verdict().kind, Kind::NeverEnds) << "round " << round;
-                ++never;
-            } else {
+            // The error box says what the pass table says, word for word.
+            EXPECT_EQ(trace.verdict().summary, error.what()) << "round " << round;
+            if (std::string(error.what()).rfind("Строка ", 0) == 0) {
                 ASSERT_EQ(trace.verdict().kind, Kind::Stops) << "round " << round;
                 EXPECT_EQ(trace.verdict().reason, error.what());
                 ++stopped;
+            } else {
+                ASSERT_EQ(trace.verdict().kind, Kind::NeverEnds) << "round " << round;
+                ++never;
             }
         }
         if (trace.passCount() <= 3000)
@@ -151,18 +153,30 @@ TEST_P(WalkTraceNeverEnds, SaysWhyAfterThePassesThatDecide)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WalkTraceNeverEnds,
     ::testing::Values(
-        NeverCase{"EmptyList", {}, 1, "Из узла 1 не выходит ни одной ветви", {}},
-        NeverCase{"DeadEnd", {"1,2=1;"}, 2, "Из узла 2 не выходит ни одной ветви", {}},
+        NeverCase{"EmptyList",
+                  {},
+                  1,
+                  "Узел 12 недостижим из узла 1: ни один путь из узла 1 к нему не ведёт. Обход "
+                  "останавливается в узле 1: из него не выходит ни одной ветви. Каждый следующий "
+                  "проход ничего не меняет",
+                  {}},
+        NeverCase{"DeadEnd",
+                  {"1,2=1;"},
+                  2,
+                  "Узел 12 недостижим из узла 1: ни один путь из узла 1 к нему не ведёт. Обход "
+                  "останавливается в узле 2: из него не выходит ни одной ветви",
+                  {}},
         NeverCase{"ZeroCycle",
                   {"1,2=0;", "2,1=0;", "2,12=5;"},
                   2,
-                  "Обход ходит по кругу с суммой весов 0 (цикл нулевой стоимости): расстояния",
+                  "Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1 (сумма весов 0). "
+                  "Расстояния за круг не растут",
                   {1, 2, 1}},
         NeverCase{"NegativeCycleInOnePass",
                   {"1,2=-1", "2,1=-1", "2,12=5;"},
                   1,
-                  "Обход ходит по кругу с суммой весов -2 (цикл отрицательной стоимости): "
-                  "расстояния не растут",
+                  "Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1 (сумма весов -2). "
+                  "Расстояния за круг не растут",
                   {1, 2, 1},
                   -2,
                   -2},
@@ -171,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         NeverCase{"LoopExaminedOnTheWay",
                   {"1,2=-1", "2,1=-1", "1,1=1;"},
                   1,
-                  "Обход ходит по кругу с суммой весов -2 (цикл отрицательной стоимости), а "
-                  "расстояние за круг меняется на -1: петли, просмотренные по пути и не "
-                  "взятые, прибавляют к нему свои веса (1): расстояния не растут",
+                  "Узел 12 недостижим из узла 1: ни один путь из узла 1 к нему не ведёт. Обход "
+                  "не доходит до узла 12: он ходит по кругу 1 → 2 → 1 (сумма весов -2, а с "
+                  "петлями, просмотренными по пути, расстояние за круг меняется на -1)",
                   {1, 2, 1},
                   -2,
                   -1},
@@ -181,8 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         NeverCase{"LoopTakenThenUndone",
                   {"1,1=-1", "1,1=1;"},
                   1,
-                  "Обход ходит по кругу с суммой весов -1 (цикл отрицательной стоимости), а "
-                  "расстояние за круг меняется на 0",
+                  "Узел 12 недостижим из узла 1: ни один путь из узла 1 к нему не ведёт. Обход "
+                  "не доходит до узла 12: он ходит по кругу 1 → 1 (сумма весов -1, а с петлями, "
+                  "просмотренными по пути, расстояние за круг меняется на 0)",
                   {1, 1},
                   -1,
                   0},
@@ -190,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         NeverCase{"ClimbingSelfLoop",
                   {"1,2=5;", "2,2=3;", "3,12=1;"},
                   3332,
-                  "Обход стоит в узле 2: ни одна ветвь из него не даёт суммы меньше 10000",
+                  "Узел 12 недостижим из узла 1: ни один путь из узла 1 к нему не ведёт. Обход "
+                  "останавливается в узле 2: ни одна ветвь из него не даёт суммы меньше 10000",
                   {}}),
     [](const auto& info) { return info.param.name; });
 
@@ -217,7 +233,7 @@ TEST(WalkTrace, RoundsAreToldByTheirWeightsAndLoopsOnRandomTables)
         if (verdict.kind == Kind::NeverEnds) {
             ASSERT_LT(verdict.reason.size(), 1000u) << "attempt " << attempt;
         }
-        if (verdict.kind != Kind::NeverEnds || verdict.reason.rfind("Обход ходит", 0) != 0)
+        if (verdict.kind != Kind::NeverEnds || verdict.cycle.empty())
             continue;
         std::vector<std::int32_t> nodes;
         std::int64_t taken = 0, looped = 0, endDistance = 0, startDistance = 0;
@@ -245,9 +261,15 @@ TEST(WalkTrace, RoundsAreToldByTheirWeightsAndLoopsOnRandomTables)
         EXPECT_EQ(verdict.cycleWeight, taken) << "attempt " << attempt;
         EXPECT_EQ(verdict.roundChange, endDistance - startDistance) << "attempt " << attempt;
         EXPECT_EQ(verdict.roundChange - verdict.cycleWeight, looped) << "attempt " << attempt;
-        EXPECT_NE(verdict.reason.find("суммой весов " + std::to_string(taken) + " "),
-                  std::string::npos)
-            << verdict.reason;
+        // The sentence gives the round's own weights, and the change of the distance only
+        // where the loops make it differ.
+        const std::string weights =
+            "(сумма весов " + std::to_string(taken) +
+            (looped == 0
+                 ? ")"
+                 : ", а с петлями, просмотренными по пути, расстояние за круг меняется на " +
+                       std::to_string(taken + looped) + ")");
+        EXPECT_NE(verdict.reason.find(weights), std::string::npos) << verdict.reason;
         ++rounds;
         withLoops += looped != 0;
         if (HasFailure())

@@ -24,6 +24,34 @@ TEST(CountWalkUse, TenEdgeExampleMovesOnceAlongFirstListedEdges)
         EXPECT_EQ(use.stoodOn[node], node <= 5 || node == 12) << "node " << node;
 }
 
+// The result box writes the node each pass ends in; the picture writes every move. Where the
+// two differ the picture says so, and only there.
+TEST(CountWalkUse, KnowsWhenPassEndsAreNotTheMoves)
+{
+    struct Case
+    {
+        std::vector<std::string> lines;
+        bool differ;
+    };
+    const Case cases[] = {
+        {{"1,2=7;", "1,3=9;", "2,12=5;"}, false},
+        {{"2,1=10;", "1,2=5;", "2,12=1;"}, false},
+        {{"1,2=5;", "2,3=-1", "3,12=2;"}, true},  // two moves in the first pass
+        {{"2,12=1;", "1,2=3;", "2,2=4;"}, false}, // a loop examined is no move
+    };
+    for (const Case& c : cases) {
+        const auto use = CountWalkUse(ReadEdgeList(c.lines));
+        EXPECT_EQ(use.passEndsDiffer, c.differ) << c.lines[0] << " " << c.lines[1];
+        // Differing means the route has more nodes than the passes written.
+        std::string passEnds = route::WalkRoute(ReadEdgeList(c.lines)).PathText;
+        std::string moves;
+        for (const std::uint8_t node : use.route)
+            moves += (moves.empty() ? "" : " ") + std::to_string(node);
+        if (passEnds.size() < 20)
+            EXPECT_EQ(passEnds != moves, c.differ) << moves << " / " << passEnds;
+    }
+}
+
 TEST(CountWalkUse, BouncingPairIsCountedEveryTime)
 {
     const auto use = CountWalkUse(ReadEdgeList({"2,1=10;", "1,2=5;", "2,12=1;"}));
