@@ -88,6 +88,7 @@ void GraphView::clearWalk()
 void GraphView::showPass(const route::PassRecord& pass)
 {
     pass_ = PassOverlay(next_.graph, pass);
+    passOverOther_ = true;
     bringUpToDate();
 }
 
@@ -102,6 +103,7 @@ void GraphView::clearPass()
 void GraphView::showOverlay(const PictureOverlay& overlay)
 {
     other_ = overlay;
+    passOverOther_ = false;
     bringUpToDate();
 }
 
@@ -115,10 +117,11 @@ void GraphView::clearOverlay()
 
 const PictureOverlay* GraphView::currentOverlay() const
 {
+    // The pass table and the step window may both be open: the row chosen last is drawn.
+    if (pass_ && (passOverOther_ || !other_))
+        return &*pass_;
     if (other_)
         return &*other_;
-    if (pass_)
-        return &*pass_;
     if (walk_)
         return &*walk_;
     return nullptr;

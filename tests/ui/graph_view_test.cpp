@@ -3,6 +3,9 @@
 #include "form_test.h"
 #include "picture_corpus.h"
 #include "ui/graph_view.h"
+#include "ui/pass_table.h"
+#include "ui/picture_export.h"
+#include "ui/step_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -200,6 +204,57 @@ private slots:
         QVERIFY(view()->showsWalk());
         QVERIFY(description().contains(
             QStringLiteral("Пройденный путь: (1 2)×667 12, стоимость 9996")));
+    }
+
+    // The pass table and the step window open side by side: the picture shows the row
+    // chosen last in either, and closing one window brings back what the other shows.
+    void lastChoiceIsDrawn_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("drawn");
+
+        QTest::newRow("pass after step") << QStringList{"step 2", "pass 1"} << "pass 1";
+        QTest::newRow("step after pass") << QStringList{"step 2", "pass 1", "step 3"} << "step 3";
+        QTest::newRow("step window closed")
+            << QStringList{"pass 1", "step 3", "close steps"} << "pass 1";
+        QTest::newRow("pass table closed")
+            << QStringList{"step 3", "pass 1", "close passes"} << "step 3";
+        QTest::newRow("both closed")
+            << QStringList{"step 3", "pass 1", "close passes", "close steps"} << "walk";
+    }
+
+    void lastChoiceIsDrawn()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(QString, drawn);
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        execute();
+        form_->showPassTable();
+        form_->showStepTable();
+        PassWindow* passes = form_->passWindow();
+        StepWindow* steps = form_->stepWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(passes));
+        QVERIFY(QTest::qWaitForWindowExposed(steps));
+
+        const route::EdgeListGraph graph = view()->graph();
+        const auto [kind, number] =
+            std::pair(drawn.section(' ', 0, 0), drawn.section(' ', 1).toInt());
+        const QString expected =
+            kind == "pass"   ? PassOverlay(graph, *passes->model()->passAt(number)).description
+            : kind == "step" ? StepOverlay(graph, steps->trace(), std::size_t(number)).description
+                             : WalkOverlayOf(graph).description;
+
+        for (const QString& choice : choices) {
+            const int row = choice.section(' ', 1).toInt();
+            if (choice.startsWith("pass"))
+                passes->table()->setCurrentIndex(passes->model()->index(row, 0));
+            else if (choice.startsWith("step"))
+                steps->showStep(row);
+            else
+                (choice == "close passes" ? static_cast<QWidget*>(passes) : steps)->close();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
+        QCOMPARE(view()->picture().overlay.description, expected);
     }
 
     void picturesAreSavedAsSvgOrPng_data()
