@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,6 +20,9 @@ namespace {
 
 // Layouts kept for going back to an earlier drawing.
 constexpr std::size_t KeptLayouts = 8;
+
+// The least pixels per logical pixel of the picture copied to the clipboard.
+constexpr qreal CopiedPixelRatio = 2;
 
 } // namespace
 
@@ -316,5 +320,10 @@ void GraphView::savePicture()
 
 void GraphView::copyPicture() const
 {
-    QGuiApplication::clipboard()->setImage(image(size(), devicePixelRatioF()));
+    // Pasted into a document the picture is printed or zoomed: twice the screen's pixels
+    // at least, and the SVG too for the programs that take it, sharp at any size.
+    auto* data = new QMimeData;
+    data->setImageData(image(size(), std::max<qreal>(CopiedPixelRatio, devicePixelRatioF())));
+    data->setData(QStringLiteral("image/svg+xml"), svg());
+    QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -13,9 +13,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <memory>
@@ -321,12 +324,44 @@ private slots:
                  "Cannot create file \"" + path + "\". " + qt_error_string(ENOENT) + ".");
     }
 
+    // Sharp when pasted into a document: the bitmap at twice the screen's pixels at least,
+    // and the same picture as SVG beside it.
+    void copyPutsThePictureOnTheClipboard_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QStringList>("nodes");
+
+        QTest::newRow("nothing typed") << "" << QStringList{"1", "12"};
+        QTest::newRow("ten-edge example")
+            << TenEdgeExample << QStringList{"1", "2", "3", "4", "5", "6", "12"};
+    }
+
     void copyPutsThePictureOnTheClipboard()
     {
+        QFETCH(QString, edges);
+        QFETCH(QStringList, nodes);
+        QVERIFY(typeEdgeList(edges));
+        execute();
         QGuiApplication::clipboard()->clear();
         menuAction(QStringLiteral("Копировать рисунок"))->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->image().size(),
-                 view()->size() * view()->devicePixelRatio());
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        QVERIFY(image.devicePixelRatio() >= 2);
+        QCOMPARE(image.size(), view()->size() * image.devicePixelRatio());
+
+        const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+        QVERIFY(QSvgRenderer(svg).isValid());
+        QStringList texts;
+        QXmlStreamReader reader(svg);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text")
+                texts << reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        for (const QString& node : nodes)
+            QVERIFY2(texts.contains(node), qPrintable(node));
     }
 };
 
