@@ -318,6 +318,14 @@ void GraphView::savePicture()
     platform::saveFile(path, bytes);
 }
 
+void GraphView::proposePictureName(const QString& edgeListFile)
+{
+    // In the format saved last: whoever saved a PNG most likely wants one again.
+    const bool png = saveDialog_->fileName().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    saveDialog_->setFileName(
+        platform::withExtension(edgeListFile, png ? QStringLiteral("png") : QStringLiteral("svg")));
+}
+
 void GraphView::copyPicture() const
 {
     // Pasted into a document the picture is printed or zoomed: twice the screen's pixels

@@ -61,6 +61,8 @@ public:
 
     void savePicture();
     void copyPicture() const;
+    // Offers the picture under the edge list's name, beside its file, when next saved.
+    void proposePictureName(const QString& edgeListFile);
 
 signals:
     // "Ход обхода…" in the context menu, or a double click.
