@@ -30,49 +30,12 @@ const QString CostPrefix = QStringLiteral("Минимальная стоимос
 
 // English that Qt's file dialog shows where its Russian is missing: its labels, buttons,
 // columns and menu, sizes and months.
-const QStringList EnglishWords = {"Folder",
-                                  "Files of type",
-                                  "File name",
-                                  "Open",
-                                  "Save",
-                                  "Cancel",
-                                  "Look in",
-                                  "Name",
-                                  "Size",
-                                  "Type",
-                                  "Date Modified",
-                                  "Drive",
-                                  "Computer",
-                                  "Back",
-                                  "Forward",
-                                  "Parent Directory",
-                                  "Create New Folder",
-                                  "New Folder",
-                                  "List View",
-                                  "Detail View",
-                                  "Rename",
-                                  "Delete",
-                                  "Show",
-                                  "hidden",
-                                  "bytes",
-                                  "KiB",
-                                  "MiB",
-                                  "KB",
-                                  "MB",
-                                  "Jan",
-                                  "Feb",
-                                  "Mar",
-                                  "Apr",
-                                  "May",
-                                  "Jun",
-                                  "Jul",
-                                  "Aug",
-                                  "Sep",
-                                  "Oct",
-                                  "Nov",
-                                  "Dec",
-                                  "AM",
-                                  "PM"};
+const QStringList EnglishWords =
+    QStringLiteral("Folder|Files of type|File name|Open|Save|Cancel|Look in|Name|Size|Type|"
+                   "Date Modified|Drive|Computer|Back|Forward|Parent Directory|New Folder|"
+                   "List View|Detail View|Rename|Delete|Show|hidden|bytes|KiB|MiB|KB|MB|"
+                   "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec|AM|PM")
+        .split('|');
 
 // Every text a person sees in a dialog: labels, buttons and their tool tips, the
 // choices of its lists, the headings and cells of its views.
