@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "qt_text_gaps.h"
+
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -38,6 +40,8 @@ void Application::loadTranslations()
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+    // Installed last, asked first: it knows only what Qt's catalogue lacks.
+    QCoreApplication::installTranslator(new QtTextGaps(&qt_));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 

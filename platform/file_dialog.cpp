@@ -2,6 +2,8 @@
 
 #include "application.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace platform {
@@ -25,6 +27,12 @@ bool FileDialog::execute()
         return false;
     fileName_ = *chosen;
     return true;
+}
+
+QString withExtension(const QString& path, const QString& extension)
+{
+    const QFileInfo file(path);
+    return file.absoluteDir().filePath(file.completeBaseName() + '.' + extension);
 }
 
 } // namespace platform

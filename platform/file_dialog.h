@@ -17,6 +17,8 @@ public:
 
     void setFilter(const QString& filter);
     QString fileName() const { return fileName_; }
+    // The name offered the next time, until the user chooses another.
+    void setFileName(const QString& name) { fileName_ = name; }
 
     // Shows the dialog; true when the user chose a file, which fileName() then gives.
     bool execute();
@@ -28,6 +30,10 @@ private:
     QStringList patterns_;
     QString fileName_;
 };
+
+// The file beside `path` with the same name and `extension`: "/a/28_random.dey" and "pdf"
+// give "/a/28_random.pdf".
+QString withExtension(const QString& path, const QString& extension);
 
 class OpenDialog : public FileDialog
 {

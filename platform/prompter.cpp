@@ -1,5 +1,7 @@
 #include "prompter.h"
 
+#include "file_details_model.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -22,6 +24,8 @@ std::optional<QString> WidgetPrompter::chooseFile(const FileDialogRequest& reque
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     // Saving replaces an existing file without asking, as the program always has.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog, where the desktop has none, writes sizes and dates in Russian too.
+    dialog.setProxyModel(new FileDetailsModel(&dialog));
     dialog.setNameFilter(request.filterName + " (" + request.patterns.join(' ') + ")");
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);

@@ -247,7 +247,7 @@ void TForm1::N3Click()
 {
     if (SaveDialog1->execute()) {
         Memo1->saveToFile(SaveDialog1->fileName());
-        fileName_ = SaveDialog1->fileName();
+        setFileName(SaveDialog1->fileName());
     }
 }
 
@@ -279,7 +279,14 @@ void TForm1::N7Click()
 void TForm1::openEdgeListFile(const QString& path)
 {
     Memo1->loadFromFile(path);
+    setFileName(path);
+}
+
+void TForm1::setFileName(const QString& path)
+{
     fileName_ = path;
+    reportDialog_->setFileName(platform::withExtension(path, QStringLiteral("pdf")));
+    GraphView1->proposePictureName(path);
 }
 
 void TForm1::openEdgeListFileLater(const QString& path)

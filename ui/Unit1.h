@@ -84,6 +84,9 @@ private:
     // The first 25 lines of the edge list as typed, as Execute and the picture read them.
     std::vector<std::string> edgeLines() const;
 
+    // The edge list's file now, and the name the report and the picture are offered under.
+    void setFileName(const QString& path);
+
     void createComponents();
     void createMenu();
     void connectCommands();

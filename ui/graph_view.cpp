@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,6 +20,9 @@ namespace {
 
 // Layouts kept for going back to an earlier drawing.
 constexpr std::size_t KeptLayouts = 8;
+
+// The least pixels per logical pixel of the picture copied to the clipboard.
+constexpr qreal CopiedPixelRatio = 2;
 
 } // namespace
 
@@ -88,6 +92,7 @@ void GraphView::clearWalk()
 void GraphView::showPass(const route::PassRecord& pass)
 {
     pass_ = PassOverlay(next_.graph, pass);
+    passOverOther_ = true;
     bringUpToDate();
 }
 
@@ -102,6 +107,7 @@ void GraphView::clearPass()
 void GraphView::showOverlay(const PictureOverlay& overlay)
 {
     other_ = overlay;
+    passOverOther_ = false;
     bringUpToDate();
 }
 
@@ -115,10 +121,11 @@ void GraphView::clearOverlay()
 
 const PictureOverlay* GraphView::currentOverlay() const
 {
+    // The pass table and the step window may both be open: the row chosen last is drawn.
+    if (pass_ && (passOverOther_ || !other_))
+        return &*pass_;
     if (other_)
         return &*other_;
-    if (pass_)
-        return &*pass_;
     if (walk_)
         return &*walk_;
     return nullptr;
@@ -311,7 +318,20 @@ void GraphView::savePicture()
     platform::saveFile(path, bytes);
 }
 
+void GraphView::proposePictureName(const QString& edgeListFile)
+{
+    // In the format saved last: whoever saved a PNG most likely wants one again.
+    const bool png = saveDialog_->fileName().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    saveDialog_->setFileName(
+        platform::withExtension(edgeListFile, png ? QStringLiteral("png") : QStringLiteral("svg")));
+}
+
 void GraphView::copyPicture() const
 {
-    QGuiApplication::clipboard()->setImage(image(size(), devicePixelRatioF()));
+    // Pasted into a document the picture is printed or zoomed: twice the screen's pixels
+    // at least, and the SVG too for the programs that take it, sharp at any size.
+    auto* data = new QMimeData;
+    data->setImageData(image(size(), std::max<qreal>(CopiedPixelRatio, devicePixelRatioF())));
+    data->setData(QStringLiteral("image/svg+xml"), svg());
+    QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -36,7 +36,8 @@ public:
     // One pass of the walk, from the pass table, drawn instead of the walk while shown.
     void showPass(const route::PassRecord& pass);
     void clearPass();
-    // Any other highlight (a step of the search), drawn instead of the walk and the pass.
+    // Any other highlight (a step of the search), drawn instead of the walk. Of this and a
+    // pass, the one shown last is drawn; clearing it brings back the other.
     void showOverlay(const PictureOverlay& overlay);
     void clearOverlay();
 
@@ -60,6 +61,8 @@ public:
 
     void savePicture();
     void copyPicture() const;
+    // Offers the picture under the edge list's name, beside its file, when next saved.
+    void proposePictureName(const QString& edgeListFile);
 
 signals:
     // "Ход обхода…" in the context menu, or a double click.
@@ -94,6 +97,7 @@ private:
     std::optional<PictureOverlay> walk_;
     std::optional<PictureOverlay> pass_;
     std::optional<PictureOverlay> other_;
+    bool passOverOther_ = false; // the pass was shown after the other highlight
     // Layouts already made, newest last: going back to an earlier drawing (a walk shown
     // or cleared, a list typed back) needs no new process.
     std::deque<std::pair<LayoutRequest, GraphLayout>> layouts_;

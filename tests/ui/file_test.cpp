@@ -2,6 +2,7 @@
 #include "platform/text_encoding.h"
 #include "platform/text_file.h"
 #include "ui/Unit1.h"
+#include "ui/graph_view.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,6 +102,63 @@ private slots:
         form_->N3->trigger();
         QCOMPARE(prompter_.dialogs[3].fileName, path("saved.dey"));
         QCOMPARE(prompter_.dialogs[4].fileName, path("other.dey"));
+    }
+
+    // The report and the picture are offered under the edge list's name beside its file,
+    // the picture in the format saved last; before any file, under no name.
+    void exportsAreOfferedTheEdgeListsName_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("offered");
+
+        QTest::newRow("report, nothing opened") << QStringList{} << "report"
+                                                << "";
+        QTest::newRow("picture, nothing opened") << QStringList{} << "picture"
+                                                 << "";
+        QTest::newRow("report of the file opened") << QStringList{"open 28_random.dey"} << "report"
+                                                   << "28_random.pdf";
+        QTest::newRow("picture of the file opened")
+            << QStringList{"open 28_random.dey"} << "picture"
+            << "28_random.svg";
+        QTest::newRow("report of the file saved")
+            << QStringList{"open 28_random.dey", "save копия.dey"} << "report"
+            << "копия.pdf";
+        QTest::newRow("picture after a PNG")
+            << QStringList{"picture граф.png", "open 28_random.dey"} << "picture"
+            << "28_random.png";
+        QTest::newRow("report chosen since the file opened")
+            << QStringList{"open 28_random.dey", "report отчёт.pdf"} << "report"
+            << "отчёт.pdf";
+    }
+
+    void exportsAreOfferedTheEdgeListsName()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        QFETCH(QString, offered);
+        write(path("28_random.dey"), "1,2=7;\r\n2,12=5;\r\n");
+        const auto run = [this](const QString& what) {
+            if (what == "report")
+                form_->saveReport();
+            else
+                form_->GraphView1->savePicture();
+        };
+        for (const QString& step : before) {
+            const QString what = step.section(' ', 0, 0);
+            const QString name = path(step.section(' ', 1));
+            if (what == "open") {
+                open(name);
+            } else if (what == "save") {
+                save(name);
+            } else {
+                prompter_.answers = {name};
+                run(what);
+            }
+        }
+        QVERIFY2(prompter_.messages.isEmpty(), qPrintable(prompter_.messages.value(0).text));
+        run(command);
+        QCOMPARE(prompter_.dialogs.last().fileName, offered.isEmpty() ? QString() : path(offered));
     }
 
     void cancelChangesNothing()

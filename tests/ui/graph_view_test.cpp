@@ -3,6 +3,9 @@
 #include "form_test.h"
 #include "picture_corpus.h"
 #include "ui/graph_view.h"
+#include "ui/pass_table.h"
+#include "ui/picture_export.h"
+#include "ui/step_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -10,8 +13,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <memory>
@@ -202,6 +209,57 @@ private slots:
             QStringLiteral("Пройденный путь: (1 2)×667 12, стоимость 9996")));
     }
 
+    // The pass table and the step window open side by side: the picture shows the row
+    // chosen last in either, and closing one window brings back what the other shows.
+    void lastChoiceIsDrawn_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("drawn");
+
+        QTest::newRow("pass after step") << QStringList{"step 2", "pass 1"} << "pass 1";
+        QTest::newRow("step after pass") << QStringList{"step 2", "pass 1", "step 3"} << "step 3";
+        QTest::newRow("step window closed")
+            << QStringList{"pass 1", "step 3", "close steps"} << "pass 1";
+        QTest::newRow("pass table closed")
+            << QStringList{"step 3", "pass 1", "close passes"} << "step 3";
+        QTest::newRow("both closed")
+            << QStringList{"step 3", "pass 1", "close passes", "close steps"} << "walk";
+    }
+
+    void lastChoiceIsDrawn()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(QString, drawn);
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        execute();
+        form_->showPassTable();
+        form_->showStepTable();
+        PassWindow* passes = form_->passWindow();
+        StepWindow* steps = form_->stepWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(passes));
+        QVERIFY(QTest::qWaitForWindowExposed(steps));
+
+        const route::EdgeListGraph graph = view()->graph();
+        const auto [kind, number] =
+            std::pair(drawn.section(' ', 0, 0), drawn.section(' ', 1).toInt());
+        const QString expected =
+            kind == "pass"   ? PassOverlay(graph, *passes->model()->passAt(number)).description
+            : kind == "step" ? StepOverlay(graph, steps->trace(), std::size_t(number)).description
+                             : WalkOverlayOf(graph).description;
+
+        for (const QString& choice : choices) {
+            const int row = choice.section(' ', 1).toInt();
+            if (choice.startsWith("pass"))
+                passes->table()->setCurrentIndex(passes->model()->index(row, 0));
+            else if (choice.startsWith("step"))
+                steps->showStep(row);
+            else
+                (choice == "close passes" ? static_cast<QWidget*>(passes) : steps)->close();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
+        QCOMPARE(view()->picture().overlay.description, expected);
+    }
+
     void picturesAreSavedAsSvgOrPng_data()
     {
         QTest::addColumn<QString>("name");
@@ -266,12 +324,44 @@ private slots:
                  "Cannot create file \"" + path + "\". " + qt_error_string(ENOENT) + ".");
     }
 
+    // Sharp when pasted into a document: the bitmap at twice the screen's pixels at least,
+    // and the same picture as SVG beside it.
+    void copyPutsThePictureOnTheClipboard_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QStringList>("nodes");
+
+        QTest::newRow("nothing typed") << "" << QStringList{"1", "12"};
+        QTest::newRow("ten-edge example")
+            << TenEdgeExample << QStringList{"1", "2", "3", "4", "5", "6", "12"};
+    }
+
     void copyPutsThePictureOnTheClipboard()
     {
+        QFETCH(QString, edges);
+        QFETCH(QStringList, nodes);
+        QVERIFY(typeEdgeList(edges));
+        execute();
         QGuiApplication::clipboard()->clear();
         menuAction(QStringLiteral("Копировать рисунок"))->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->image().size(),
-                 view()->size() * view()->devicePixelRatio());
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        QVERIFY(image.devicePixelRatio() >= 2);
+        QCOMPARE(image.size(), view()->size() * image.devicePixelRatio());
+
+        const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+        QVERIFY(QSvgRenderer(svg).isValid());
+        QStringList texts;
+        QXmlStreamReader reader(svg);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text")
+                texts << reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        for (const QString& node : nodes)
+            QVERIFY2(texts.contains(node), qPrintable(node));
     }
 };
 

@@ -3,21 +3,74 @@
 #include "ui/Unit1.h"
 #include "ui/graph_view.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
 const QString CostPrefix = QStringLiteral("Минимальная стоимость: ");
+
+// English that Qt's file dialog shows where its Russian is missing: its labels, buttons,
+// columns and menu, sizes and months.
+const QStringList EnglishWords =
+    QStringLiteral("Folder|Files of type|File name|Open|Save|Cancel|Look in|Name|Size|Type|"
+                   "Date Modified|Drive|Computer|Back|Forward|Parent Directory|New Folder|"
+                   "List View|Detail View|Rename|Delete|Show|hidden|bytes|KiB|MiB|KB|MB|"
+                   "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec|AM|PM")
+        .split('|');
+
+// Every text a person sees in a dialog: labels, buttons and their tool tips, the
+// choices of its lists, the headings and cells of its views.
+QStringList shownTexts(const QWidget& dialog)
+{
+    QStringList texts{dialog.windowTitle()};
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&dialog))
+            continue;
+        texts << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        }
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            const QAbstractItemModel* model = view->model();
+            if (!model)
+                continue;
+            const QModelIndex root = view->rootIndex();
+            for (int column = 0; column < model->columnCount(root); ++column) {
+                texts << model->headerData(column, Qt::Horizontal).toString();
+                for (int row = 0; row < model->rowCount(root); ++row)
+                    texts << model->index(row, column, root).data().toString();
+            }
+        }
+    }
+    for (const QAction* action : dialog.findChildren<QAction*>())
+        texts << action->text();
+    texts.removeAll(QString());
+    return texts;
+}
 
 } // namespace
 
@@ -290,6 +343,61 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"),
                  QStringLiteral("&Имя файла:"));
+    }
+
+    // Qt's own file dialog, not the desktop's, as on a desktop without a native one:
+    // every text it shows is Russian, the folders' and files' columns too.
+    void fileDialogSpeaksRussian_data()
+    {
+        QTest::addColumn<platform::FileDialogKind>("kind");
+        QTest::newRow("open") << platform::FileDialogKind::Open;
+        QTest::newRow("save") << platform::FileDialogKind::Save;
+    }
+
+    void fileDialogSpeaksRussian()
+    {
+        QFETCH(platform::FileDialogKind, kind);
+        // Its path is shown too: no English word in it.
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/диалог-XXXXXX"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("архив")));
+        QFile file(dir.filePath(QStringLiteral("граф.dey")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1,12=5;\r\n") > 0);
+        file.close();
+
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QStringList texts;
+        bool loaded = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // The folder's entries and their details come in from threads of Qt's own.
+            const auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+            loaded = QTest::qWaitFor([&] {
+                const QModelIndex root = view ? view->rootIndex() : QModelIndex();
+                const QAbstractItemModel* model = view ? view->model() : nullptr;
+                return model && model->rowCount(root) == 2 &&
+                       !model->index(0, 2, root).data().toString().isEmpty() &&
+                       !model->index(1, 2, root).data().toString().isEmpty();
+            });
+            texts = shownTexts(*dialog);
+            dialog->reject();
+        });
+        platform::WidgetPrompter().chooseFile({form_.get(),
+                                               kind,
+                                               QStringLiteral("Ветви и пути"),
+                                               {QStringLiteral("*.dey")},
+                                               dir.filePath(QStringLiteral("граф.dey"))});
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+
+        QVERIFY(loaded);
+        QVERIFY(texts.contains(QStringLiteral("архив")));
+        const QString all = texts.join('\n');
+        for (const QString& word : EnglishWords) {
+            const QRegularExpression whole("\\b" + word + "\\b",
+                                           QRegularExpression::CaseInsensitiveOption);
+            QVERIFY2(!all.contains(whole), qPrintable(word + " in:\n" + all));
+        }
     }
 
     void exitClosesTheWindow()
