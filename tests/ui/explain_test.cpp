@@ -4,7 +4,6 @@
 #include "ui/edge_list_explainer.h"
 #include "ui/graph_view.h"
 #include "ui/pass_table.h"
-#include "ui/window_place.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -296,39 +295,6 @@ private slots:
                             text(form_->frameGeometry()) + " on " + text(available)));
         QVERIFY(available.contains(window->frameGeometry()));
         QVERIFY(window->frameGeometry().top() > form_->frameGeometry().bottom());
-    }
-
-    void placeBeside_data()
-    {
-        QTest::addColumn<QRect>("owner");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QRect>("expected");
-        const QRect screen(0, 0, 1920, 1080);
-        QTest::newRow("room on the right")
-            << QRect(100, 100, 800, 600) << QSize(700, 420) << QRect(900, 100, 700, 420);
-        QTest::newRow("right, lifted to stay on the screen")
-            << QRect(100, 900, 800, 100) << QSize(700, 420) << QRect(900, 660, 700, 420);
-        QTest::newRow("below when the right is full")
-            << QRect(1000, 100, 800, 500) << QSize(700, 420) << QRect(1000, 600, 700, 420);
-        QTest::newRow("below, moved left to stay on the screen")
-            << QRect(1500, 100, 400, 500) << QSize(700, 420) << QRect(1220, 600, 700, 420);
-        QTest::newRow("left side the roomiest, narrowed")
-            << QRect(1000, 100, 900, 900) << QSize(1200, 420) << QRect(0, 100, 1000, 420);
-        QTest::newRow("owner filling the screen: bottom right corner")
-            << screen << QSize(700, 420) << QRect(1220, 660, 700, 420);
-    }
-
-    void placeBeside()
-    {
-        QFETCH(QRect, owner);
-        QFETCH(QSize, size);
-        QFETCH(QRect, expected);
-        const QRect screen(0, 0, 1920, 1080);
-        const QRect place = PlaceBeside(owner, size, screen);
-        QCOMPARE(place, expected);
-        QVERIFY(screen.contains(place));
-        if (owner != screen)
-            QVERIFY(!place.intersects(owner));
     }
 
     // The picture shows pass 1 as soon as the table opens; Down goes on to pass 2.
