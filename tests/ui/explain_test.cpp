@@ -51,6 +51,21 @@ QString marks(const QTextBlock& block)
     return found.join(", ");
 }
 
+// Twelve nodes with five edges out of node 1: the first passes look at many slots.
+QString twelveNodesManySlots()
+{
+    QStringList lines;
+    for (int node = 1; node < 12; ++node)
+        lines << QStringLiteral("%1,%2=1;").arg(node).arg(node + 1);
+    lines << "1,6=3;"
+          << "1,9=7;"
+          << "1,11=9;"
+          << "1,4=2;"
+          << "3,9=4;"
+          << "6,12=9;";
+    return lines.join('\n');
+}
+
 } // namespace
 
 class ExplainTest : public FormTest
@@ -332,6 +347,39 @@ private slots:
                          QFontMetrics(bold).horizontalAdvance(title) + 2 * margin,
                      qPrintable(title));
         }
+    }
+
+    // Every column as wide as its widest cell, the slots examined above all: scrolling
+    // across shows each row whole.
+    void columnsFitTheirContents_data()
+    {
+        QTest::addColumn<QString>("edges");
+
+        QTest::newRow("many slots out of node 1") << twelveNodesManySlots();
+        QTest::newRow("1333 passes, the last with the widest sums") << Bouncing;
+        QTest::newRow("a climb that never arrives") << nineNodeClimb();
+    }
+
+    void columnsFitTheirContents()
+    {
+        QFETCH(QString, edges);
+        form_->Memo1->setPlainText(edges);
+        openPassTable();
+        QVERIFY(form_->passWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(form_->passWindow()));
+        QTableView* table = form_->passWindow()->table();
+        // Qt's own measure of a column's contents, public from the item view.
+        const QAbstractItemView* view = table;
+        for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
+            const QString title =
+                passes()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            QVERIFY2(view->sizeHintForColumn(column) <= table->columnWidth(column),
+                     qPrintable(title));
+        }
+        const int last = passes()->rowCount() - 1 - (passes()->hasClosingRow() ? 1 : 0);
+        const QModelIndex widest = passes()->index(last, PassTableModel::Examined);
+        QVERIFY(table->sizeHintForIndex(widest).width() <=
+                table->columnWidth(PassTableModel::Examined));
     }
 
     // A row too long for its column is whole in its tool tip, a slot a line.
