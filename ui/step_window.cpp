@@ -246,7 +246,8 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
                      table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
     for (int column = 0; column < model_->columnCount(); ++column)
         tableWidth += table_->columnWidth(column);
-    int tableHeight = rowsHigh;
+    // At that width the columns fit: no scroll bar under them.
+    int tableHeight = rowsHigh - table_->horizontalScrollBar()->sizeHint().height();
     for (int row = 0; row < model_->rowCount(); ++row)
         tableHeight += table_->rowHeight(row);
     const int width = std::max(tableWidth + margins.left() + margins.right(), 480);

@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPalette>
 #include <QScrollBar>
 
 #include <numeric>
 
-GoalColumnTable::GoalColumnTable(QWidget* parent) : QTableView(parent), goal_(new QTableView(this))
+GoalColumnTable::GoalColumnTable(QWidget* parent)
+    : QTableView(parent), goal_(new QTableView(this)), edge_(new QWidget(this))
 {
     // By the pixel, so that scrolled to the end the last column lies exactly under the
     // view that keeps it, and both views' rows stay level.
@@ -23,6 +25,9 @@ GoalColumnTable::GoalColumnTable(QWidget* parent) : QTableView(parent), goal_(ne
     goal_->setEditTriggers(NoEditTriggers);
     goal_->setTabKeyNavigation(false);
     goal_->hide();
+    edge_->setAutoFillBackground(true);
+    edge_->setBackgroundRole(QPalette::Dark);
+    edge_->hide();
 
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, goal_->verticalScrollBar(),
             &QAbstractSlider::setValue);
@@ -95,6 +100,9 @@ void GoalColumnTable::placeGoalColumn()
     const int count = horizontalHeader()->count();
     if (count == 0) {
         goal_->hide();
+        edge_->setAutoFillBackground(true);
+        edge_->setBackgroundRole(QPalette::Dark);
+        edge_->hide();
         return;
     }
     const int last = count - 1;
@@ -105,5 +113,10 @@ void GoalColumnTable::placeGoalColumn()
     const int top = horizontalHeader()->isHidden() ? port.top() : horizontalHeader()->y();
     goal_->setGeometry(port.right() + 1 - width, top, width, port.bottom() + 1 - top);
     goal_->verticalScrollBar()->setValue(verticalScrollBar()->value());
-    goal_->setVisible(horizontalHeader()->length() > port.width());
+    const bool scrolls = horizontalHeader()->length() > port.width();
+    goal_->setVisible(scrolls);
+    constexpr int EdgeWidth = 2;
+    edge_->setGeometry(goal_->x() - EdgeWidth, top, EdgeWidth, goal_->height());
+    edge_->setVisible(scrolls);
+    edge_->raise();
 }

@@ -30,6 +30,7 @@ private:
     void placeGoalColumn();
 
     QTableView* goal_;
+    QWidget* edge_;      // the line the other columns scroll under
     QList<int> natural_; // each column's width for its contents
     bool sharing_ = false;
 };

@@ -99,6 +99,24 @@ bool goalHeadingInSight(const StepWindow& window)
     return false;
 }
 
+// Whether every button is whole in the window, none over another.
+bool buttonsWhole(const StepWindow& window)
+{
+    QList<QRect> places;
+    for (const QPushButton* button :
+         {window.firstButton(), window.backButton(), window.forwardButton(), window.lastButton()}) {
+        const QRect place(button->mapTo(&window, QPoint()), button->size());
+        if (!window.rect().contains(place) || button->width() < button->sizeHint().width())
+            return false;
+        for (const QRect& other : places) {
+            if (other.intersects(place))
+                return false;
+        }
+        places << place;
+    }
+    return true;
+}
+
 } // namespace
 
 class StepWindowTest : public QObject
@@ -404,9 +422,9 @@ private slots:
             QVERIFY2(reached.contains(button), qPrintable(button->text()));
     }
 
-    // Node 12 is the goal: its column stays in sight however small the window, and its
-    // rows level with the table's as the table scrolls.
-    void goalColumnInSight_data()
+    // Node 12 is the goal: its column stays in sight however small the window, its rows
+    // level with the table's as the table scrolls; and every button stays whole.
+    void goalColumnAndButtonsInSight_data()
     {
         QTest::addColumn<QSize>("size");
 
@@ -416,7 +434,7 @@ private slots:
         QTest::newRow("half the columns") << QSize(480, 360);
     }
 
-    void goalColumnInSight()
+    void goalColumnAndButtonsInSight()
     {
         QFETCH(QSize, size);
         StepWindow* window = open(TwelveNodes);
@@ -435,6 +453,21 @@ private slots:
                 QCOMPARE(view->rowViewportPosition(last), table->rowViewportPosition(last));
         }
         QVERIFY(goalHeadingInSight(*window));
+
+        // The buttons fold into two rows rather than being cut or overlapping.
+        QTRY_VERIFY(buttonsWhole(*window));
+    }
+
+    // Beside the main window on a screen 1024 pixels wide there are 248 pixels either
+    // side: the window still works in them.
+    void narrowEnoughForASmallScreen()
+    {
+        StepWindow* window = open(TwelveNodes);
+        QVERIFY(window);
+        QVERIFY2(window->minimumSizeHint().width() <= 248,
+                 qPrintable(QString::number(window->minimumSizeHint().width())));
+        QVERIFY2(window->minimumSizeHint().height() <= 400,
+                 qPrintable(QString::number(window->minimumSizeHint().height())));
     }
 
     // A window made larger gives its table the room, without a blank band beside the
