@@ -262,6 +262,8 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
                          .boundingRect(QRect(0, 0, sentenceWidth, 100000), Qt::TextWordWrap, text)
                          .height());
     }
+    // The layout measures the window with the table and the sentence at those heights;
+    // then they are let down to the least they work in.
     table_->setMinimumHeight(std::min(tableHeight, 24 * lines));
     sentenceArea->setMinimumHeight(std::min(sentenceHeight + 4, 10 * lines));
     const int height = sizeHint().height();
