@@ -176,25 +176,21 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
-    // Fixed row heights and column widths: nothing is measured over all the rows.
+    // Fixed row heights, and widths measured on some of the rows: nothing is measured
+    // over all of them.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(false);
-    // Each column as wide as its heading, the examined slots wider still.
-    const int unit = fontMetrics().averageCharWidth();
-    for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
-        const int least = column == PassTableModel::Examined ? 60 * unit
-                          : column == PassTableModel::Taken  ? 22 * unit
-                                                             : 0;
-        table_->setColumnWidth(column, std::max(least, headingWidth(column)));
-    }
+    // Qt's own measure (a double click on a heading's edge) reads as many rows as ours.
+    table_->horizontalHeader()->setResizeContentsPrecision(MeasuredRows);
+    fitColumns();
     if (model_->hasClosingRow())
         table_->setSpan(model_->rowCount() - 1, PassTableModel::Start, 1,
                         PassTableModel::ColumnCount - 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
-    layout->addWidget(table_);
+    layout->addWidget(table_, 1);
     int tableWidth = table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
     for (int column = 0; column < PassTableModel::ColumnCount; ++column)
         tableWidth += table_->columnWidth(column);
@@ -209,6 +205,30 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
                     emit passCleared();
             });
     connect(this, &QDialog::finished, this, &PassWindow::passCleared);
+}
+
+// Each column as wide as its widest heading or cell among the first passes and the last
+// ones, whose sums have the most digits; a row wider still is whole in its tool tip.
+void PassWindow::fitColumns()
+{
+    const int rows = model_->rowCount();
+    QList<int> widths;
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column)
+        widths << headingWidth(column);
+    const auto measure = [&](int row) {
+        if (!model_->passAt(row))
+            return; // the closing row spans the table and wraps in its tool tip
+        for (int column = 0; column < PassTableModel::ColumnCount; ++column)
+            widths[column] = std::max(widths[column],
+                                      table_->sizeHintForIndex(model_->index(row, column)).width());
+    };
+    for (int row = 0; row < std::min(rows, MeasuredRows); ++row)
+        measure(row);
+    for (int row = std::max(MeasuredRows, rows - LastRowsMeasured); row < rows; ++row)
+        measure(row);
+    const int grid = table_->showGrid() ? 1 : 0;
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column)
+        table_->setColumnWidth(column, widths[column] + grid);
 }
 
 int PassWindow::headingWidth(int column) const

@@ -62,6 +62,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Rows measured for the column widths, at the start and at the end of the walk: a walk
+    // of a hundred thousand passes opens as fast as a short one.
+    static constexpr int MeasuredRows = 256;
+    static constexpr int LastRowsMeasured = 64;
+
+    void fitColumns();
+
     QTableView* table_;
     PassTableModel* model_;
     bool placed_ = false;

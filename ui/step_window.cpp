@@ -1,21 +1,22 @@
 #include "step_window.h"
 
+#include "step_window_buttons.h"
+#include "step_window_table.h"
 #include "window_place.h"
 
 #include "route/dijkstra_sentences.h"
 
 #include <QColor>
 #include <QFont>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -173,7 +174,7 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* parent)
-    : QDialog(parent), table_(new QTableView(this)), model_(new StepTableModel(trace, this)),
+    : QDialog(parent), table_(new GoalColumnTable(this)), model_(new StepTableModel(trace, this)),
       sentence_(new QLabel(this)), first_(new QPushButton(QStringLiteral("В начало"), this)),
       back_(new QPushButton(QStringLiteral("Назад"), this)),
       forward_(new QPushButton(QStringLiteral("Вперёд"), this)),
@@ -187,17 +188,18 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     method->setWordWrap(true);
     method->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    table_->setModel(model_);
     table_->setAccessibleName(QStringLiteral("Метки узлов по шагам"));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     table_->setTabKeyNavigation(false);
-    // At most 13 rows and 12 columns: measuring them all costs nothing.
-    table_->resizeColumnsToContents();
-    table_->installEventFilter(this);
     table_->setItemDelegate(new StepDelegate(table_));
+    table_->goalColumn()->setItemDelegate(new StepDelegate(table_));
+    // At most 13 rows and 12 columns: measuring them all costs nothing.
+    table_->setModel(model_);
+    table_->goalColumn()->setAccessibleName(
+        model_->headerData(model_->columnCount() - 1, Qt::Horizontal, Qt::DisplayRole).toString());
 
     sentence_->setWordWrap(true);
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -208,9 +210,12 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     sentenceArea->setWidgetResizable(true);
     sentenceArea->setFrameShape(QFrame::NoFrame);
 
-    // The arrow keys belong to the table; the buttons are for the mouse and Tab.
-    for (QPushButton* button : {first_, back_, forward_, last_})
+    // A click leaves the focus where it was, so the arrow keys go on moving through the
+    // steps; Tab still reaches each button.
+    for (QPushButton* button : {first_, back_, forward_, last_}) {
         button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
+    }
     first_->setToolTip(QStringLiteral("В начало (Home)"));
     back_->setToolTip(QStringLiteral("Назад (←)"));
     forward_->setToolTip(QStringLiteral("Вперёд (→)"));
@@ -219,34 +224,36 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     connect(back_, &QPushButton::clicked, this, &StepWindow::stepBack);
     connect(forward_, &QPushButton::clicked, this, &StepWindow::stepForward);
     connect(last_, &QPushButton::clicked, this, &StepWindow::showLastStep);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(first_);
-    buttons->addWidget(back_);
-    buttons->addWidget(forward_);
-    buttons->addWidget(last_);
-    buttons->addStretch();
+    bindKey(Qt::Key_Home, &StepWindow::showFirstStep);
+    bindKey(Qt::Key_Left, &StepWindow::stepBack);
+    bindKey(Qt::Key_Right, &StepWindow::stepForward);
+    bindKey(Qt::Key_End, &StepWindow::showLastStep);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(method);
     layout->addWidget(table_, 1);
     layout->addWidget(sentenceArea);
-    layout->addLayout(buttons);
+    layout->addWidget(new StepButtons({first_, back_, forward_, last_}, this));
 
-    int tableWidth = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth() + 4;
+    // The size it opens at shows the whole table and the longest sentence, up to ten
+    // lines; on a small screen it gives way down to three rows and three lines, scrolling.
+    const QMargins margins = layout->contentsMargins();
+    const int lines = fontMetrics().lineSpacing();
+    const int rowsHigh = table_->horizontalHeader()->sizeHint().height() +
+                         table_->horizontalScrollBar()->sizeHint().height() +
+                         2 * table_->frameWidth();
+    int tableWidth = table_->verticalHeader()->sizeHint().width() +
+                     table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
     for (int column = 0; column < model_->columnCount(); ++column)
         tableWidth += table_->columnWidth(column);
-    int tableHeight =
-        table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth() + 4;
+    // At that width the columns fit: no scroll bar under them.
+    int tableHeight = rowsHigh - table_->horizontalScrollBar()->sizeHint().height();
     for (int row = 0; row < model_->rowCount(); ++row)
         tableHeight += table_->rowHeight(row);
-    const QMargins margins = layout->contentsMargins();
-    table_->setMinimumHeight(std::min(tableHeight, 24 * fontMetrics().lineSpacing()));
     const int width = std::max(tableWidth + margins.left() + margins.right(), 480);
-    // Room for the longest sentence at that width, up to ten lines.
     const int sentenceWidth = width - margins.left() - margins.right() -
                               sentenceArea->verticalScrollBar()->sizeHint().width();
-    int sentenceHeight = 3 * fontMetrics().lineSpacing();
+    int sentenceHeight = 3 * lines;
     for (std::size_t step = 0; step < trace->steps.size(); ++step) {
         const QString text = fromUtf8(route::DescribeStep(*trace, step));
         sentenceHeight =
@@ -255,8 +262,14 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
                          .boundingRect(QRect(0, 0, sentenceWidth, 100000), Qt::TextWordWrap, text)
                          .height());
     }
-    sentenceArea->setMinimumHeight(std::min(sentenceHeight + 4, 10 * fontMetrics().lineSpacing()));
-    resize(width, sizeHint().height());
+    // The layout measures the window with the table and the sentence at those heights;
+    // then they are let down to the least they work in.
+    table_->setMinimumHeight(std::min(tableHeight, 24 * lines));
+    sentenceArea->setMinimumHeight(std::min(sentenceHeight + 4, 10 * lines));
+    const int height = sizeHint().height();
+    table_->setMinimumHeight(rowsHigh + 3 * table_->verticalHeader()->defaultSectionSize());
+    sentenceArea->setMinimumHeight(3 * lines + 4);
+    resize(width, height);
 
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { followCurrentRow(current.row()); });
@@ -267,6 +280,20 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     setTabOrder(forward_, last_);
     showStep(0);
     table_->setFocus();
+}
+
+// The keys move through the steps wherever the focus is in the window: on a button, on
+// the sentence, in the table.
+void StepWindow::bindKey(Qt::Key key, void (StepWindow::*move)())
+{
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, move);
+}
+
+QTableView* StepWindow::table() const
+{
+    return table_;
 }
 
 int StepWindow::stepCount() const
@@ -280,7 +307,10 @@ void StepWindow::showStep(int step)
     const int column = std::max(0, table_->currentIndex().column());
     const QModelIndex index = model_->index(step, column);
     table_->setCurrentIndex(index);
+    // Down to the row, leaving the columns scrolled where the reader put them.
+    const int across = table_->horizontalScrollBar()->value();
     table_->scrollTo(index);
+    table_->horizontalScrollBar()->setValue(across);
     // Making the row already current changes nothing, and says nothing again.
     if (current_ != step)
         followCurrentRow(step);
@@ -299,30 +329,6 @@ void StepWindow::followCurrentRow(int row)
     forward_->setEnabled(row + 1 < stepCount());
     last_->setEnabled(row + 1 < stepCount());
     emit stepSelected(row);
-}
-
-bool StepWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == table_ && event->type() == QEvent::KeyPress) {
-        // In the table the four keys move through the steps, not across the cells.
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Left:
-            stepBack();
-            return true;
-        case Qt::Key_Right:
-            stepForward();
-            return true;
-        case Qt::Key_Home:
-            showFirstStep();
-            return true;
-        case Qt::Key_End:
-            showLastStep();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void StepWindow::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class GoalColumnTable;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -51,7 +52,7 @@ public:
     int stepCount() const;
     const route::ShortestPathTrace& trace() const { return model_->trace(); }
 
-    QTableView* table() const { return table_; }
+    QTableView* table() const;
     StepTableModel* model() const { return model_; }
     QLabel* sentence() const { return sentence_; }
     QPushButton* firstButton() const { return first_; }
@@ -71,13 +72,13 @@ signals:
     void stepCleared();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void followCurrentRow(int row);
+    void bindKey(Qt::Key key, void (StepWindow::*move)());
 
-    QTableView* table_;
+    GoalColumnTable* table_;
     StepTableModel* model_;
     QLabel* sentence_;
     QPushButton* first_;

@@ -5,42 +5,181 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
-QRect PlaceBeside(const QRect& owner, const QSize& size, const QRect& available)
+namespace {
+
+bool ClearOf(const QRect& place, const QList<QRect>& obstacles)
 {
-    constexpr int MinimumRoom = 160; // pixels: the heading and a few rows of the table
-    const int right = available.right() - owner.right();
-    const int below = available.bottom() - owner.bottom();
-    const int left = owner.left() - available.left();
-    const int above = owner.top() - available.top();
-    const auto clampX = [&](int x, int width) {
-        return std::max(available.left(), std::min(x, available.right() + 1 - width));
-    };
-    const auto clampY = [&](int y, int height) {
-        return std::max(available.top(), std::min(y, available.bottom() + 1 - height));
-    };
-    const int width = std::min(size.width(), available.width());
-    const int height = std::min(size.height(), available.height());
-    if (right >= size.width())
-        return {QPoint(owner.right() + 1, clampY(owner.top(), height)),
-                QSize(size.width(), height)};
-    if (below >= size.height())
-        return {QPoint(clampX(owner.left(), width), owner.bottom() + 1),
-                QSize(width, size.height())};
-    // No side takes the whole window: the roomiest one, the window made to fit it. An
-    // owner that fills the screen leaves no useful room anywhere: then the screen's
-    // bottom right corner, the one place left.
-    const int most = std::max({right, below, left, above});
-    if (most < MinimumRoom)
-        return {QPoint(available.right() + 1 - width, available.bottom() + 1 - height),
-                QSize(width, height)};
-    if (most == right)
-        return {QPoint(owner.right() + 1, clampY(owner.top(), height)), QSize(right, height)};
-    if (most == below)
-        return {QPoint(clampX(owner.left(), width), owner.bottom() + 1), QSize(width, below)};
-    if (most == left)
-        return {QPoint(available.left(), clampY(owner.top(), height)), QSize(left, height)};
-    return {QPoint(clampX(owner.left(), width), available.top()), QSize(width, above)};
+    return std::none_of(obstacles.begin(), obstacles.end(),
+                        [&](const QRect& obstacle) { return obstacle.intersects(place); });
+}
+
+// The rectangles of `area` that cover none of `obstacles` and are bounded by the area's
+// edges or the obstacles': the largest free rectangles are among them. With a main window
+// and two more that is a few hundred rectangles.
+QList<QRect> ClearRectangles(const QRect& area, const QList<QRect>& obstacles)
+{
+    std::vector<int> xs{area.left(), area.right() + 1};
+    std::vector<int> ys{area.top(), area.bottom() + 1};
+    for (const QRect& obstacle : obstacles) {
+        const QRect inside = obstacle & area;
+        if (inside.isEmpty())
+            continue;
+        xs.insert(xs.end(), {inside.left(), inside.right() + 1});
+        ys.insert(ys.end(), {inside.top(), inside.bottom() + 1});
+    }
+    for (std::vector<int>* edges : {&xs, &ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    QList<QRect> clear;
+    for (std::size_t left = 0; left < xs.size(); ++left)
+        for (std::size_t right = left + 1; right < xs.size(); ++right)
+            for (std::size_t top = 0; top < ys.size(); ++top)
+                for (std::size_t bottom = top + 1; bottom < ys.size(); ++bottom) {
+                    const QRect place(xs[left], ys[top], xs[right] - xs[left],
+                                      ys[bottom] - ys[top]);
+                    if (ClearOf(place, obstacles))
+                        clear << place;
+                }
+    return clear;
+}
+
+// The free rectangles no other free rectangle holds: the places a window may go.
+QList<QRect> FreeRectangles(const QRect& area, const QList<QRect>& obstacles)
+{
+    const QList<QRect> clear = ClearRectangles(area, obstacles);
+    QList<QRect> largest;
+    for (const QRect& place : clear) {
+        const bool inAnother = std::any_of(clear.begin(), clear.end(), [&](const QRect& other) {
+            return other != place && other.contains(place);
+        });
+        if (!inAnother)
+            largest << place;
+    }
+    return largest;
+}
+
+qint64 Area(const QSize& size)
+{
+    return qint64(size.width()) * size.height();
+}
+
+// Pixels between two rectangles across and down; 0 for rectangles that touch.
+int Gap(const QRect& a, const QRect& b)
+{
+    const int across = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int down = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return across + down;
+}
+
+// Right, below, left, above: where the eye looks first for what explains a window.
+int Side(const QRect& place, const QRect& owner)
+{
+    if (place.left() > owner.right())
+        return 0;
+    if (place.top() > owner.bottom())
+        return 1;
+    if (place.right() < owner.left())
+        return 2;
+    return 3;
+}
+
+// How far a window beside the owner strays from lining up with it: its top with the
+// owner's top beside it, its left with the owner's left above or below it.
+int Drift(const QRect& place, const QRect& owner)
+{
+    const int side = Side(place, owner);
+    return side == 0 || side == 2 ? std::abs(place.top() - owner.top())
+                                  : std::abs(place.left() - owner.left());
+}
+
+struct Choice
+{
+    QRect place;
+    qint64 shown = -1; // of the wanted size
+    int gap = 0;       // to the owner
+    bool room = false; // left for another window of the same size
+    int side = 0;
+    int drift = 0;
+
+    bool betterThan(const Choice& other) const
+    {
+        if (shown != other.shown)
+            return shown > other.shown;
+        if (gap != other.gap)
+            return gap < other.gap;
+        if (room != other.room)
+            return room;
+        if (side != other.side)
+            return side < other.side;
+        if (drift != other.drift)
+            return drift < other.drift;
+        return place.top() < other.place.top();
+    }
+};
+
+// The best place clear of `obstacles` (the owner first), or an empty rectangle where no
+// free rectangle holds `least`.
+QRect BestPlace(const QRect& screen, const QList<QRect>& obstacles, const QSize& wanted,
+                const QSize& least)
+{
+    const QRect& owner = obstacles.first();
+    Choice best;
+    for (const QRect& free : FreeRectangles(screen, obstacles)) {
+        if (free.width() < least.width() || free.height() < least.height())
+            continue;
+        const QSize size = wanted.boundedTo(free.size());
+        const auto within = [](int wish, int low, int high) {
+            return std::max(low, std::min(wish, high));
+        };
+        const int left = free.left();
+        const int right = free.right() + 1 - size.width();
+        const int top = free.top();
+        const int bottom = free.bottom() + 1 - size.height();
+        const int xs[] = {within(owner.left(), left, right), within(owner.right() + 1, left, right),
+                          within(owner.left() - size.width(), left, right), left, right};
+        const int ys[] = {within(owner.top(), top, bottom), within(owner.bottom() + 1, top, bottom),
+                          within(owner.top() - size.height(), top, bottom), top, bottom};
+        for (const int x : xs)
+            for (const int y : ys) {
+                Choice choice;
+                choice.place = QRect(QPoint(x, y), size);
+                choice.shown = Area(size);
+                choice.gap = Gap(choice.place, owner);
+                if (best.shown > choice.shown ||
+                    (best.shown == choice.shown && best.gap < choice.gap))
+                    continue; // the room left is the dear part: skip it where it cannot win
+                const QList<QRect> left = ClearRectangles(screen, obstacles + QList{choice.place});
+                choice.room = std::any_of(left.begin(), left.end(), [&](const QRect& free) {
+                    return free.width() >= wanted.width() && free.height() >= wanted.height();
+                });
+                choice.side = Side(choice.place, owner);
+                choice.drift = Drift(choice.place, owner);
+                if (choice.betterThan(best))
+                    best = choice;
+            }
+    }
+    return best.place;
+}
+
+} // namespace
+
+QRect PlaceWindow(const QRect& screen, const QRect& owner, const QList<QRect>& open,
+                  const QSize& wanted, const QSize& least)
+{
+    const QSize floor = least.boundedTo(wanted);
+    QRect place = BestPlace(screen, QList{owner} + open, wanted, floor);
+    // A screen too small for them all: the other windows give way before the main window.
+    if (place.isEmpty() && !open.isEmpty())
+        place = BestPlace(screen, {owner}, wanted, floor);
+    if (!place.isEmpty())
+        return place;
+    // No useful room beside the main window anywhere: the screen's bottom right corner.
+    const QSize size = wanted.boundedTo(screen.size());
+    return {screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1), size};
 }
 
 void PlaceWindowBeside(QWidget& window, const QWidget* owner)
@@ -51,12 +190,25 @@ void PlaceWindowBeside(QWidget& window, const QWidget* owner)
     const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    const QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(),
-                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    const QRect place =
-        PlaceBeside(owner->frameGeometry(), frame.size(), screen->availableGeometry());
+    const auto edgesOf = [](const QWidget& widget) {
+        const QRect frame = widget.frameGeometry();
+        const QRect inner = widget.geometry();
+        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                        frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    };
+    // A window manager tells a new window's frame only once it is on the screen: until
+    // then the owner's frame, drawn by the same manager, is the better guess.
+    QMargins edges = edgesOf(window);
+    if (edges.isNull())
+        edges = edgesOf(*owner);
+    QList<QRect> open;
+    for (const QWidget* other : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != &window && other->isWindow() && other->isVisible())
+            open << other->frameGeometry();
+    }
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    const QRect place = PlaceWindow(screen->availableGeometry(), owner->frameGeometry(), open,
+                                    window.size().grownBy(edges), least.grownBy(edges));
     window.resize(place.size().shrunkBy(edges));
     window.move(place.topLeft());
 }

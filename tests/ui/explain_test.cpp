@@ -4,7 +4,6 @@
 #include "ui/edge_list_explainer.h"
 #include "ui/graph_view.h"
 #include "ui/pass_table.h"
-#include "ui/window_place.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -50,6 +49,21 @@ QString marks(const QTextBlock& block)
             found << QStringLiteral("%1 %2+%3").arg(mark).arg(range.start).arg(range.length);
     }
     return found.join(", ");
+}
+
+// Twelve nodes with five edges out of node 1: the first passes look at many slots.
+QString twelveNodesManySlots()
+{
+    QStringList lines;
+    for (int node = 1; node < 12; ++node)
+        lines << QStringLiteral("%1,%2=1;").arg(node).arg(node + 1);
+    lines << "1,6=3;"
+          << "1,9=7;"
+          << "1,11=9;"
+          << "1,4=2;"
+          << "3,9=4;"
+          << "6,12=9;";
+    return lines.join('\n');
 }
 
 } // namespace
@@ -298,39 +312,6 @@ private slots:
         QVERIFY(window->frameGeometry().top() > form_->frameGeometry().bottom());
     }
 
-    void placeBeside_data()
-    {
-        QTest::addColumn<QRect>("owner");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QRect>("expected");
-        const QRect screen(0, 0, 1920, 1080);
-        QTest::newRow("room on the right")
-            << QRect(100, 100, 800, 600) << QSize(700, 420) << QRect(900, 100, 700, 420);
-        QTest::newRow("right, lifted to stay on the screen")
-            << QRect(100, 900, 800, 100) << QSize(700, 420) << QRect(900, 660, 700, 420);
-        QTest::newRow("below when the right is full")
-            << QRect(1000, 100, 800, 500) << QSize(700, 420) << QRect(1000, 600, 700, 420);
-        QTest::newRow("below, moved left to stay on the screen")
-            << QRect(1500, 100, 400, 500) << QSize(700, 420) << QRect(1220, 600, 700, 420);
-        QTest::newRow("left side the roomiest, narrowed")
-            << QRect(1000, 100, 900, 900) << QSize(1200, 420) << QRect(0, 100, 1000, 420);
-        QTest::newRow("owner filling the screen: bottom right corner")
-            << screen << QSize(700, 420) << QRect(1220, 660, 700, 420);
-    }
-
-    void placeBeside()
-    {
-        QFETCH(QRect, owner);
-        QFETCH(QSize, size);
-        QFETCH(QRect, expected);
-        const QRect screen(0, 0, 1920, 1080);
-        const QRect place = PlaceBeside(owner, size, screen);
-        QCOMPARE(place, expected);
-        QVERIFY(screen.contains(place));
-        if (owner != screen)
-            QVERIFY(!place.intersects(owner));
-    }
-
     // The picture shows pass 1 as soon as the table opens; Down goes on to pass 2.
     void firstPassIsSelectedOnOpening()
     {
@@ -366,6 +347,39 @@ private slots:
                          QFontMetrics(bold).horizontalAdvance(title) + 2 * margin,
                      qPrintable(title));
         }
+    }
+
+    // Every column as wide as its widest cell, the slots examined above all: scrolling
+    // across shows each row whole.
+    void columnsFitTheirContents_data()
+    {
+        QTest::addColumn<QString>("edges");
+
+        QTest::newRow("many slots out of node 1") << twelveNodesManySlots();
+        QTest::newRow("1333 passes, the last with the widest sums") << Bouncing;
+        QTest::newRow("a climb that never arrives") << nineNodeClimb();
+    }
+
+    void columnsFitTheirContents()
+    {
+        QFETCH(QString, edges);
+        form_->Memo1->setPlainText(edges);
+        openPassTable();
+        QVERIFY(form_->passWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(form_->passWindow()));
+        QTableView* table = form_->passWindow()->table();
+        // Qt's own measure of a column's contents, public from the item view.
+        const QAbstractItemView* view = table;
+        for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
+            const QString title =
+                passes()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            QVERIFY2(view->sizeHintForColumn(column) <= table->columnWidth(column),
+                     qPrintable(title));
+        }
+        const int last = passes()->rowCount() - 1 - (passes()->hasClosingRow() ? 1 : 0);
+        const QModelIndex widest = passes()->index(last, PassTableModel::Examined);
+        QVERIFY(table->sizeHintForIndex(widest).width() <=
+                table->columnWidth(PassTableModel::Examined));
     }
 
     // A row too long for its column is whole in its tool tip, a slot a line.

@@ -5,11 +5,14 @@
 #include "ui/window_place.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -20,6 +23,10 @@ namespace {
 
 const QStringList TenEdgeExample = {"1,2=7;",  "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
                                     "3,4=11;", "3,6=2;", "4,5=6;",  "5,12=9;", "6,5=9;"};
+// Twelve nodes, so twelve columns: a chain through them all and a few edges across.
+const QStringList TwelveNodes = {"1,2=1;",   "2,3=1;", "3,4=1;", "4,5=1;",  "5,6=1;",
+                                 "6,7=1;",   "7,8=1;", "8,9=1;", "9,10=1;", "10,11=1;",
+                                 "11,12=1;", "1,6=3;", "3,9=4;", "6,12=9;"};
 const QStringList NegativeEdge = {"1,2=4;", "1,3=2;", "3,2=-3;", "2,12=1;"};
 const QStringList NegativeCycle = {"1,2=1;", "2,3=-2;", "3,2=1;", "2,12=1;"};
 
@@ -66,6 +73,48 @@ Shown shown(const StepWindow& window)
             window.table()->currentIndex(),
             {window.firstButton()->isEnabled(), window.backButton()->isEnabled(),
              window.forwardButton()->isEnabled(), window.lastButton()->isEnabled()}};
+}
+
+// Whether node 12's heading is in sight: the heading of its column, in whichever view
+// draws it, with nothing over it and inside the window.
+bool goalHeadingInSight(const StepWindow& window)
+{
+    for (const QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (header->orientation() != Qt::Horizontal || !header->isVisibleTo(&window))
+            continue;
+        const int last = header->count() - 1;
+        if (last < 0 || header->isSectionHidden(last) ||
+            header->model()->headerData(last, Qt::Horizontal).toString() !=
+                QStringLiteral("Узел 12"))
+            continue;
+        const int left = header->sectionViewportPosition(last);
+        const QRect heading(header->viewport()->mapTo(&window, QPoint(left, 0)),
+                            QSize(header->sectionSize(last), header->height()));
+        const QWidget* port = header->viewport();
+        if (window.rect().contains(heading) &&
+            window.childAt(heading.topLeft() + QPoint(2, 2)) == port &&
+            window.childAt(heading.bottomRight() - QPoint(2, 2)) == port)
+            return true;
+    }
+    return false;
+}
+
+// Whether every button is whole in the window, none over another.
+bool buttonsWhole(const StepWindow& window)
+{
+    QList<QRect> places;
+    for (const QPushButton* button :
+         {window.firstButton(), window.backButton(), window.forwardButton(), window.lastButton()}) {
+        const QRect place(button->mapTo(&window, QPoint()), button->size());
+        if (!window.rect().contains(place) || button->width() < button->sizeHint().width())
+            return false;
+        for (const QRect& other : places) {
+            if (other.intersects(place))
+                return false;
+        }
+        places << place;
+    }
+    return true;
 }
 
 } // namespace
@@ -311,6 +360,128 @@ private slots:
         QAccessibleInterface* sentence = QAccessible::queryAccessibleInterface(window->sentence());
         QVERIFY(sentence);
         QVERIFY(sentence->text(QAccessible::Name).startsWith(QStringLiteral("Раунд 2:")));
+    }
+
+    // The keys move through the steps wherever the focus is in the window, not only in
+    // the table: a clicked button kept the arrow keys for itself.
+    void keysWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+
+        QTest::newRow("after a click on «Вперёд»") << "clicked forward";
+        QTest::newRow("on «Вперёд», reached by Tab") << "tabbed forward";
+        QTest::newRow("in the table") << "table";
+        QTest::newRow("on the sentence") << "sentence";
+    }
+
+    void keysWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (focus == "clicked forward")
+            QTest::mouseClick(window->forwardButton(), Qt::LeftButton);
+        else if (focus == "tabbed forward")
+            window->forwardButton()->setFocus(Qt::TabFocusReason);
+        else if (focus == "table")
+            window->table()->setFocus(Qt::MouseFocusReason);
+        else
+            window->sentence()->setFocus(Qt::MouseFocusReason);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && window->isAncestorOf(focused));
+        const int from = window->currentStep();
+
+        QTest::keyClick(focused, Qt::Key_Right);
+        QCOMPARE(window->currentStep(), from + 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QCOMPARE(window->currentStep(), window->stepCount() - 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(window->currentStep(), window->stepCount() - 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QCOMPARE(window->currentStep(), 0);
+    }
+
+    // Tab still reaches the buttons, in their order, for those without a mouse.
+    void tabReachesTheButtons()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->showStep(2);
+        window->table()->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> reached;
+        for (int press = 0; press < 8; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        for (QPushButton* button : {window->firstButton(), window->backButton(),
+                                    window->forwardButton(), window->lastButton()})
+            QVERIFY2(reached.contains(button), qPrintable(button->text()));
+    }
+
+    // Node 12 is the goal: its column stays in sight however small the window, its rows
+    // level with the table's as the table scrolls; and every button stays whole.
+    void goalColumnAndButtonsInSight_data()
+    {
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("as it opens") << QSize();
+        QTest::newRow("narrow") << QSize(240, 420);
+        QTest::newRow("narrow and low") << QSize(260, 300);
+        QTest::newRow("half the columns") << QSize(480, 360);
+    }
+
+    void goalColumnAndButtonsInSight()
+    {
+        QFETCH(QSize, size);
+        StepWindow* window = open(TwelveNodes);
+        QVERIFY(window);
+        QCOMPARE(window->model()->columnCount(), 12);
+        if (size.isValid())
+            window->resize(size);
+        QTRY_VERIFY(goalHeadingInSight(*window));
+
+        QTableView* table = window->table();
+        QScrollBar* down = table->verticalScrollBar();
+        down->setValue(down->maximum());
+        const int last = window->model()->rowCount() - 1;
+        for (QTableView* view : window->findChildren<QTableView*>()) {
+            if (view != table && view->isVisibleTo(window))
+                QCOMPARE(view->rowViewportPosition(last), table->rowViewportPosition(last));
+        }
+        QVERIFY(goalHeadingInSight(*window));
+
+        // The buttons fold into two rows rather than being cut or overlapping.
+        QTRY_VERIFY(buttonsWhole(*window));
+    }
+
+    // Beside the main window on a screen 1024 pixels wide there are 248 pixels either
+    // side: the window still works in them.
+    void narrowEnoughForASmallScreen()
+    {
+        StepWindow* window = open(TwelveNodes);
+        QVERIFY(window);
+        QVERIFY2(window->minimumSizeHint().width() <= 248,
+                 qPrintable(QString::number(window->minimumSizeHint().width())));
+        QVERIFY2(window->minimumSizeHint().height() <= 400,
+                 qPrintable(QString::number(window->minimumSizeHint().height())));
+    }
+
+    // A window made larger gives its table the room, without a blank band beside the
+    // columns.
+    void tableGrowsWithItsWindow()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        QTableView* table = window->table();
+        const QSize before = table->size();
+        window->resize(window->size() + QSize(300, 200));
+        QTRY_VERIFY(table->width() >= before.width() + 300 &&
+                    table->height() >= before.height() + 150);
+        QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
     }
 
     void opensBesideItsOwner()

@@ -2,6 +2,8 @@
 #include "platform/application.h"
 #include "ui/Unit1.h"
 #include "ui/graph_view.h"
+#include "ui/pass_table.h"
+#include "ui/step_window.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +73,12 @@ QStringList shownTexts(const QWidget& dialog)
         texts << action->text();
     texts.removeAll(QString());
     return texts;
+const QString TenEdges = QStringLiteral(
+    "1,2=7;\n1,3=9;\n1,6=14;\n2,3=10;\n2,4=15;\n3,4=11;\n3,6=2;\n4,5=6;\n5,12=9;\n6,5=9;");
+
+QString text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 } // namespace
@@ -398,6 +407,52 @@ private slots:
                                            QRegularExpression::CaseInsensitiveOption);
             QVERIFY2(!all.contains(whole), qPrintable(word + " in:\n" + all));
         }
+    }
+
+    // The pass table and the step table open side by side with the window: neither over
+    // the other nor over the edge list and the picture, whichever opens first, and each
+    // at least the size its contents need. The offscreen screen is 800 pixels square.
+    void passAndStepWindowsApart_data()
+    {
+        QTest::addColumn<bool>("atTopLeft");
+        QTest::addColumn<bool>("stepFirst");
+
+        QTest::newRow("window at the top left, pass table first") << true << false;
+        QTest::newRow("window at the top left, step table first") << true << true;
+        QTest::newRow("window at the bottom right, pass table first") << false << false;
+        QTest::newRow("window at the bottom right, step table first") << false << true;
+    }
+
+    void passAndStepWindowsApart()
+    {
+        QFETCH(bool, atTopLeft);
+        QFETCH(bool, stepFirst);
+        const QRect screen = form_->screen()->availableGeometry();
+        form_->move(atTopLeft ? screen.topLeft()
+                              : screen.bottomRight() - form_->frameGeometry().bottomRight() +
+                                    form_->frameGeometry().topLeft());
+        form_->Memo1->setPlainText(TenEdges);
+        if (stepFirst)
+            form_->showStepTable();
+        form_->showPassTable();
+        if (!stepFirst)
+            form_->showStepTable();
+        QWidget* pass = form_->passWindow();
+        QWidget* step = form_->stepWindow();
+        QVERIFY(pass && step);
+        QVERIFY(QTest::qWaitForWindowExposed(pass) && QTest::qWaitForWindowExposed(step));
+
+        const QRect main = form_->frameGeometry();
+        const QString shown = "main " + text(main) + ", pass " + text(pass->frameGeometry()) +
+                              ", step " + text(step->frameGeometry());
+        for (const QWidget* window : {pass, step}) {
+            QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(shown));
+            QVERIFY2(!window->frameGeometry().intersects(main), qPrintable(shown));
+            const QSize least = window->minimumSizeHint();
+            QVERIFY2(window->width() >= least.width() && window->height() >= least.height(),
+                     qPrintable(shown));
+        }
+        QVERIFY2(!pass->frameGeometry().intersects(step->frameGeometry()), qPrintable(shown));
     }
 
     void exitClosesTheWindow()

@@ -1,0 +1,65 @@
+"""Takes the README's screenshots of the pass table and the step table opened together
+beside the main window, on a small screen and a large one, after Execute on the ten-edge
+example: each window where it stands on a screen drawn in grey.
+
+    dbus-run-session -- /usr/bin/python3 scripts/windows_screenshot.py build/default/deyroute docs
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
+
+from xsession import Display, Program, wait_for  # noqa: E402
+
+TEN_EDGES = ["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
+             "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"]
+SCREENS = ["1024x768", "1600x1000"]
+
+
+def geometry(program, window):
+    values = dict(line.split("=") for line in
+                  program.xdotool("getwindowgeometry", "--shell", window).split())
+    return [int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")]
+
+
+def both_windows(executable, size, output, folder):
+    """Execute pressed, then the step table (F7) and the pass table (a double click on
+    the picture) opened; the screen saved as it stands."""
+    path = os.path.join(folder, "list.dey")
+    with open(path, "w", encoding="utf-8", newline="") as file:
+        file.write("\r\n".join(TEN_EDGES))
+    with Display(size) as display, Program(display, executable, [path]) as program:
+        picture = program.control(None, "Граф")
+        wait_for("the picture of the list", lambda: "ветвей: 10" in picture.description)
+        program.click(program.control("push button", "Выполнить"))
+        wait_for("the walk on the picture", lambda: "Пройденный путь" in picture.description)
+        program.click(picture)
+        program.key("F7")
+        wait_for("the step window", lambda: program.find_window("Кратчайший путь по шагам"))
+        x, y, width, height = program.extents(picture)
+        program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                        "click", "--repeat", "2", "1")
+        wait_for("the pass window", lambda: program.find_window("Ход обхода"))
+        wait_for("the pass table", lambda: program.control("table", "Ход обхода"))
+        windows = [program.window, program.find_window("Кратчайший путь по шагам"),
+                   program.find_window("Ход обхода")]
+        command = ["convert", "-size", size, "xc:#d8d8d8"]
+        for index, window in enumerate(windows):
+            left, top, _, _ = geometry(program, window)
+            shot = os.path.join(folder, f"window{index}.png")
+            subprocess.run(["import", "-window", window, shot], env=program.env, check=True)
+            command += [shot, "-geometry", f"+{left}+{top}", "-composite"]
+        subprocess.run(command + [output], check=True)
+
+
+def main(executable, folder):
+    with tempfile.TemporaryDirectory() as scratch:
+        for size in SCREENS:
+            both_windows(executable, size, os.path.join(folder, f"windows-{size}.png"), scratch)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])

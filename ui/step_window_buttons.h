@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QPushButton;
+
+// The step window's buttons side by side, or two and two where the window is too narrow
+// for a row: a window squeezed beside the main window on a small screen keeps every
+// button whole.
+class StepButtons : public QWidget
+{
+public:
+    StepButtons(const QList<QPushButton*>& buttons, QWidget* parent);
+
+    QSize sizeHint() const override;        // in a row
+    QSize minimumSizeHint() const override; // two and two
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int spacing() const;
+    int rowWidth(int from, int to) const; // buttons [from, to) side by side
+    int rowHeight() const;
+    bool fitsInARow(int width) const;
+    void arrange();
+
+    QList<QPushButton*> buttons_;
+    bool inARow_ = true;
+};
