@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -251,6 +252,40 @@ private slots:
         QVERIFY(outStart.isEmpty() || !result.out.isEmpty());
         QVERIFY2(result.err.startsWith(err) && (!err.isEmpty() || result.err.isEmpty()),
                  result.err.constData());
+    }
+
+    // A mistyped option is a usage error at once, window or no window: never a window
+    // opened, nor a display asked for (the test has none, and Qt says which plugins it
+    // loads, so their words would be on standard error).
+    void mistypedOptionOpensNoWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("error");
+
+        QTest::newRow("--reprot") << QStringList{"--reprot", "arrives.dey"}
+                                  << QByteArray("нераспознанный параметр «--reprot»");
+        QTest::newRow("short option")
+            << QStringList{"arrives.dey", "-R"} << QByteArray("неверный параметр — «R»");
+        QTest::newRow("Qt's option in a report")
+            << QStringList{"-r", "-style", "fusion", "arrives.dey"}
+            << QByteArray("параметр «-style» недопустим вместе с «--report»");
+    }
+
+    void mistypedOptionOpensNoWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, error);
+
+        QElapsedTimer clock;
+        clock.start();
+        const Run result = run(arguments);
+        // A second, with room for a busy machine; a window would stay until closed.
+        QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()).constData());
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.err, "deyroute: " + error +
+                                 "\nПо команде «deyroute --help» можно получить дополнительную "
+                                 "информацию.\n");
     }
 
     // Beside the report, each file read gets its picture and its PDF, named after it; the
