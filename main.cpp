@@ -4,6 +4,7 @@
 #include "report/run_report.h"
 #include "ui/Unit1.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QTimer>
 
@@ -31,14 +32,21 @@ int main(int argc, char** argv)
     if (invocation.action != report::Invocation::Action::OpenWindow)
         return report::runWithoutWindow(argc, argv, invocation);
 
-    platform::Application application(argc, argv);
+    // Qt sees only its own options: a file's name never reaches it, even one like an option.
+    platform::QtCommandLine qtCommandLine(argc > 0 ? argv[0] : nullptr, invocation.qtArguments);
+    platform::Application application(qtCommandLine.argc(), qtCommandLine.argv());
     // The icon once the window is up: reading its six sizes loads Qt's image plugins, a
     // sixth of the time to a shown window.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(programIcon()); });
 
     TForm1* Form1 = application.createForm<TForm1>();
 
-    if (const auto file = platform::fileNamedOnCommandLine(QCoreApplication::arguments()))
-        Form1->openEdgeListFileLater(*file);
+    // The first file, as a file manager names one; an empty argument names none.
+    for (const std::string& file : invocation.files) {
+        if (!file.empty()) {
+            Form1->openEdgeListFileLater(QFile::decodeName(file.c_str()));
+            break;
+        }
+    }
     return application.run();
 }

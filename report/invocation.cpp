@@ -1,22 +1,9 @@
 #include "invocation.h"
 
-#include <algorithm>
+#include "platform/command_line.h"
 
 namespace report {
 namespace {
-
-bool isReportOption(const std::string& argument)
-{
-    return argument == "--report" || argument == "-r" || argument == "--csv" ||
-           argument == "--pictures" || argument == "--pdf" || argument == "--help" ||
-           argument == "--version";
-}
-
-bool asksForReport(const std::vector<std::string>& arguments)
-{
-    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
-    return std::any_of(arguments.begin(), optionsEnd, isReportOption);
-}
 
 Invocation usageError(std::string error)
 {
@@ -26,16 +13,21 @@ Invocation usageError(std::string error)
     return invocation;
 }
 
+Invocation unknownOption(const std::string& argument)
+{
+    if (argument[1] == '-')
+        return usageError("нераспознанный параметр «" + argument + "»");
+    return usageError("неверный параметр — «" + argument.substr(1) + "»");
+}
+
 } // namespace
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments)
 {
     Invocation invocation;
-    if (!asksForReport(arguments))
-        return invocation;
-
     bool report = false;
     std::string needsReport; // the first option that makes sense only with the report
+    std::string needsWindow; // the first of Qt's options, which make sense only without it
     bool optionsEnded = false;
     // By index, so that an option can take the argument after it as its value.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -63,14 +55,26 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
             (argument == "--pdf" ? invocation.pdfFolder : invocation.picturesFolder) =
                 arguments[++i];
             needsReport = needsReport.empty() ? argument : needsReport;
-        } else if (argument[1] == '-') {
-            return usageError("нераспознанный параметр «" + argument + "»");
+        } else if (const platform::QtOption qt = platform::qtOption(argument);
+                   qt != platform::QtOption::None) {
+            invocation.qtArguments.push_back(argument);
+            if (qt == platform::QtOption::WithValue) {
+                if (i + 1 == arguments.size())
+                    return usageError("параметру «" + argument + "» нужно значение");
+                invocation.qtArguments.push_back(arguments[++i]);
+            }
+            needsWindow = needsWindow.empty() ? argument : needsWindow;
         } else {
-            return usageError("неверный параметр — «" + argument.substr(1) + "»");
+            return unknownOption(argument);
         }
     }
-    if (!report)
-        return usageError("параметр «" + needsReport + "» допустим только вместе с «--report»");
+    if (!report) {
+        if (!needsReport.empty())
+            return usageError("параметр «" + needsReport + "» допустим только вместе с «--report»");
+        return invocation;
+    }
+    if (!needsWindow.empty())
+        return usageError("параметр «" + needsWindow + "» недопустим вместе с «--report»");
     if (invocation.files.empty())
         return usageError("не указан ни один файл для «--report»");
     invocation.action = Invocation::Action::Report;

@@ -9,24 +9,25 @@ namespace report {
 struct Invocation
 {
     enum class Action {
-        OpenWindow, // the window, with the file named, if any (Qt's options left to Qt)
+        OpenWindow, // the window, with the first of `files`, if any
         Report,     // the report on `files`, no window
         Help,
         Version,
         UsageError, // `error` says what is wrong
     };
     Action action = Action::OpenWindow;
-    std::vector<std::string> files; // as given, for the report
+    std::vector<std::string> files;       // as given: the report's, or the window's to open
+    std::vector<std::string> qtArguments; // the window's: Qt's own options with their values
     bool csv = false;
     std::string picturesFolder; // --pictures: each file's picture as an SVG there
     std::string pdfFolder;      // --pdf: each file's report as a PDF there
     std::string error;
 };
 
-// Parses the arguments after the program's name. Without any of the report's options
-// (--report or -r, --csv, --pictures, --pdf, --help, --version) the command line is the window's,
-// as it always was: nothing is checked, Qt takes its own options. With one of them, every argument
-// must be one of them or a file ("--" ends the options).
+// Parses the arguments after the program's name. Every argument must be an option or a file
+// ("--" ends the options, "-" alone is a file); anything else is a usage error before any
+// window or display is asked for, so that a mistyped option never opens a window. Qt's own
+// options are the window's, and an error with --report.
 Invocation parseCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace report

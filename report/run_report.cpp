@@ -1,5 +1,6 @@
 #include "run_report.h"
 
+#include "output_names.h"
 #include "report_row.h"
 #include "report_table.h"
 #include "usage.h"
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace report {
 namespace {
@@ -63,39 +65,70 @@ std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv,
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The file's name in the folder: its own name without ".dey", then `extension`.
-QString outputPath(const std::string& folder, const QString& file, const QString& extension)
+// The file's output in `folder`. The folder itself must exist, as a mistyped one should
+// not be made; the folders below it that the files' own folders give are made.
+QString outputPath(const std::string& folder, const OutputName& name, const QString& extension)
 {
-    QString name = QFileInfo(file).fileName();
-    if (name.endsWith(QStringLiteral(".dey"), Qt::CaseInsensitive))
-        name.chop(4);
-    return QDir(QFile::decodeName(folder.c_str())).filePath(name + extension);
+    const QDir top(QFile::decodeName(folder.c_str()));
+    const QString path = top.filePath(name.stem + extension);
+    const QString below = QFileInfo(name.stem).path();
+    // A folder not made is said by the save that follows, in the error box's words.
+    if (below != QStringLiteral(".") && top.exists())
+        top.mkpath(below);
+    return path;
 }
 
-// The picture and the PDF of a file that was read. Returns false, with the save's message
-// on standard error, when one could not be written.
-bool writePictures(const Invocation& invocation, const ReportRow& row, const std::string& program)
+// "рисунок и PDF для «ФАЙЛ» не записаны", as far as they were asked for.
+std::string outputsNotWritten(const Invocation& invocation, const std::string& file)
 {
+    const bool picture = !invocation.picturesFolder.empty();
+    const bool pdf = !invocation.pdfFolder.empty();
+    const std::string what = picture && pdf ? "рисунок и PDF" : picture ? "рисунок" : "PDF";
+    return what + " для «" + file + "» " + (picture && pdf ? "не записаны" : "не записан");
+}
+
+void sayError(const std::string& program, const std::string& message)
+{
+    // Its line first, where both streams go to one terminal.
+    std::fflush(stdout);
+    write(stderr, program + ": " + message + "\n");
+}
+
+// The picture and the PDF of a file that was read. Returns false, with the reason on
+// standard error, when one was not written: it could not be, or its name belongs to an
+// earlier file of the run, whose outputs are never replaced.
+bool writePictures(const Invocation& invocation, const std::vector<OutputName>& names,
+                   std::size_t index, const ReportRow& row, const std::string& program)
+{
+    if (invocation.picturesFolder.empty() && invocation.pdfFolder.empty())
+        return true;
+    const OutputName& name = names[index];
+    if (name.takenBy >= 0) {
+        const std::string& earlier = invocation.files[static_cast<std::size_t>(name.takenBy)];
+        sayError(program, outputsNotWritten(invocation, invocation.files[index]) + ": " +
+                              (name.sameFile ? "тот же файл уже указан как «" + earlier + "»"
+                                             : "имя «" + name.stem.toStdString() +
+                                                   "» уже занято файлом «" + earlier + "»"));
+        return false;
+    }
     bool written = true;
     const auto save = [&](const std::string& folder, const QString& extension,
                           const auto& bytesOf) {
         if (folder.empty())
             return;
         try {
-            platform::saveFile(outputPath(folder, row.file, extension), bytesOf());
+            platform::saveFile(outputPath(folder, name, extension), bytesOf());
         } catch (const platform::FileError& error) {
-            // As for a file not read: its line first, the message as the error box words it.
-            std::fflush(stdout);
-            write(stderr,
-                  program + ": " +
-                      platform::errorBoxText(QString::fromUtf8(error.what())).toStdString() + "\n");
+            // As for a file not read: the message as the error box words it.
+            sayError(program,
+                     platform::errorBoxText(QString::fromUtf8(error.what())).toStdString());
             written = false;
         }
     };
     save(invocation.picturesFolder, QStringLiteral(".svg"),
          [&] { return PictureSvg(PictureOfEdgeList(row.lines), PictureSize); });
     save(invocation.pdfFolder, QStringLiteral(".pdf"),
-         [&] { return ReportPdf(row.lines, row.file, QDateTime::currentDateTime()); });
+         [&] { return ReportPdf(row.lines, name.shown, QDateTime::currentDateTime()); });
     return written;
 }
 
@@ -105,17 +138,20 @@ int writeReport(int& argc, char** argv, const Invocation& invocation)
     const std::string program = programName(argc, argv);
     const TableFormat format = invocation.csv ? TableFormat::Csv : TableFormat::Tabs;
 
+    std::vector<QString> files;
+    for (const std::string& file : invocation.files)
+        files.push_back(QFile::decodeName(file.c_str()));
+    const std::vector<OutputName> names = outputNames(files, QDir::currentPath());
+
     write(stdout, reportHeader(format));
     bool everyFileRead = true;
-    for (const std::string& file : invocation.files) {
-        const ReportRow row = reportEdgeListFile(QFile::decodeName(file.c_str()));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const ReportRow row = reportEdgeListFile(files[i]);
         write(stdout, reportLine(row, format));
         if (!row.fileRead) {
             everyFileRead = false;
-            // Its line first, where both streams go to one terminal.
-            std::fflush(stdout);
-            write(stderr, program + ": " + row.walk.toStdString() + "\n");
-        } else if (!writePictures(invocation, row, program)) {
+            sayError(program, row.walk.toStdString());
+        } else if (!writePictures(invocation, names, i, row, program)) {
             everyFileRead = false;
         }
     }

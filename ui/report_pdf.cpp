@@ -11,7 +11,6 @@
 #include "route/route.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -118,8 +117,7 @@ void drawHeading(ReportPage& page, QPainter& painter, const QString& fileName,
                  const QDateTime& when)
 {
     page.paragraph(QStringLiteral("Алгоритм Дейкстры"), ReportFont(16, true), 2);
-    const QString name =
-        fileName.isEmpty() ? QStringLiteral("без имени") : QFileInfo(fileName).fileName();
+    const QString name = fileName.isEmpty() ? QStringLiteral("без имени") : fileName;
     const QFont font = ReportFont(9);
     const QString date = when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     const qreal height = QFontMetricsF(font).height();
@@ -321,9 +319,8 @@ QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileN
         writer.setResolution(Resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(
-            QStringLiteral("Алгоритм Дейкстры — ") +
-            (fileName.isEmpty() ? QStringLiteral("без имени") : QFileInfo(fileName).fileName()));
+        writer.setTitle(QStringLiteral("Алгоритм Дейкстры — ") +
+                        (fileName.isEmpty() ? QStringLiteral("без имени") : fileName));
         writer.setCreator(QStringLiteral("deyroute"));
 
         QPainter painter(&writer);

@@ -13,7 +13,8 @@
 // step. A4, vector throughout, readable in greyscale; one page for a list of ten or so
 // edges, more only where the tables need them.
 //
-// `fileName` is the edge list's file, or empty for a list never saved («без имени»).
+// `fileName` is the edge list's file as the report names it, its folders too where they
+// tell it from another of the same name; empty for a list never saved («без имени»).
 QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
                      const QDateTime& when);
 

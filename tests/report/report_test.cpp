@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -57,6 +59,30 @@ private:
     }
 
     static void copy(const QString& from, const QString& to) { QVERIFY(QFile::copy(from, to)); }
+
+    // Writes an edge list whose only edge, 1 → 12, costs `cost`, making its folders.
+    void writeEdgeList(const QString& name, int cost) const
+    {
+        QVERIFY(QDir(dir_.path()).mkpath(QFileInfo(path(name)).path()));
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QStringLiteral("1,12=%1;\r\n").arg(cost).toUtf8()) > 0);
+    }
+
+    static QByteArray contents(const QString& file)
+    {
+        QFile opened(file);
+        return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+    }
+
+    static QString pdfText(const QString& file)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, "-"});
+        if (!text.waitForFinished(60000))
+            return QString();
+        return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    }
 
     QByteArray cannotOpen(const QString& name, const char* reason) const
     {
@@ -251,6 +277,134 @@ private slots:
         QVERIFY(outStart.isEmpty() || !result.out.isEmpty());
         QVERIFY2(result.err.startsWith(err) && (!err.isEmpty() || result.err.isEmpty()),
                  result.err.constData());
+    }
+
+    // A mistyped option is a usage error at once, window or no window: never a window
+    // opened, nor a display asked for (the test has none, and Qt says which plugins it
+    // loads, so their words would be on standard error).
+    void mistypedOptionOpensNoWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("error");
+
+        QTest::newRow("--reprot") << QStringList{"--reprot", "arrives.dey"}
+                                  << QByteArray("нераспознанный параметр «--reprot»");
+        QTest::newRow("short option")
+            << QStringList{"arrives.dey", "-R"} << QByteArray("неверный параметр — «R»");
+        QTest::newRow("Qt's option in a report")
+            << QStringList{"-r", "-style", "fusion", "arrives.dey"}
+            << QByteArray("параметр «-style» недопустим вместе с «--report»");
+    }
+
+    void mistypedOptionOpensNoWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, error);
+
+        QElapsedTimer clock;
+        clock.start();
+        const Run result = run(arguments);
+        // A second, with room for a busy machine; a window would stay until closed.
+        QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()).constData());
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.err, "deyroute: " + error +
+                                 "\nПо команде «deyroute --help» можно получить дополнительную "
+                                 "информацию.\n");
+    }
+
+    // Thirty hand-ins, ten students with the same three names: each file's picture and
+    // PDF under its own folder, holding its own results and naming it by that folder.
+    void handInsOfOneNameKeepTheirOwnOutputs()
+    {
+        QStringList files;
+        for (int student = 1; student <= 10; ++student) {
+            for (const char* name : {"lab.dey", "lab2.dey", "itog.dey"}) {
+                files.append(
+                    QStringLiteral("class/s%1/%2").arg(student, 2, 10, QChar(u'0')).arg(name));
+                writeEdgeList(files.last(), 10 + int(files.size()));
+            }
+        }
+        const QString out = path(QStringLiteral("thirty"));
+        QVERIFY(QDir().mkpath(out));
+        const Run result = run(QStringList{"-r", "--pictures", out, "--pdf", out} + files);
+        QCOMPARE(result.exitCode, 0);
+
+        QStringList written;
+        for (QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            written.append(QDir(out).relativeFilePath(it.next()));
+        QCOMPARE(written.size(), 2 * files.size());
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString shown = files[i].mid(QStringLiteral("class/").size());
+            const QString stem = QDir(out).filePath(shown.chopped(4));
+            const QString cost = QString::number(11 + i);
+            const QString svg = QString::fromUtf8(contents(stem + QStringLiteral(".svg")));
+            QVERIFY2(svg.contains(QStringLiteral("Кратчайший путь: 1 12, стоимость ") + cost),
+                     qPrintable(shown));
+            const QString pdf = pdfText(stem + QStringLiteral(".pdf"));
+            QVERIFY2(pdf.contains(QStringLiteral("Файл: ") + shown) &&
+                         pdf.contains(QStringLiteral("Минимальная стоимость: ") + cost),
+                     qPrintable(shown + QStringLiteral(": ") + pdf));
+        }
+    }
+
+    // Files of one run that would be given the same outputs: the first named keeps them,
+    // each later one is refused with a message and fails the run; the report still has its
+    // line. An output left from an earlier run is replaced, as a marking is run again.
+    void outputsOfOneRunNeverReplaceEachOther_data()
+    {
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<QByteArray>("error");
+
+        QTest::newRow("the same file twice")
+            << "clash/lab.dey"
+            << QByteArray("рисунок и PDF для «clash/lab.dey» не записаны: тот же файл уже указан "
+                          "как «clash/lab.dey»");
+        QTest::newRow("the same file spelt another way")
+            << "clash/../clash/lab.dey"
+            << QByteArray("рисунок и PDF для «clash/../clash/lab.dey» не записаны: тот же файл "
+                          "уже указан как «clash/lab.dey»");
+        QTest::newRow("a name differing in case")
+            << "clash/LAB.DEY"
+            << QByteArray("рисунок и PDF для «clash/LAB.DEY» не записаны: имя «LAB» уже занято "
+                          "файлом «clash/lab.dey»");
+        QTest::newRow("the name without .dey")
+            << "clash/lab"
+            << QByteArray("рисунок и PDF для «clash/lab» не записаны: имя «lab» уже занято "
+                          "файлом «clash/lab.dey»");
+    }
+
+    void outputsOfOneRunNeverReplaceEachOther()
+    {
+        QFETCH(QString, later);
+        QFETCH(QByteArray, error);
+
+        writeEdgeList(QStringLiteral("clash/lab.dey"), 5);
+        writeEdgeList(QStringLiteral("clash/LAB.DEY"), 7);
+        writeEdgeList(QStringLiteral("clash/lab"), 8);
+        writeEdgeList(QStringLiteral("clash/other.dey"), 9);
+        const QString out = path(QStringLiteral("clash-out"));
+        QVERIFY(QDir().mkpath(out));
+        const QString svg = QDir(out).filePath(QStringLiteral("lab.svg"));
+        QFile earlier(svg);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier run") > 0);
+        earlier.close();
+
+        const Run result =
+            run({"-r", "--pictures", out, "--pdf", out, "clash/lab.dey", later, "clash/other.dey"});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out.count('\n'), 4);
+        // The pictures load Qt's offscreen platform, and say so: only the program's own lines.
+        QByteArray said;
+        for (const QByteArray& line : result.err.split('\n'))
+            said += line.startsWith("deyroute: ") ? line + "\n" : QByteArray();
+        QCOMPARE(said, "deyroute: " + error + "\n");
+        QVERIFY(contents(svg).contains("Кратчайший путь: 1 12, стоимость 5"));
+        QVERIFY(pdfText(QDir(out).filePath(QStringLiteral("lab.pdf")))
+                    .contains(QStringLiteral("Минимальная стоимость: 5")));
+        // The run goes on past the refused file.
+        QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("other.pdf"))));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);
     }
 
     // Beside the report, each file read gets its picture and its PDF, named after it; the

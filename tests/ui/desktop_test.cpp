@@ -1,5 +1,4 @@
 #include "form_test.h"
-#include "platform/command_line.h"
 #include "ui/Unit1.h"
 
 #include <QDropEvent>
@@ -75,27 +74,6 @@ private slots:
     {
         form_.reset();
         dir_.reset();
-    }
-
-    void fileNamedOnCommandLine_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("file");
-
-        QTest::newRow("no argument") << QStringList{"deyroute"} << "";
-        QTest::newRow("a file") << QStringList{"deyroute", "graph.dey"} << "graph.dey";
-        QTest::newRow("unknown option ignored")
-            << QStringList{"deyroute", "--verbose", "graph.dey"} << "graph.dey";
-        QTest::newRow("later arguments ignored")
-            << QStringList{"deyroute", "a.dey", "b.dey"} << "a.dey";
-        QTest::newRow("only options") << QStringList{"deyroute", "-x"} << "";
-    }
-
-    void fileNamedOnCommandLine()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, file);
-        QCOMPARE(platform::fileNamedOnCommandLine(arguments).value_or(QString()), file);
     }
 
     // One file dropped anywhere on the window opens as Open does.

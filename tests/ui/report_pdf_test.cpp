@@ -65,9 +65,9 @@ private slots:
         QTest::addColumn<int>("pages");
 
         QTest::newRow("ten-edge example")
-            << TenEdges << "/home/student/десять.dey"
+            << TenEdges << "ivanov/десять.dey"
             << QStringList{"Алгоритм Дейкстры",
-                           "Файл: десять.dey",
+                           "Файл: ivanov/десять.dey",
                            "15.12.2026 14:30",
                            "5,12=9;",
                            "Минимальный путь: 1 2 3 4 5 12",
