@@ -3,11 +3,13 @@
 // of every case for a look.
 #include "platform/text_file.h"
 #include "route/route.h"
+#include "ui/picture_export.h"
 #include "ui/report_pdf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -146,6 +148,54 @@ private slots:
         const QString last = QString::number(count);
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(last))),
                  qPrintable(table));
+    }
+
+    // Where the walk and the shortest path share an edge (5 → 12 in the ten-edge example),
+    // a greyscale print shows both: along the line's middle the path's dark dashes
+    // alternate with the walk's lighter line in between them.
+    void sharedEdgeShowsBothInGrey()
+    {
+        const Picture picture = PictureOfEdgeList(linesOf(TenEdges));
+        constexpr qreal Scale = 4;
+        QImage image(PictureSize * Scale, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QRectF area(QPointF(0, 0), PictureSize);
+        const PictureGeometry geometry = picture.geometry(area);
+        {
+            QPainter painter(&image);
+            painter.scale(Scale, Scale);
+            picture.paint(painter, area, geometry);
+        }
+
+        const auto shared = std::find_if(
+            picture.graph.edges.begin(), picture.graph.edges.end(),
+            [](const route::GraphEdge& edge) { return edge.source == 5 && edge.target == 12; });
+        QVERIFY(shared != picture.graph.edges.end());
+        const EdgeShape& edge =
+            geometry.edges.at(static_cast<std::size_t>(shared - picture.graph.edges.begin()));
+
+        // Dark: the dashes; mid: the walk's line. Runs of each, walked along the middle.
+        QString runs;
+        int dark = 0;
+        int mid = 0;
+        for (int i = 0; i + 1 < edge.line.size(); ++i) {
+            const QLineF piece(edge.line[i], edge.line[i + 1]);
+            for (qreal t = 0; t < piece.length(); t += 0.25) {
+                const QPointF point = piece.pointAt(t / piece.length());
+                if (edge.labelRect.adjusted(-2, -2, 2, 2).contains(point))
+                    continue;
+                const int grey = qGray(image.pixel((point * Scale).toPoint()));
+                const QChar kind = grey < 70 ? u'd' : grey < 180 ? u'm' : u'w';
+                dark += kind == u'd';
+                mid += kind == u'm';
+                if (runs.isEmpty() || runs.back() != kind)
+                    runs += kind;
+            }
+        }
+        QVERIFY2(dark >= 20 && mid >= 10,
+                 qPrintable(QStringLiteral("dark %1, mid %2: %3").arg(dark).arg(mid).arg(runs)));
+        QVERIFY2(runs.count(QStringLiteral("dm")) + runs.count(QStringLiteral("md")) >= 4,
+                 qPrintable(runs));
     }
 
     void failedSaveWritesNothing()
