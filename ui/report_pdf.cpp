@@ -196,18 +196,26 @@ void setPassTable(ReportPlan& plan, const ReportContent& content, int kept, qrea
     plan.passTable = std::move(table);
 }
 
-// The plan at `density` with as many passes as fit, or nothing if not even one at each
-// end does. `whole` tells whether every pass is in.
-std::optional<ReportPlan> planAt(const QPdfWriter& writer, const ReportContent& content,
-                                 const Density& density, bool& whole)
+// The plan at `density` with the step table in it and no passes yet.
+ReportPlan stepsAt(const ReportContent& content, const Density& density, qreal width)
 {
-    const qreal width = ReportPage(writer, nullptr).width();
-    const qreal height = ReportPage(writer, nullptr).height();
     ReportPlan plan{density, {}, {}, {}, {}};
     if (content.steps) {
         plan.stepTable = fittedStepTable(*content.steps, density.tableFont, width);
         plan.stepLayout = LayOutTable(*plan.stepTable, width);
     }
+    return plan;
+}
+
+// The plan at `density` with as many passes as fit, or nothing if not even one at each
+// end does. `whole` tells whether every pass is in.
+std::optional<ReportPlan> planAt(const QPdfWriter& writer, const ReportContent& content,
+                                 const Density& density, bool& whole)
+{
+    const ReportPage page(writer, nullptr);
+    const qreal width = page.width();
+    const qreal height = page.height();
+    ReportPlan plan = stepsAt(content, density, width);
     whole = true;
     if (!content.passes)
         return measure(writer, content, plan) <= height ? std::optional(plan) : std::nullopt;
@@ -254,12 +262,8 @@ ReportPlan choosePlan(const QPdfWriter& writer, const ReportContent& content)
         return *tightest;
     // Nothing the program reads comes here; should it, one row at each end still goes on
     // the one page, cut at its foot, rather than onto a second.
-    ReportPlan plan{Densities[std::size(Densities) - 1], {}, {}, {}, {}};
     const qreal width = ReportPage(writer, nullptr).width();
-    if (content.steps) {
-        plan.stepTable = fittedStepTable(*content.steps, plan.density.tableFont, width);
-        plan.stepLayout = LayOutTable(*plan.stepTable, width);
-    }
+    ReportPlan plan = stepsAt(content, Densities[std::size(Densities) - 1], width);
     if (content.passes)
         setPassTable(plan, content, 1, width);
     return plan;
