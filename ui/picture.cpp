@@ -10,15 +10,22 @@ namespace {
 
 constexpr qreal Margin = 6;
 // Text on white at 4.5:1 or more, so that labels in the walk's colour stay readable.
-const QColor WalkColour(0xb3, 0x40, 0x00);     // orange: the route the walk took
-const QColor StoodOnFill(0xff, 0xe2, 0xc4);    // the nodes it stood on
-const QColor ShortestColour(0x1c, 0x5a, 0xb8); // blue, long dashes: the shortest path
-const QColor CycleColour(0xb0, 0x00, 0x20);    // red: a negative cycle
-const QColor OutsideColour(0x70, 0x78, 0x80);  // grey: a node outside 1 to 12
-const QColor StepColour(0x1b, 0x6e, 0x20);     // green: a step of the search
+const QColor WalkColour(0xb3, 0x40, 0x00);  // orange: the route the walk took
+const QColor StoodOnFill(0xff, 0xe2, 0xc4); // the nodes it stood on
+// Dark blue, long dashes: the shortest path. Far darker than the walk's orange (grey 41
+// against 91), so that where both share an edge a greyscale print still tells them apart.
+const QColor ShortestColour(0x0d, 0x2b, 0x66);
+const QColor CycleColour(0xb0, 0x00, 0x20);   // red: a negative cycle
+const QColor OutsideColour(0x70, 0x78, 0x80); // grey: a node outside 1 to 12
+const QColor StepColour(0x1b, 0x6e, 0x20);    // green: a step of the search
 const QColor RingColour(0x1c, 0x5a, 0xb8);
 
 constexpr qreal ShortestWidth = 2.5;
+// The shortest path's dashes run inside a line the walk shares with it, on a halo of the
+// background, and the walk's line is wide enough to show round the halo as well as in
+// the gaps between the dashes.
+constexpr qreal HaloWidth = ShortestWidth + 1.5;
+constexpr qreal SharedWidth = HaloWidth + 1.5;
 constexpr qreal DashLength = 9; // of the shortest path's dashes, and their gaps
 constexpr qreal DashGap = 5;
 
@@ -43,6 +50,7 @@ namespace {
 
 qreal widthOf(EdgeLook look)
 {
+    // Dotted lines keep their width under the dashes: a wide dot would hide them.
     switch (look) {
     case EdgeLook::Walked:
         return 3;
@@ -57,9 +65,21 @@ qreal widthOf(EdgeLook look)
     return 1;
 }
 
-QPen penFor(EdgeLook look, const QColor& ink)
+bool solid(EdgeLook look)
 {
-    const qreal width = widthOf(look);
+    return look == EdgeLook::Walked || look == EdgeLook::Improved;
+}
+
+// The line's width where the shortest path runs along it too.
+qreal widthOf(EdgeLook look, bool onPath)
+{
+    if (!onPath)
+        return widthOf(look);
+    return solid(look) ? SharedWidth : std::max(widthOf(look), ShortestWidth);
+}
+
+QPen penFor(EdgeLook look, const QColor& ink, qreal width)
+{
     switch (look) {
     case EdgeLook::Walked:
         return QPen(WalkColour, width, Qt::SolidLine, Qt::FlatCap);
@@ -73,6 +93,11 @@ QPen penFor(EdgeLook look, const QColor& ink)
         break;
     }
     return QPen(ink, width, Qt::SolidLine, Qt::FlatCap);
+}
+
+QPen penFor(EdgeLook look, const QColor& ink)
+{
+    return penFor(look, ink, widthOf(look));
 }
 
 QColor textColourFor(EdgeLook look, const QColor& ink)
@@ -95,12 +120,8 @@ QColor textColourFor(EdgeLook look, const QColor& ink)
 std::vector<qreal> Picture::lineWidths() const
 {
     std::vector<qreal> widths;
-    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
-        qreal width = widthOf(overlay.edge(i).look);
-        if (i < marks.onPath.size() && marks.onPath[i])
-            width = std::max(width, ShortestWidth);
-        widths.push_back(width);
-    }
+    for (std::size_t i = 0; i < graph.edges.size(); ++i)
+        widths.push_back(widthOf(overlay.edge(i).look, i < marks.onPath.size() && marks.onPath[i]));
     return widths;
 }
 
@@ -226,7 +247,8 @@ void Picture::paint(QPainter& painter, const QRectF& area, const PictureGeometry
             continue;
         const EdgeLook look = overlay.edge(i).look;
         const bool onCycle = i < marks.onCycle.size() && marks.onCycle[i];
-        QPen pen = penFor(look, ink);
+        const bool onPath = i < marks.onPath.size() && marks.onPath[i];
+        QPen pen = penFor(look, ink, solid(look) ? widthOf(look, onPath) : widthOf(look));
         if (onCycle && look == EdgeLook::Plain)
             pen = QPen(CycleColour, 2, Qt::DashDotLine, Qt::FlatCap);
         painter.setPen(pen);
@@ -235,10 +257,10 @@ void Picture::paint(QPainter& painter, const QRectF& area, const PictureGeometry
         painter.setPen(Qt::NoPen);
         painter.setBrush(pen.color());
         painter.drawPolygon(edge.head());
-        if (i < marks.onPath.size() && marks.onPath[i]) {
+        if (onPath) {
             painter.setBrush(Qt::NoBrush);
             if (look != EdgeLook::Plain) {
-                painter.setPen(dashed(paper, ShortestWidth + 2));
+                painter.setPen(dashed(paper, HaloWidth));
                 painter.drawPolyline(edge.line);
             }
             painter.setPen(dashed(ShortestColour, ShortestWidth));

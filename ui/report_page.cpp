@@ -5,27 +5,93 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
 constexpr qreal PointsPerInch = 72;
 constexpr qreal CellPadding = 2;
 
-QFont cellFont(const ReportTableRow& row, int column)
+const QColor HeadingGround(0xee, 0xee, 0xee);
+const QColor ShadedGround(0xd8, 0xd8, 0xd8);
+const QColor ShadedText(0x40, 0x40, 0x40);
+
+QFont cellFont(const ReportTable& table, const ReportCell& cell)
 {
-    const auto c = static_cast<std::size_t>(column);
-    QFont font = ReportFont(8, c < row.bold.size() && row.bold[c]);
-    font.setItalic(row.italic);
+    QFont font = ReportFont(table.fontSize, cell.bold);
+    font.setItalic(cell.italic);
     return font;
 }
 
-// The cell's box: the first column alone, or everything after it for a spanning row.
-QRectF cellBox(const ReportTableRow& row, const std::vector<qreal>& left, int column, qreal top,
-               qreal height)
+std::vector<ReportCell> headingCells(const ReportTable& table)
 {
-    const auto c = static_cast<std::size_t>(column);
-    const qreal right = row.spansAfterFirst && column > 0 ? left.back() : left[c + 1];
-    return QRectF(left[c], top, right - left[c], height);
+    std::vector<ReportCell> cells;
+    for (const QString& heading : table.headings) {
+        ReportCell cell{heading};
+        cell.bold = true;
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::size_t columnsOf(const ReportTableRow& row)
+{
+    return row.spansAfterFirst ? std::min<std::size_t>(2, row.cells.size()) : row.cells.size();
+}
+
+// The cell's left and right: the first column alone, or everything after it for a
+// spanning row.
+std::pair<qreal, qreal> cellSpan(const ReportTableRow& row, const std::vector<qreal>& left,
+                                 std::size_t column)
+{
+    const qreal right = row.spansAfterFirst && column > 0 ? left.back() : left[column + 1];
+    return {left[column], right};
+}
+
+// Word by word onto at most `maxLines` lines of `width`; what does not fit is cut with «…»
+// at the end of the last line, and so is a word wider than a line.
+QStringList wrapped(const QString& text, const QFontMetricsF& metrics, qreal width, int maxLines)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text};
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    QStringList lines;
+    QString line;
+    int next = 0;
+    for (; next < words.size(); ++next) {
+        const QString longer = line.isEmpty() ? words[next] : line + u' ' + words[next];
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (lines.size() + 1 == maxLines)
+            break;
+        lines << metrics.elidedText(line, Qt::ElideRight, width);
+        line = words[next];
+    }
+    QStringList rest{line};
+    rest << words.mid(next);
+    lines << metrics.elidedText(rest.join(u' '), Qt::ElideRight, width);
+    return lines;
+}
+
+// Each column's widest text on one line, with its padding; a spanning row's text is left
+// out, as it has the width of all the columns after the first.
+std::vector<qreal> naturalWidths(const ReportTable& table)
+{
+    std::vector<qreal> widths(static_cast<std::size_t>(table.headings.size()), 0);
+    const auto widen = [&](const ReportTableRow& row) {
+        const std::size_t columns = row.spansAfterFirst ? 1 : columnsOf(row);
+        for (std::size_t c = 0; c < columns && c < widths.size(); ++c) {
+            const qreal text =
+                QFontMetricsF(cellFont(table, row.cells[c])).horizontalAdvance(row.cells[c].text);
+            widths[c] = std::max(widths[c], text + 2 * CellPadding);
+        }
+    };
+    widen({headingCells(table)});
+    for (const ReportTableRow& row : table.rows)
+        widen(row);
+    return widths;
 }
 
 } // namespace
@@ -41,94 +107,135 @@ QFont ReportFont(int size, bool bold)
     return font;
 }
 
-ReportPage::ReportPage(QPdfWriter& writer, QPainter& painter)
-    : writer_(writer), painter_(painter), scale_(writer.resolution() / PointsPerInch),
-      width_(writer.width() / scale_), height_(writer.height() / scale_)
+qreal ReportTableLayout::height() const
 {
-    painter_.scale(scale_, scale_);
+    return std::accumulate(heights.begin(), heights.end(), qreal(0));
 }
 
-void ReportPage::ensureRoom(qreal height)
+qreal TableNaturalWidth(const ReportTable& table)
 {
-    if (y_ > 0 && y_ + height > height_) {
-        writer_.newPage();
-        y_ = 0;
+    const std::vector<qreal> widths = naturalWidths(table);
+    return std::accumulate(widths.begin(), widths.end(), qreal(0));
+}
+
+ReportTableLayout LayOutTable(const ReportTable& table, qreal width)
+{
+    std::vector<qreal> shares = table.widths;
+    if (shares.size() != static_cast<std::size_t>(table.headings.size())) {
+        // As wide as each column's text, the width left over shared out evenly.
+        shares = naturalWidths(table);
+        const qreal natural = std::accumulate(shares.begin(), shares.end(), qreal(0));
+        const qreal spare = std::max<qreal>(0, width - natural) / std::max<qreal>(1, shares.size());
+        // Wider than the page only when even the smallest type does not fit: the cells are
+        // then cut rather than the table run off the page.
+        const qreal squeeze = natural > width ? width / natural : 1;
+        for (qreal& share : shares)
+            share = (share * squeeze + spare) / width;
     }
+
+    ReportTableLayout layout;
+    layout.left.push_back(0);
+    for (const qreal share : shares)
+        layout.left.push_back(layout.left.back() + share * width);
+
+    const auto add = [&](const ReportTableRow& row) {
+        std::vector<QStringList> cells;
+        int most = 1;
+        for (std::size_t c = 0; c < columnsOf(row); ++c) {
+            const auto [from, to] = cellSpan(row, layout.left, c);
+            const QFontMetricsF metrics(cellFont(table, row.cells[c]));
+            cells.push_back(wrapped(row.cells[c].text, metrics, to - from - 2 * CellPadding,
+                                    std::max({1, table.maxLines, row.leastLines})));
+            most = std::max<int>(most, cells.back().size());
+        }
+        layout.lines.push_back(cells);
+        layout.heights.push_back(most * QFontMetricsF(ReportFont(table.fontSize)).height() +
+                                 2 * CellPadding);
+    };
+    add({headingCells(table), false, 2});
+    for (const ReportTableRow& row : table.rows)
+        add(row);
+    return layout;
+}
+
+qreal ParagraphHeight(const QString& text, const QFont& font, qreal width)
+{
+    return QFontMetricsF(font)
+        .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text)
+        .height();
+}
+
+ReportPage::ReportPage(const QPdfWriter& writer, QPainter* painter)
+    : painter_(painter), scale_(writer.resolution() / PointsPerInch),
+      width_(writer.width() / scale_), height_(writer.height() / scale_)
+{
+    if (painter_)
+        painter_->scale(scale_, scale_);
 }
 
 void ReportPage::paragraph(const QString& text, const QFont& font, qreal after)
 {
-    const QRectF box(0, 0, width_, height_);
-    const qreal height = QFontMetricsF(font).boundingRect(box, Qt::TextWordWrap, text).height();
-    ensureRoom(height);
-    painter_.setFont(font);
-    painter_.setPen(Qt::black);
-    painter_.drawText(QRectF(0, y_, width_, height), Qt::TextWordWrap, text);
+    const qreal height = ParagraphHeight(text, font, width_);
+    if (painter_) {
+        painter_->setFont(font);
+        painter_->setPen(Qt::black);
+        painter_->drawText(QRectF(0, y_, width_, height), Qt::TextWordWrap, text);
+    }
     y_ += height + after;
 }
 
 void ReportPage::rule()
 {
-    painter_.setPen(QPen(ReportRuleColour, 0.5));
-    painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
-    y_ += 4;
-}
-
-void ReportPage::table(const ReportTable& table)
-{
-    std::vector<qreal> left{0};
-    for (const qreal share : table.widths)
-        left.push_back(left.back() + share * width_);
-    ReportTableRow heading;
-    heading.cells = table.headings;
-    heading.bold.assign(static_cast<std::size_t>(table.headings.size()), true);
-
-    // The headings never stand alone at the foot of a page.
-    const qreal headingHeight = rowHeight(heading, left);
-    ensureRoom(headingHeight + (table.rows.empty() ? 0 : rowHeight(table.rows[0], left)));
-    drawRow(heading, left, headingHeight, true);
-    for (const ReportTableRow& row : table.rows) {
-        const qreal height = rowHeight(row, left);
-        if (y_ + height > height_) {
-            ensureRoom(headingHeight + height);
-            drawRow(heading, left, headingHeight, true);
-        }
-        drawRow(row, left, height, false);
+    if (painter_) {
+        painter_->setPen(QPen(ReportRuleColour, 0.5));
+        painter_->drawLine(QPointF(0, y_), QPointF(width_, y_));
     }
-    y_ += 8;
+    y_ += RuleHeight;
 }
 
-int ReportPage::columnsOf(const ReportTableRow& row) const
+void ReportPage::table(const ReportTable& table, const ReportTableLayout& layout)
 {
-    return row.spansAfterFirst ? std::min<int>(2, row.cells.size()) : row.cells.size();
-}
-
-qreal ReportPage::rowHeight(const ReportTableRow& row, const std::vector<qreal>& left) const
-{
-    qreal height = 0;
-    for (int column = 0; column < columnsOf(row); ++column) {
-        const QRectF box =
-            cellBox(row, left, column, 0, height_).adjusted(CellPadding, 0, -CellPadding, 0);
-        height = std::max(height, QFontMetricsF(cellFont(row, column))
-                                      .boundingRect(box, Qt::TextWordWrap, row.cells[column])
-                                      .height());
+    if (!painter_) {
+        y_ += layout.height();
+        return;
     }
-    return height + 2 * CellPadding;
+    drawRow(table, {headingCells(table)}, layout.lines[0], layout.left, layout.heights[0], true);
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        drawRow(table, table.rows[r], layout.lines[r + 1], layout.left, layout.heights[r + 1],
+                false);
 }
 
-void ReportPage::drawRow(const ReportTableRow& row, const std::vector<qreal>& left, qreal height,
-                         bool heading)
+void ReportPage::drawRow(const ReportTable& table, const ReportTableRow& row,
+                         const std::vector<QStringList>& lines, const std::vector<qreal>& left,
+                         qreal height, bool heading)
 {
     if (heading)
-        painter_.fillRect(QRectF(0, y_, left.back(), height), QColor(0xe8, 0xe8, 0xe8));
-    for (int column = 0; column < columnsOf(row); ++column) {
-        const QRectF box = cellBox(row, left, column, y_, height);
-        painter_.setPen(QPen(ReportRuleColour, 0.4));
-        painter_.drawRect(box);
-        painter_.setPen(Qt::black);
-        painter_.setFont(cellFont(row, column));
-        painter_.drawText(box.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
-                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, row.cells[column]);
+        painter_->fillRect(QRectF(0, y_, left.back(), height), HeadingGround);
+    const qreal lineHeight = QFontMetricsF(ReportFont(table.fontSize)).height();
+    for (std::size_t c = 0; c < lines.size(); ++c) {
+        const ReportCell& cell = row.cells[c];
+        const auto [from, to] = cellSpan(row, left, c);
+        const QRectF box(from, y_, to - from, height);
+        if (cell.shaded)
+            painter_->fillRect(box, ShadedGround);
+        painter_->setPen(QPen(ReportRuleColour, 0.4));
+        painter_->setBrush(Qt::NoBrush);
+        painter_->drawRect(box);
+        if (cell.framed) {
+            painter_->setPen(QPen(Qt::black, 0.9));
+            painter_->drawRect(box.adjusted(1, 1, -1, -1));
+        }
+        painter_->setPen(cell.shaded ? ShadedText : QColor(Qt::black));
+        painter_->setFont(cellFont(table, cell));
+        const Qt::Alignment align =
+            table.centred && !row.spansAfterFirst ? Qt::AlignHCenter : Qt::AlignLeft;
+        qreal top = y_ + CellPadding;
+        for (const QString& line : lines[c]) {
+            painter_->drawText(
+                QRectF(from + CellPadding, top, to - from - 2 * CellPadding, lineHeight),
+                align | Qt::AlignTop | Qt::TextSingleLine, line);
+            top += lineHeight;
+        }
     }
     y_ += height;
 }

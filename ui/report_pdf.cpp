@@ -1,9 +1,10 @@
 #include "report_pdf.h"
 
 #include "execute_texts.h"
-#include "pass_table.h"
 #include "picture_export.h"
 #include "report_page.h"
+#include "report_pdf_list.h"
+#include "report_pdf_tables.h"
 #include "step_window.h"
 
 #include "platform/application.h"
@@ -19,111 +20,85 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
-using Kind = route::LineAccount::Kind;
-
 constexpr int Resolution = 300;
-
-// A longer walk keeps its first and last passes: the start and the end are what a
-// reader checks, and a thousand rows in between would bury them.
-constexpr int PassRowsInFull = 40;
-constexpr int PassRowsKeptAtEachEnd = 20;
-
-constexpr qreal ListWidth = 118;
-constexpr int ShownCharacters = 40;
 constexpr qreal ColumnGap = 14;
 
-const QColor Ignored(0x70, 0x70, 0x70);
-
-// The edge list in a fixed-width face: the reader counts positions, and so does the eye.
-QFont listFont()
+// How tightly the page is set, from roomy to the tightest, which still fits any list the
+// program reads: the edge list's type, the picture's share of the width beside the list,
+// the tables' type and how many lines a pass's cell may take.
+struct Density
 {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(10);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-// "1 проход", "2 прохода", "5 проходов".
-QString passes(std::uint64_t count)
-{
-    const std::uint64_t lastTwo = count % 100;
-    const std::uint64_t last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QStringLiteral("%1 проход").arg(count);
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QStringLiteral("%1 прохода").arg(count);
-    return QStringLiteral("%1 проходов").arg(count);
-}
-
-// The reader counts characters (code points); QString counts UTF-16 units.
-int unitsFor(const QString& text, int characters)
-{
-    int units = 0;
-    for (int c = 0; c < characters && units < text.size(); ++c)
-        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
-    return units;
-}
-
-// A run of a listed line in one of the marks the edge list box uses, told apart in
-// greyscale too: never read is grey italic, part of an edge is underlined with dots, a
-// field that is no number is bold and underlined.
-struct Run
-{
-    enum class Mark { Read, Ignored, PartEdge, Unreadable };
-    QString text;
-    Mark mark = Mark::Read;
+    int listFont;
+    qreal pictureShare;
+    int tableFont;
+    int passLines;
 };
 
-std::vector<Run> runsOf(const QString& text, const route::LineAccount& account)
+constexpr Density Densities[] = {
+    {10, 1.0, 8, 4}, {9, 0.92, 7, 3}, {8, 0.84, 7, 2}, {7, 0.76, ReportSmallestFont, 1}};
+
+// A long walk keeps at least this many passes at each end where the page has room for
+// them before the type gets smaller.
+constexpr int EnoughKept = 8;
+
+// Everything the report says, worked out once whatever the page's density.
+struct ReportContent
 {
-    using Mark = Run::Mark;
-    switch (account.kind) {
-    case Kind::Empty:
-        return {};
-    case Kind::PastLimit:
-    case Kind::NoEdge:
-        return {{text, Mark::Ignored}};
-    case Kind::PartEdge:
-        return {{text, Mark::PartEdge}};
-    case Kind::Edge:
-    case Kind::Unreadable:
-        break;
-    }
-    const int read = unitsFor(text, account.readLength);
-    std::vector<Run> runs;
-    if (account.kind == Kind::Unreadable) {
-        const int first = std::min(unitsFor(text, account.errorFirst - 1), read);
-        const int length = unitsFor(text.mid(first), std::max(1, account.errorCount));
-        runs.push_back({text.left(first), Mark::Read});
-        runs.push_back({text.mid(first, length), Mark::Unreadable});
-        runs.push_back({text.mid(first + length, read - first - length), Mark::Read});
-    } else {
-        runs.push_back({text.left(read), Mark::Read});
-    }
-    runs.push_back({text.mid(read), Mark::Ignored});
-    return runs;
-}
+    std::vector<std::string> lines;
+    QString fileName;
+    QDateTime when;
+    Picture picture;
+    QString walk;
+    std::optional<ReportPassRows> passes;
+    std::unique_ptr<StepTableModel> steps;
+};
+
+// One way of setting the page: its density, and the tables in that density.
+struct ReportPlan
+{
+    Density density;
+    std::optional<ReportTable> passTable;
+    std::optional<ReportTableLayout> passLayout;
+    std::optional<ReportTable> stepTable;
+    std::optional<ReportTableLayout> stepLayout;
+};
 
 QString errorBoxText(const std::exception& error)
 {
     return platform::errorBoxText(QString::fromUtf8(error.what()));
 }
 
-void drawHeading(ReportPage& page, QPainter& painter, const QString& fileName,
-                 const QDateTime& when)
+// The greedy walk by its own name: the window's labels call it the minimum, which it
+// need not be, and the report puts it right above the shortest path.
+QString walkSentence(const std::vector<std::string>& lines)
+{
+    const QString name = QStringLiteral("Жадный обход («Выполнить»)");
+    try {
+        const route::TRouteResult result = route::WalkRoute(route::ReadEdgeList(lines));
+        return QStringLiteral("%1: %2, стоимость %3")
+            .arg(name, executeResultText(result).trimmed(), executeCostText(result));
+    } catch (const std::exception& error) {
+        return name + QStringLiteral(" сообщает: ") + errorBoxText(error);
+    }
+}
+
+void drawHeading(ReportPage& page, const ReportContent& content)
 {
     page.paragraph(QStringLiteral("Алгоритм Дейкстры"), ReportFont(16, true), 2);
-    const QString name = fileName.isEmpty() ? QStringLiteral("без имени") : fileName;
+    const QString name =
+        content.fileName.isEmpty() ? QStringLiteral("без имени") : content.fileName;
     const QFont font = ReportFont(9);
-    const QString date = when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    const qreal height = QFontMetricsF(font).height();
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, page.y(), page.width(), height), Qt::AlignRight, date);
+    const QString date = content.when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    if (QPainter* painter = page.painter()) {
+        painter->setFont(font);
+        painter->setPen(Qt::black);
+        painter->drawText(QRectF(0, page.y(), page.width(), QFontMetricsF(font).height()),
+                          Qt::AlignRight, date);
+    }
     // A long name gives way to the date rather than running into it.
     const qreal room = page.width() - QFontMetricsF(font).horizontalAdvance(date) - 12;
     page.paragraph(
@@ -132,177 +107,182 @@ void drawHeading(ReportPage& page, QPainter& painter, const QString& fileName,
     page.rule();
 }
 
-// The numbered edge list down to its last line with anything in it. Returns its height.
-qreal drawEdgeList(QPainter& painter, const std::vector<std::string>& lines, qreal top)
-{
-    painter.setFont(ReportFont(9, true));
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(0, top + 9), QStringLiteral("Список ветвей"));
-
-    std::size_t count = lines.size();
-    while (count > 0 && lines[count - 1].empty())
-        --count;
-    const QFont plain = listFont();
-    QFont ignored = plain;
-    ignored.setItalic(true);
-    QFont unreadable = plain;
-    unreadable.setBold(true);
-    const QFontMetricsF metrics(plain);
-    const qreal lineHeight = metrics.height() + 1.5;
-    const qreal numberWidth = metrics.horizontalAdvance(QStringLiteral("25 "));
-
-    bool marked = false;
-    qreal y = top + 15;
-    painter.save();
-    painter.setClipRect(QRectF(0, top, ListWidth, 1e5));
-    for (std::size_t i = 0; i < count; ++i) {
-        const qreal baseline = y + metrics.ascent();
-        painter.setFont(plain);
-        painter.setPen(Ignored);
-        painter.drawText(QRectF(0, y, numberWidth - 3, lineHeight), Qt::AlignRight,
-                         QString::number(i + 1));
-        // The column shows a few characters past the 8 the reader looks at; a line of a
-        // megabyte pasted into the box must not go into the PDF whole.
-        const QString whole = QString::fromStdString(lines[i]);
-        const QString text = whole.left(unitsFor(whole, ShownCharacters));
-        qreal x = numberWidth;
-        for (const Run& run : runsOf(text, route::AccountForLine(lines, i))) {
-            if (run.text.isEmpty())
-                continue;
-            const QFont& font = run.mark == Run::Mark::Read         ? plain
-                                : run.mark == Run::Mark::Unreadable ? unreadable
-                                                                    : ignored;
-            painter.setFont(font);
-            painter.setPen(run.mark == Run::Mark::Read || run.mark == Run::Mark::Unreadable
-                               ? QColor(Qt::black)
-                               : Ignored);
-            painter.drawText(QPointF(x, baseline), run.text);
-            const qreal advance = QFontMetricsF(font).horizontalAdvance(run.text);
-            const qreal under = baseline + 1.6;
-            if (run.mark == Run::Mark::PartEdge) {
-                painter.setPen(QPen(Qt::black, 0.6, Qt::DotLine));
-                painter.drawLine(QPointF(x, under), QPointF(x + advance, under));
-            } else if (run.mark == Run::Mark::Unreadable) {
-                painter.setPen(QPen(Qt::red, 1.0));
-                painter.drawLine(QPointF(x, under), QPointF(x + advance, under));
-            }
-            marked = marked || run.mark != Run::Mark::Read;
-            x += advance;
-        }
-        y += lineHeight;
-    }
-    painter.restore();
-
-    if (marked) {
-        const QString key = QStringLiteral("Серый курсив — не читается; пунктир — часть ветви; "
-                                           "жирный с чертой — поле не число.");
-        const QFont font = ReportFont(7);
-        const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, y + 4, ListWidth, 1e5),
-                                                            Qt::TextWordWrap, key);
-        painter.setFont(font);
-        painter.setPen(Ignored);
-        painter.drawText(box, Qt::TextWordWrap, key);
-        y = box.bottom();
-    }
-    return y - top;
-}
-
 // The picture as the window draws it, larger: its texts grow with it.
-qreal drawPicture(QPainter& painter, const Picture& picture, const QRectF& area)
+qreal drawPicture(QPainter* painter, const Picture& picture, const QRectF& area)
 {
     const qreal scale = area.width() / PictureSize.width();
     const qreal height = PictureSize.height() * scale;
-    painter.save();
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    picture.paint(painter, QRectF(QPointF(0, 0), PictureSize));
-    painter.restore();
-    painter.setPen(QPen(ReportRuleColour, 0.5));
-    painter.drawRect(QRectF(area.topLeft(), QSizeF(area.width(), height)));
+    if (painter) {
+        painter->save();
+        painter->translate(area.topLeft());
+        painter->scale(scale, scale);
+        picture.paint(*painter, QRectF(QPointF(0, 0), PictureSize));
+        painter->restore();
+        painter->setPen(QPen(ReportRuleColour, 0.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(area.topLeft(), QSizeF(area.width(), height)));
+    }
     return height;
 }
 
-void drawResults(ReportPage& page, const std::vector<std::string>& lines, const Picture& picture)
+void drawListAndPicture(ReportPage& page, const ReportContent& content, const Density& density)
 {
-    const QFont label = ReportFont(10, true);
+    const qreal top = page.y() + 2;
+    const qreal listHeight =
+        DrawReportEdgeList(page.painter(), content.lines, top, density.listFont);
+    const qreal room = page.width() - ReportListWidth - ColumnGap;
+    const qreal width = room * density.pictureShare;
+    const qreal left = ReportListWidth + ColumnGap + (room - width) / 2;
+    const qreal pictureHeight =
+        drawPicture(page.painter(), content.picture, QRectF(left, top, width, 0));
+    page.advance(std::max(listHeight, pictureHeight) + 10);
+}
+
+void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan& plan)
+{
+    drawHeading(page, content);
+    drawListAndPicture(page, content, plan.density);
+
+    // The walk and the shortest path alike in weight, each by its name: which is the
+    // cheaper is for the reader to see, not for the type to suggest.
+    const QFont result = ReportFont(10, true);
+    page.paragraph(content.walk, result, 1);
+    page.paragraph(content.picture.marks.sentence, result, 8);
+
+    // Without a table Execute accepts there is no walk to show: the error above says why.
+    if (plan.passTable) {
+        page.paragraph(QStringLiteral("Ход обхода"), ReportFont(10, true), 3);
+        page.table(*plan.passTable, *plan.passLayout);
+        page.advance(8);
+    }
+    if (plan.stepTable) {
+        page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);
+        page.paragraph(QString::fromStdString(route::DescribeMethod(content.steps->trace())),
+                       ReportFont(8), 3);
+        page.table(*plan.stepTable, *plan.stepLayout);
+        page.advance(2);
+        page.paragraph(ReportStepKey(*content.steps), ReportFont(7), 0);
+    }
+}
+
+// The step table in the largest type, down to the smallest, that keeps every label on
+// one line across the page; past that the labels are written tight.
+ReportTable fittedStepTable(const StepTableModel& model, int largest, qreal width)
+{
+    for (int size = largest; size > ReportSmallestFont; --size) {
+        ReportTable table = ReportStepTable(model, size, false);
+        if (TableNaturalWidth(table) <= width)
+            return table;
+    }
+    ReportTable table = ReportStepTable(model, ReportSmallestFont, false);
+    return TableNaturalWidth(table) <= width ? table
+                                             : ReportStepTable(model, ReportSmallestFont, true);
+}
+
+qreal measure(const QPdfWriter& writer, const ReportContent& content, const ReportPlan& plan)
+{
+    ReportPage page(writer, nullptr);
+    drawReport(page, content, plan);
+    return page.y();
+}
+
+void setPassTable(ReportPlan& plan, const ReportContent& content, int kept, qreal width)
+{
+    ReportTable table = content.passes->table(kept);
+    table.fontSize = plan.density.tableFont;
+    table.maxLines = plan.density.passLines;
+    plan.passLayout = LayOutTable(table, width);
+    plan.passTable = std::move(table);
+}
+
+// The plan at `density` with the step table in it and no passes yet.
+ReportPlan stepsAt(const ReportContent& content, const Density& density, qreal width)
+{
+    ReportPlan plan{density, {}, {}, {}, {}};
+    if (content.steps) {
+        plan.stepTable = fittedStepTable(*content.steps, density.tableFont, width);
+        plan.stepLayout = LayOutTable(*plan.stepTable, width);
+    }
+    return plan;
+}
+
+// The plan at `density` with as many passes as fit, or nothing if not even one at each
+// end does. `whole` tells whether every pass is in.
+std::optional<ReportPlan> planAt(const QPdfWriter& writer, const ReportContent& content,
+                                 const Density& density, bool& whole)
+{
+    const ReportPage page(writer, nullptr);
+    const qreal width = page.width();
+    const qreal height = page.height();
+    ReportPlan plan = stepsAt(content, density, width);
+    whole = true;
+    if (!content.passes)
+        return measure(writer, content, plan) <= height ? std::optional(plan) : std::nullopt;
+
+    // The rest of the page does not change with the rows kept: measured once, empty.
+    setPassTable(plan, content, 0, width);
+    const qreal emptyTable = plan.passLayout->height();
+    const qreal room = height - (measure(writer, content, plan) - emptyTable);
+    setPassTable(plan, content, ReportPassRows::MostKept, width);
+    if (plan.passLayout->height() <= room &&
+        2 * ReportPassRows::MostKept >= content.passes->rowCount())
+        return plan;
+    whole = false;
+    for (int kept = ReportPassRows::MostKept; kept >= 1; --kept) {
+        setPassTable(plan, content, kept, width);
+        if (plan.passLayout->height() <= room)
+            return plan;
+    }
+    return std::nullopt;
+}
+
+// The roomiest density that shows the whole walk; failing that, the roomiest that keeps
+// enough of both its ends; failing that, the tightest.
+ReportPlan choosePlan(const QPdfWriter& writer, const ReportContent& content)
+{
+    std::optional<ReportPlan> enough;
+    std::optional<ReportPlan> tightest;
+    for (const Density& density : Densities) {
+        bool whole = false;
+        std::optional<ReportPlan> plan = planAt(writer, content, density, whole);
+        if (!plan)
+            continue;
+        if (whole)
+            return *plan;
+        const int kept =
+            plan->passTable ? (static_cast<int>(plan->passTable->rows.size()) - 1) / 2 : 0;
+        if (!enough && kept >= EnoughKept)
+            enough = plan;
+        tightest = plan;
+    }
+    if (enough)
+        return *enough;
+    if (tightest)
+        return *tightest;
+    // Nothing the program reads comes here; should it, one row at each end still goes on
+    // the one page, cut at its foot, rather than onto a second.
+    const qreal width = ReportPage(writer, nullptr).width();
+    ReportPlan plan = stepsAt(content, Densities[std::size(Densities) - 1], width);
+    if (content.passes)
+        setPassTable(plan, content, 1, width);
+    return plan;
+}
+
+ReportContent contentOf(const std::vector<std::string>& lines, const QString& fileName,
+                        const QDateTime& when)
+{
+    ReportContent content{lines, fileName, when, PictureOfEdgeList(lines), walkSentence(lines),
+                          {},    {}};
     try {
-        const route::TRouteResult result = route::WalkRoute(route::ReadEdgeList(lines));
-        page.paragraph(QStringLiteral("Минимальный путь: ") + executeResultText(result), label, 1);
-        page.paragraph(executeCostLabel(result), label, 4);
-    } catch (const std::exception& error) {
-        page.paragraph(QStringLiteral("«Выполнить» сообщает: ") + errorBoxText(error), label, 4);
+        content.passes.emplace(route::ReadEdgeList(lines));
+    } catch (const std::exception&) {
     }
-    page.paragraph(picture.marks.sentence, ReportFont(9), 8);
-}
-
-void addPassRow(ReportTable& table, const PassTableModel& model, int row)
-{
-    ReportTableRow cells;
-    const bool closing = !model.passAt(row);
-    for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
-        if (closing && column > PassTableModel::Start)
-            break;
-        cells.cells << model.data(model.index(row, column), Qt::DisplayRole).toString();
-    }
-    cells.spansAfterFirst = closing;
-    table.rows.push_back(cells);
-}
-
-void drawPassTable(ReportPage& page, const route::TEdgeTable& edges)
-{
-    const PassTableModel model(std::make_shared<const route::WalkTrace>(edges));
-    ReportTable table;
-    for (int column = 0; column < PassTableModel::ColumnCount; ++column)
-        table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    table.widths = {0.085, 0.13, 0.435, 0.18, 0.075, 0.095};
-
-    const int rows = model.rowCount();
-    if (rows <= PassRowsInFull) {
-        for (int row = 0; row < rows; ++row)
-            addPassRow(table, model, row);
-    } else {
-        for (int row = 0; row < PassRowsKeptAtEachEnd; ++row)
-            addPassRow(table, model, row);
-        ReportTableRow gap;
-        const int left = rows - 2 * PassRowsKeptAtEachEnd;
-        gap.cells << QString() << QStringLiteral("… %1 …").arg(passes(left));
-        gap.spansAfterFirst = true;
-        gap.italic = true;
-        table.rows.push_back(gap);
-        for (int row = rows - PassRowsKeptAtEachEnd; row < rows; ++row)
-            addPassRow(table, model, row);
-    }
-    page.paragraph(QStringLiteral("Ход обхода"), ReportFont(10, true), 3);
-    page.table(table);
-}
-
-void drawStepTable(ReportPage& page, const route::TEdgeTable& edges)
-{
-    const StepTableModel model(
-        std::make_shared<const route::ShortestPathTrace>(route::TraceShortestPath(edges)));
-    ReportTable table;
-    table.headings << QStringLiteral("Шаг");
-    const int columns = model.columnCount();
-    const qreal first = 0.1;
-    table.widths.push_back(first);
-    for (int column = 0; column < columns; ++column) {
-        table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        table.widths.push_back((1 - first) / columns);
-    }
-    for (int row = 0; row < model.rowCount(); ++row) {
-        ReportTableRow cells;
-        cells.cells << model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
-        cells.bold.push_back(false);
-        for (int column = 0; column < columns; ++column) {
-            const QModelIndex index = model.index(row, column);
-            cells.cells << model.data(index, Qt::DisplayRole).toString();
-            cells.bold.push_back(model.madePermanent(index));
-        }
-        table.rows.push_back(cells);
-    }
-    page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);
-    page.paragraph(QString::fromStdString(route::DescribeMethod(model.trace())), ReportFont(8), 3);
-    page.table(table);
+    const route::EdgeListGraph& graph = content.picture.graph;
+    if (!graph.edges.empty())
+        content.steps =
+            std::make_unique<StepTableModel>(std::make_shared<const route::ShortestPathTrace>(
+                route::TraceShortestPath(graph.table)));
+    return content;
 }
 
 } // namespace
@@ -310,7 +290,7 @@ void drawStepTable(ReportPage& page, const route::TEdgeTable& edges)
 QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
                      const QDateTime& when)
 {
-    const Picture picture = PictureOfEdgeList(lines);
+    const ReportContent content = contentOf(lines, fileName, when);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -323,27 +303,10 @@ QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileN
                         (fileName.isEmpty() ? QStringLiteral("без имени") : fileName));
         writer.setCreator(QStringLiteral("deyroute"));
 
+        const ReportPlan plan = choosePlan(writer, content);
         QPainter painter(&writer);
-        ReportPage page(writer, painter);
-        drawHeading(page, painter, fileName, when);
-
-        const qreal top = page.y() + 2;
-        const qreal listHeight = drawEdgeList(painter, lines, top);
-        const qreal pictureLeft = ListWidth + ColumnGap;
-        const qreal pictureHeight =
-            drawPicture(painter, picture, QRectF(pictureLeft, top, page.width() - pictureLeft, 0));
-        page.advance(std::max(listHeight, pictureHeight) + 10);
-
-        drawResults(page, lines, picture);
-        try {
-            // Without a table Execute accepts there is no walk to show: the error above
-            // says why.
-            drawPassTable(page, route::ReadEdgeList(lines));
-        } catch (const std::exception&) {
-        }
-        const route::EdgeListGraph graph = route::ReadGraph(lines);
-        if (!graph.edges.empty())
-            drawStepTable(page, graph.table);
+        ReportPage page(writer, &painter);
+        drawReport(page, content, plan);
     }
     return buffer.data();
 }

@@ -10,8 +10,8 @@
 // A printed report of an edge list, for a student's hand-in or a teacher's marking: the
 // list with its line numbers and the reader's marks, the picture with the walk and the
 // shortest path, what Execute shows, the walk pass by pass and the shortest path step by
-// step. A4, vector throughout, readable in greyscale; one page for a list of ten or so
-// edges, more only where the tables need them.
+// step. One A4 page whatever the list, vector throughout, readable in greyscale: a dense
+// list or a long walk gets smaller type and fewer passes, never a second page.
 //
 // `fileName` is the edge list's file as the report names it, its folders too where they
 // tell it from another of the same name; empty for a list never saved («без имени»).

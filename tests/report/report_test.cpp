@@ -442,7 +442,8 @@ private slots:
         QVERIFY(text.waitForFinished(60000));
         const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
         QVERIFY2(words.contains(QStringLiteral("Файл: greedy_not_shortest.dey")) &&
-                     words.contains(QStringLiteral("Минимальная стоимость: 43")),
+                     words.contains(
+                         QStringLiteral("Жадный обход («Выполнить»): 1 2 3 4 5 12, стоимость 43")),
                  qPrintable(words));
 
         QVERIFY(!QFile::exists(QDir(out).filePath(QStringLiteral("missing.svg"))));

@@ -1,0 +1,140 @@
+#include "report_pdf_tables.h"
+
+#include "pass_table.h"
+#include "step_window.h"
+
+namespace {
+
+// A walk this long is shown whole; past it the middle gives way.
+constexpr int RowsInFull = 2 * ReportPassRows::MostKept;
+
+// "1 проход", "2 прохода", "5 проходов".
+QString passes(std::uint64_t count)
+{
+    const std::uint64_t lastTwo = count % 100;
+    const std::uint64_t last = count % 10;
+    if (last == 1 && lastTwo != 11)
+        return QStringLiteral("%1 проход").arg(count);
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return QStringLiteral("%1 прохода").arg(count);
+    return QStringLiteral("%1 проходов").arg(count);
+}
+
+ReportTableRow passRow(const PassTableModel& model, int row)
+{
+    ReportTableRow cells;
+    const bool closing = !model.passAt(row);
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column) {
+        if (closing && column > PassTableModel::Start)
+            break;
+        cells.cells.push_back({model.data(model.index(row, column), Qt::DisplayRole).toString()});
+    }
+    // Why the walk never ends is the point of the closing row: never cut to one line.
+    cells.spansAfterFirst = closing;
+    cells.leastLines = closing ? 3 : 1;
+    return cells;
+}
+
+bool settled(const StepTableModel& model, const QModelIndex& index)
+{
+    const route::TraceStep& step = model.trace().steps.at(static_cast<std::size_t>(index.row()));
+    return step.permanent[model.nodeAt(index.column())] && !model.madePermanent(index);
+}
+
+bool dijkstra(const StepTableModel& model)
+{
+    return model.trace().method == route::ShortestPathTrace::Method::Dijkstra;
+}
+
+} // namespace
+
+ReportPassRows::ReportPassRows(const route::TEdgeTable& edges)
+{
+    const PassTableModel model(std::make_shared<const route::WalkTrace>(edges));
+    for (int column = 0; column < PassTableModel::ColumnCount; ++column)
+        headings_ << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    rows_ = model.rowCount();
+    const int head = rows_ <= RowsInFull ? rows_ : MostKept;
+    for (int row = 0; row < head; ++row)
+        head_.push_back(passRow(model, row));
+    if (rows_ > RowsInFull) {
+        for (int row = rows_ - MostKept; row < rows_; ++row)
+            tail_.push_back(passRow(model, row));
+    }
+}
+
+ReportTable ReportPassRows::table(int kept) const
+{
+    ReportTable table;
+    table.headings = headings_;
+    table.widths = {0.085, 0.13, 0.435, 0.18, 0.075, 0.095};
+    if (tail_.empty() && 2 * kept + 1 >= rows_) {
+        table.rows = head_;
+        return table;
+    }
+    table.rows.assign(head_.begin(), head_.begin() + kept);
+    ReportTableRow gap;
+    gap.cells = {{}, {QStringLiteral("… %1 …").arg(passes(rows_ - 2 * kept))}};
+    gap.cells[1].italic = true;
+    gap.spansAfterFirst = true;
+    table.rows.push_back(gap);
+    const auto& last = tail_.empty() ? head_ : tail_;
+    table.rows.insert(table.rows.end(), last.end() - kept, last.end());
+    return table;
+}
+
+ReportTable ReportStepTable(const StepTableModel& model, int fontSize, bool tight)
+{
+    ReportTable table;
+    table.fontSize = fontSize;
+    table.centred = true;
+    table.headings << (dijkstra(model) ? QStringLiteral("Шаг") : QStringLiteral("Раунд"));
+    for (int column = 0; column < model.columnCount(); ++column)
+        table.headings
+            << (tight ? QString::number(model.nodeAt(column))
+                      : model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        ReportTableRow cells;
+        cells.cells.push_back({QString::number(row)});
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            QString text = model.data(index, Qt::DisplayRole).toString();
+            if (tight)
+                text.replace(QStringLiteral(" / "), QStringLiteral("/"))
+                    .replace(QStringLiteral("■ "), QStringLiteral("■"));
+            ReportCell cell{text};
+            cell.bold = model.madePermanent(index);
+            cell.italic = cell.framed = model.improved(index);
+            cell.shaded = settled(model, index);
+            cells.cells.push_back(cell);
+        }
+        table.rows.push_back(cells);
+    }
+    return table;
+}
+
+QString ReportStepKey(const StepTableModel& model)
+{
+    bool permanent = false;
+    bool improved = false;
+    bool earlier = false;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            permanent = permanent || model.madePermanent(index);
+            improved = improved || model.improved(index);
+            earlier = earlier || settled(model, index);
+        }
+    }
+    QStringList parts;
+    parts << QStringLiteral("Метка: расстояние / откуда пришли, ∞ — узел не достигнут");
+    if (permanent)
+        parts << QStringLiteral("■ жирным — метка стала постоянной");
+    if (improved)
+        parts << (dijkstra(model)
+                      ? QStringLiteral("курсив в рамке — метка уменьшена на этом шаге")
+                      : QStringLiteral("курсив в рамке — метка уменьшена в этом раунде"));
+    if (earlier)
+        parts << QStringLiteral("серый фон — узел уже постоянный");
+    return parts.join(QStringLiteral("; ")) + u'.';
+}
