@@ -47,8 +47,9 @@ TEST(CountWalkUse, KnowsWhenPassEndsAreNotTheMoves)
         std::string moves;
         for (const std::uint8_t node : use.route)
             moves += (moves.empty() ? "" : " ") + std::to_string(node);
-        if (passEnds.size() < 20)
+        if (passEnds.size() < 20) {
             EXPECT_EQ(passEnds != moves, c.differ) << moves << " / " << passEnds;
+        }
     }
 }
 

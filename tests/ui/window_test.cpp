@@ -73,6 +73,8 @@ QStringList shownTexts(const QWidget& dialog)
         texts << action->text();
     texts.removeAll(QString());
     return texts;
+}
+
 const QString TenEdges = QStringLiteral(
     "1,2=7;\n1,3=9;\n1,6=14;\n2,3=10;\n2,4=15;\n3,4=11;\n3,6=2;\n4,5=6;\n5,12=9;\n6,5=9;");
 
