@@ -123,9 +123,11 @@ private slots:
             << 0;
         QTest::newRow("never ends, negative cycle")
             << "negative_cycle.dey"
-            << QByteArray("negative_cycle.dey\t\t\tУзел 12 недостижим из узла 1.\tКратчайший путь "
-                          "не определён: цикл отрицательной стоимости 1 → 2 → 1 (сумма весов "
-                          "-4)\t")
+            << QByteArray(
+                   "negative_cycle.dey\t\t\tОбход не доходит до узла 12: он ходит по кругу 1 "
+                   "→ 2 → 1 (сумма весов -4)\tКратчайший путь "
+                   "не определён: цикл отрицательной стоимости 1 → 2 → 1 (сумма весов "
+                   "-4)\t")
             << 0;
         QTest::newRow("conversion error; the picture leaves the line out")
             << "conversion_error.dey"
@@ -343,7 +345,8 @@ private slots:
                      qPrintable(shown));
             const QString pdf = pdfText(stem + QStringLiteral(".pdf"));
             QVERIFY2(pdf.contains(QStringLiteral("Файл: ") + shown) &&
-                         pdf.contains(QStringLiteral("Минимальная стоимость: ") + cost),
+                         pdf.contains(
+                             QStringLiteral("Жадный обход («Выполнить»): 1 12, стоимость ") + cost),
                      qPrintable(shown + QStringLiteral(": ") + pdf));
         }
     }
@@ -401,7 +404,7 @@ private slots:
         QCOMPARE(said, "deyroute: " + error + "\n");
         QVERIFY(contents(svg).contains("Кратчайший путь: 1 12, стоимость 5"));
         QVERIFY(pdfText(QDir(out).filePath(QStringLiteral("lab.pdf")))
-                    .contains(QStringLiteral("Минимальная стоимость: 5")));
+                    .contains(QStringLiteral("Жадный обход («Выполнить»): 1 12, стоимость 5")));
         // The run goes on past the refused file.
         QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("other.pdf"))));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);

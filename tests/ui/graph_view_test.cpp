@@ -113,13 +113,43 @@ private slots:
         QTRY_VERIFY(description().contains(sentence));
     }
 
-    // Execute on a negative cycle still reports the walk's own verdict.
-    void negativeCycleWalkStillReportsUnreachable()
+    // A walk that never arrives: the error box says what it does, node 12 being reachable,
+    // and the picture draws it as far as it goes, saying the same.
+    void failedWalkIsDrawnAndTold_data()
     {
-        QVERIFY(typeEdgeList(lines({"1,2=1;", "2,1=-3;", "2,12=1;"})));
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("legend");
+
+        QTest::newRow("negative cycle")
+            << lines({"1,2=1;", "2,1=-3;", "2,12=1;"})
+            // No full stop after a closing bracket, as the error box adds none there.
+            << "Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1 (сумма весов -2)"
+            << "Обход: 1 2 1. Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1 (сумма "
+               "весов -2)";
+        QTest::newRow("self-loop before the goal")
+            << lines({"1,1=1;", "1,12=99"})
+            << "Обход останавливается в узле 1: ни одна ветвь из него не даёт суммы меньше 10000."
+            << "Обход останавливается в узле 1: ни одна ветвь из него не даёт суммы меньше 10000";
+        QTest::newRow("no way to 12") << lines({"1,2=1;"}) << "Узел 12 недостижим из узла 1."
+                                      << "Узел 12 недостижим из узла 1. Обход останавливается в "
+                                         "узле 2: из него не выходит ни одной ветви";
+        QTest::newRow("line to no node")
+            << lines({"1,2=1;", "2,13=1;"}) << "Строка 2: узел 13 вне диапазона от 1 до 12."
+            << "Обход: 1 2. Обход останавливается в узле 2. Строка 2: узел 13 вне диапазона от "
+               "1 до 12";
+    }
+
+    void failedWalkIsDrawnAndTold()
+    {
+        QFETCH(QString, edges);
+        QFETCH(QString, message);
+        QFETCH(QString, legend);
+        QVERIFY(typeEdgeList(edges));
         execute();
-        QCOMPARE(lastMessage(), QStringLiteral("Узел 12 недостижим из узла 1."));
-        QVERIFY(!view()->showsWalk());
+        QCOMPARE(lastMessage(), message);
+        QVERIFY(view()->showsWalk());
+        QVERIFY2(description().contains(legend), qPrintable(description()));
     }
 
     // Every node and every text inside the picture, no two nodes on top of each other.
