@@ -140,6 +140,29 @@ private slots:
                "1 до 12";
     }
 
+    // The result box writes where each pass ends, the legend every move: where the two
+    // differ the legend says so, and only there.
+    void passEndsAreExplainedWhereTheyDiffer_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<bool>("differ");
+        QTest::newRow("two moves in a pass") << lines({"1,2=5;", "2,3=-1", "3,12=2;"}) << true;
+        QTest::newRow("a move a pass") << lines({"1,2=7;", "1,3=9;", "2,12=5;"}) << false;
+    }
+
+    void passEndsAreExplainedWhereTheyDiffer()
+    {
+        QFETCH(QString, edges);
+        QFETCH(bool, differ);
+        QVERIFY(typeEdgeList(edges));
+        execute();
+        const QString note = QStringLiteral("В поле «Минимальный путь» — узел, где кончился "
+                                            "каждый проход: ") +
+                             form_->Memo2->toPlainText();
+        QCOMPARE(description().contains(note), differ);
+        QCOMPARE(description().contains(QStringLiteral("В поле «Минимальный путь»")), differ);
+    }
+
     void failedWalkIsDrawnAndTold()
     {
         QFETCH(QString, edges);
