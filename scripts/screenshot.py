@@ -1,6 +1,7 @@
 """Takes the README's screenshots on a virtual display: the program after Execute on the
 ten-edge example, on a chain through all twelve nodes, on a bouncing walk and on a dense
-list of 25 lines, and the step window beside the main window.
+list of 25 lines, the step window beside the main window, and two walks that never reach
+node 12.
 
     dbus-run-session -- /usr/bin/python3 scripts/screenshot.py build/default/deyroute docs
 """
@@ -18,6 +19,10 @@ TEN_EDGES = ["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
              "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"]
 CHAIN = [f"{n},{n + 1}=1;" for n in range(1, 12)]
 BOUNCE = ["2,1=10;", "1,2=5;", "2,12=1;"]
+# Node 12 can be reached, but the walk goes round 1 2 1 for ever, or stops in node 1
+# once its self-loop has raised it to 10000.
+ZERO_CYCLE = ["1,2=0;", "2,1=0;", "2,12=5;"]
+LOOP_STOP = ["1,1=1;", "1,12=99"]
 DENSE = [
     "1,8=19;", "8,7=8;", "5,11=6;", "4,2=20;", "6,9=11;", "11,12=21;", "9,7=21;",
     "1,11=11;", "2,11=6;", "1,9=4;", "9,5=15;", "1,8=15;", "9,9=29;", "2,2=13;",
@@ -36,6 +41,24 @@ def executed(executable, lines, output, folder):
                  lambda: f"ветвей: {len(lines)}" in picture.description)
         program.click(program.control("push button", "Выполнить"))
         wait_for("the walk on the picture", lambda: "Пройденный путь" in picture.description)
+        subprocess.run(["import", "-window", program.window, output], env=program.env, check=True)
+
+
+def failed(executable, lines, output, folder):
+    """A walk that never reaches node 12, after Execute and its error box: the picture
+    drawn as far as it goes, the window saved."""
+    path = os.path.join(folder, "failed.dey")
+    with open(path, "w", encoding="utf-8", newline="") as file:
+        file.write("\r\n".join(lines))
+    with Display("800x600") as display, Program(display, executable, [path]) as program:
+        picture = program.control(None, "Граф")
+        wait_for("the picture of the list",
+                 lambda: f"ветвей: {len(lines)}" in picture.description)
+        program.click(program.control("push button", "Выполнить"))
+        wait_for("the walk on the picture", lambda: "Обход:" in picture.description)
+        wait_for("the error box", lambda: program.find_window("deyroute"))
+        program.key("Return")
+        wait_for("the error box closed", lambda: not program.find_window("deyroute"))
         subprocess.run(["import", "-window", program.window, output], env=program.env, check=True)
 
 
@@ -81,6 +104,8 @@ def main(executable, folder):
         executed(executable, BOUNCE, os.path.join(folder, "bounce.png"), scratch)
         executed(executable, DENSE, os.path.join(folder, "dense.png"), scratch)
         steps(executable, os.path.join(folder, "steps.png"), scratch)
+        failed(executable, ZERO_CYCLE, os.path.join(folder, "failed-cycle.png"), scratch)
+        failed(executable, LOOP_STOP, os.path.join(folder, "failed-stop.png"), scratch)
 
 
 if __name__ == "__main__":
