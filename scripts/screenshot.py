@@ -13,6 +13,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 
+from window_shots import save_windows  # noqa: E402
 from xsession import Display, Program, wait_for  # noqa: E402
 
 TEN_EDGES = ["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
@@ -79,23 +80,7 @@ def steps(executable, output, folder):
         wait_for("step 3 on the picture", lambda: "Шаг 3:" in picture.description)
         step_window = wait_for("the step window's X window",
                                lambda: program.find_window("Кратчайший путь по шагам"))
-        boxes = []
-        for window in (program.window, step_window):
-            geometry = program.xdotool("getwindowgeometry", "--shell", window)
-            values = dict(line.split("=") for line in geometry.split())
-            boxes.append([int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")])
-        left = min(x for x, _, _, _ in boxes)
-        top = min(y for _, y, _, _ in boxes)
-        right = max(x + w for x, _, w, _ in boxes)
-        bottom = max(y + h for _, y, _, h in boxes)
-        # Each window on a plain background, as they stand on the screen.
-        command = ["convert", "-size", f"{right - left}x{bottom - top}", "xc:#d8d8d8"]
-        for index, (window, (x, y, _, _)) in enumerate(zip((program.window, step_window), boxes)):
-            shot = os.path.join(folder, f"window{index}.png")
-            subprocess.run(["import", "-window", window, shot], env=program.env, check=True)
-            command += [shot, "-geometry", f"+{x - left}+{y - top}", "-composite"]
-        subprocess.run(command + [output], check=True)
-
+        save_windows(program, [program.window, step_window], output, folder)
 
 def main(executable, folder):
     with tempfile.TemporaryDirectory() as scratch:

@@ -6,23 +6,17 @@ example: each window where it stands on a screen drawn in grey.
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 
+from window_shots import save_windows  # noqa: E402
 from xsession import Display, Program, wait_for  # noqa: E402
 
 TEN_EDGES = ["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
              "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"]
 SCREENS = ["1024x768", "1600x1000"]
-
-
-def geometry(program, window):
-    values = dict(line.split("=") for line in
-                  program.xdotool("getwindowgeometry", "--shell", window).split())
-    return [int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")]
 
 
 def both_windows(executable, size, output, folder):
@@ -46,14 +40,8 @@ def both_windows(executable, size, output, folder):
         wait_for("the pass table", lambda: program.control("table", "Ход обхода"))
         windows = [program.window, program.find_window("Кратчайший путь по шагам"),
                    program.find_window("Ход обхода")]
-        command = ["convert", "-size", size, "xc:#d8d8d8"]
-        for index, window in enumerate(windows):
-            left, top, _, _ = geometry(program, window)
-            shot = os.path.join(folder, f"window{index}.png")
-            subprocess.run(["import", "-window", window, shot], env=program.env, check=True)
-            command += [shot, "-geometry", f"+{left}+{top}", "-composite"]
-        subprocess.run(command + [output], check=True)
-
+        width, height = (int(n) for n in size.split("x"))
+        save_windows(program, windows, output, folder, (0, 0, width, height))
 
 def main(executable, folder):
     with tempfile.TemporaryDirectory() as scratch:
