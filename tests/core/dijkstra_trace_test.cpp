@@ -536,6 +536,7 @@ TEST_P(OneNegativeCycle, IsNamedAlikeEverywhere)
     ASSERT_EQ(trace.result.kind, route::TraceResult::Kind::NegativeCycle);
     EXPECT_EQ(trace.result.cycle, picture.nodes);
     EXPECT_EQ(trace.result.cycleSlots, picture.cycleSlots);
+    EXPECT_TRUE(picture.stepSlots.empty()); // no path, so no step of one
     std::int64_t sum = 0;
     for (const std::size_t slot : picture.cycleSlots)
         sum += edges[slot].Weight;
