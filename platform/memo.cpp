@@ -1,10 +1,11 @@
 #include "memo.h"
 
 #include "file_drop.h"
+#include "line_number_gutter.h"
 #include "text_file.h"
 
 #include <QDropEvent>
-
+#include <QPainter>
 #include <QTextBlock>
 
 namespace platform {
@@ -43,6 +44,58 @@ void Memo::loadFromFile(const QString& path)
 void Memo::saveToFile(const QString& path) const
 {
     saveTextFile(path, toPlainText());
+}
+
+void Memo::showLineNumbers(int readLines)
+{
+    if (gutter_)
+        return;
+    gutter_ = new LineNumberGutter(this, readLines);
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { placeLineNumbers(); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+        if (dy != 0)
+            gutter_->scroll(0, dy);
+        else
+            gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+    });
+    placeLineNumbers();
+    gutter_->show();
+}
+
+void Memo::placeLineNumbers()
+{
+    const int width = gutter_->neededWidth();
+    setViewportMargins(width, 0, 0, 0);
+    const QRect inside = contentsRect();
+    gutter_->setGeometry(inside.left(), inside.top(), width, inside.height());
+}
+
+void Memo::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (gutter_)
+        placeLineNumbers();
+}
+
+void Memo::paintLineNumbers(LineNumberGutter& gutter, const QRect& area)
+{
+    QPainter painter(&gutter);
+    painter.fillRect(area, palette().color(QPalette::Window));
+    painter.setFont(font());
+    QTextBlock block = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    const int lineHeight = fontMetrics().height();
+    while (block.isValid() && top <= area.bottom()) {
+        if (block.isVisible() && top + lineHeight >= area.top()) {
+            const int number = block.blockNumber() + 1;
+            painter.setPen(number > gutter.readLines() ? palette().color(QPalette::PlaceholderText)
+                                                       : palette().color(QPalette::WindowText));
+            painter.drawText(QRectF(0, top, gutter.width() - 3, lineHeight),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(number));
+        }
+        top += blockBoundingRect(block).height();
+        block = block.next();
+    }
 }
 
 void Memo::dragEnterEvent(QDragEnterEvent* event)

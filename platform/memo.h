@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class LineNumberGutter;
+
 // A multi-line text box: word wrap on, no scroll bars, Tab moves the focus on.
 // Lines are the lines as typed, one per line break, whatever the box shows wrapped.
 class Memo : public QPlainTextEdit
@@ -31,13 +33,24 @@ public:
         openDropped_ = std::move(open);
     }
 
+    // A gutter left of the lines numbering them, inside the box's own place and size.
+    // Lines past `readLines` are numbered in grey.
+    void showLineNumbers(int readLines);
+    LineNumberGutter* lineNumbers() const { return gutter_; }
+    // For the gutter: the numbers of the lines shown within `area` of it.
+    void paintLineNumbers(LineNumberGutter& gutter, const QRect& area);
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void placeLineNumbers();
+
     std::function<void(const QString&)> openDropped_;
+    LineNumberGutter* gutter_ = nullptr;
 };
 
 } // namespace platform

@@ -66,6 +66,8 @@ void TForm1::createComponents()
 
     Memo1 = new platform::Memo(client);
     Memo1->setGeometry(8, 16, 121, 361);
+    // Sentences name lines by number («стр. 13»): the box numbers them within its place.
+    Memo1->showLineNumbers(EdgeLines);
 
     Memo2 = new platform::Memo(client);
     Memo2->setGeometry(136, 32, 345, 33);

@@ -1,5 +1,6 @@
 #include "form_test.h"
 #include "platform/application.h"
+#include "platform/line_number_gutter.h"
 #include "ui/Unit1.h"
 #include "ui/graph_view.h"
 #include "ui/pass_table.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -155,6 +157,31 @@ private slots:
             QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QVERIFY(!memo->isReadOnly());
         }
+    }
+
+    // The edge list numbers its lines inside its own place: the longest line the reader
+    // reads still fits beside the numbers without wrapping, and a list of a hundred lines
+    // widens the numbers, not the box.
+    void edgeListNumbersItsLines()
+    {
+        platform::LineNumberGutter* gutter = form_->Memo1->lineNumbers();
+        QVERIFY(gutter && gutter->isVisible());
+        QVERIFY(form_->Memo1->rect().contains(gutter->geometry()));
+        QCOMPARE(gutter->readLines(), 25);
+        const QFontMetrics metrics(form_->Memo1->font());
+        const qreal margins = 2 * form_->Memo1->document()->documentMargin();
+        QVERIFY(form_->Memo1->viewport()->width() - margins >=
+                metrics.horizontalAdvance(QStringLiteral("10,11=15")));
+        QVERIFY(gutter->width() >= metrics.horizontalAdvance(QStringLiteral("25")));
+        const int twoDigits = gutter->width();
+
+        form_->Memo1->setPlainText(QStringLiteral("1,2=7;\n").repeated(120));
+        QVERIFY(gutter->width() > twoDigits);
+        QCOMPARE(form_->Memo1->geometry(), QRect(8, 16, 121, 361));
+        // Numbers are painted: the strip is not blank.
+        const QImage strip = gutter->grab().toImage();
+        QVERIFY(std::any_of(strip.constBits(), strip.constBits() + strip.sizeInBytes(),
+                            [&](uchar b) { return b != strip.constBits()[0]; }));
     }
 
     // Labels grow with their text from their top left corner, so nothing is cut off.
