@@ -143,6 +143,21 @@ int writeReport(int& argc, char** argv, const Invocation& invocation)
         files.push_back(QFile::decodeName(file.c_str()));
     const std::vector<OutputName> names = outputNames(files, QDir::currentPath());
 
+    // Folders below DIR are made for the files' own folders; DIR itself must be there, as
+    // a mistyped one would otherwise be made without a word. Said once, not once a file;
+    // the lines of the report still come.
+    Invocation outputs = invocation;
+    bool foldersThere = true;
+    for (std::string* folder : {&outputs.picturesFolder, &outputs.pdfFolder}) {
+        if (!folder->empty() && !QFileInfo(QFile::decodeName(folder->c_str())).isDir()) {
+            sayError(program, "папки «" + *folder +
+                                  "» нет: " + (folder == &outputs.pdfFolder ? "PDF" : "рисунки") +
+                                  " не записаны");
+            folder->clear();
+            foldersThere = false;
+        }
+    }
+
     write(stdout, reportHeader(format));
     bool everyFileRead = true;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -151,7 +166,7 @@ int writeReport(int& argc, char** argv, const Invocation& invocation)
         if (!row.fileRead) {
             everyFileRead = false;
             sayError(program, row.walk.toStdString());
-        } else if (!writePictures(invocation, names, i, row, program)) {
+        } else if (!writePictures(outputs, names, i, row, program)) {
             everyFileRead = false;
         }
     }
@@ -159,7 +174,7 @@ int writeReport(int& argc, char** argv, const Invocation& invocation)
         write(stderr, program + ": ошибка записи: " + std::strerror(errno) + "\n");
         return Failure;
     }
-    return everyFileRead ? Success : Failure;
+    return everyFileRead && foldersThere ? Success : Failure;
 }
 
 } // namespace

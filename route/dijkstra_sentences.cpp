@@ -87,10 +87,10 @@ std::string bellmanFordStep(const ShortestPathTrace& trace, std::size_t index)
         return text;
     // Round 12 still lowered a label.
     const TraceResult& result = trace.result;
-    text += " Метки меняются и в раунде " + number(step.number) + ":";
+    text += " Метки меняются и в раунде " + number(step.number);
     if (result.kind == TraceResult::Kind::NegativeCycle)
-        return text + ' ' + DescribeTraceResult(trace);
-    text += " цикл отрицательной стоимости " + nodeList(result.cycle, " → ") + " (сумма весов " +
+        return text + ". " + DescribeTraceResult(trace);
+    text += ": цикл отрицательной стоимости " + nodeList(result.cycle, " → ") + " (сумма весов " +
             number(result.cycleCost) + ") в узел 12 не ведёт. ";
     return text + DescribeTraceResult(trace);
 }

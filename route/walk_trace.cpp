@@ -136,7 +136,11 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
                 verdict_.passedGoal = goal.entered();
                 verdict_.standsAt = pass.node;
                 verdict_.standsAtHasEdges = leavesNode(edges_, pass.node);
-                decideNeverEnds(number, "Каждый следующий проход ничего не меняет");
+                // Its self-loops may still raise the node's distance, pass after pass; they
+                // never lower it, so no later pass takes a slot either.
+                decideNeverEnds(number, "Следующие проходы тоже не берут ни одной ветви: "
+                                        "расстояние узла " +
+                                            std::to_string(pass.node) + " от них не уменьшается");
                 return;
             }
             // A distance here lies within a few hundred of 10000: the key is exact.

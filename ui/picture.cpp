@@ -120,8 +120,13 @@ QColor textColourFor(EdgeLook look, const QColor& ink)
 std::vector<qreal> Picture::lineWidths() const
 {
     std::vector<qreal> widths;
-    for (std::size_t i = 0; i < graph.edges.size(); ++i)
-        widths.push_back(widthOf(overlay.edge(i).look, i < marks.onPath.size() && marks.onPath[i]));
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        // A line that carries the shortest path's dashes or a cycle's dash-dot inside it
+        // is drawn wider.
+        const bool shared = (i < marks.onPath.size() && marks.onPath[i]) ||
+                            (i < marks.onCycle.size() && marks.onCycle[i]);
+        widths.push_back(widthOf(overlay.edge(i).look, shared));
+    }
     return widths;
 }
 
@@ -220,8 +225,10 @@ QString Picture::description() const
     text += QStringLiteral(". ");
     if (!layoutFailure.isEmpty())
         text += layoutFailure + QStringLiteral(". ");
+    // A step's sentences end with their own full stop.
     if (!overlay.description.isEmpty())
-        text += overlay.description + QStringLiteral(". ");
+        text += overlay.description +
+                (overlay.description.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "));
     return text + marks.sentence;
 }
 
@@ -248,7 +255,8 @@ void Picture::paint(QPainter& painter, const QRectF& area, const PictureGeometry
         const EdgeLook look = overlay.edge(i).look;
         const bool onCycle = i < marks.onCycle.size() && marks.onCycle[i];
         const bool onPath = i < marks.onPath.size() && marks.onPath[i];
-        QPen pen = penFor(look, ink, solid(look) ? widthOf(look, onPath) : widthOf(look));
+        QPen pen =
+            penFor(look, ink, solid(look) ? widthOf(look, onPath || onCycle) : widthOf(look));
         if (onCycle && look == EdgeLook::Plain)
             pen = QPen(CycleColour, 2, Qt::DashDotLine, Qt::FlatCap);
         painter.setPen(pen);
@@ -266,6 +274,15 @@ void Picture::paint(QPainter& painter, const QRectF& area, const PictureGeometry
             painter.setPen(dashed(ShortestColour, ShortestWidth));
             painter.drawPolyline(edge.line);
         }
+        // A negative cycle the walk goes round too keeps its dash-dot inside the walk's
+        // line, as the shortest path keeps its dashes: the legend's sample must be seen.
+        if (onCycle && look != EdgeLook::Plain) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(paper, HaloWidth, Qt::DashDotLine, Qt::FlatCap));
+            painter.drawPolyline(edge.line);
+            painter.setPen(QPen(CycleColour, ShortestWidth, Qt::DashDotLine, Qt::FlatCap));
+            painter.drawPolyline(edge.line);
+        }
     }
 
     for (const NodeShape& node : geometry.nodes) {
@@ -276,8 +293,10 @@ void Picture::paint(QPainter& painter, const QRectF& area, const PictureGeometry
         const bool endpoint = node.number == route::StartNode || node.number == route::GoalNode;
         QPen outline(inside ? ink : OutsideColour, endpoint ? 2 : 1,
                      inside ? Qt::SolidLine : Qt::DashLine);
+        // Dashed as well as red: printed in grey, a red ring would read as the thick
+        // outline of node 1 or 12.
         if (onCycle)
-            outline = QPen(CycleColour, 2.5);
+            outline = QPen(CycleColour, 2.5, Qt::DashLine);
         painter.setPen(outline);
         painter.setBrush(mark.filled ? StoodOnFill : paper);
         painter.drawEllipse(node.centre, node.radius, node.radius);

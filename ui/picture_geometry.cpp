@@ -485,21 +485,40 @@ QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font
     return faults;
 }
 
+bool ReadsAsTheWalkGoes(const PictureGeometry& geometry)
+{
+    const NodeShape* start = geometry.node(route::StartNode);
+    const NodeShape* goal = geometry.node(route::GoalNode);
+    if (!start || !goal)
+        return true;
+    const QPointF step = goal->centre - start->centre;
+    const qreal apart = start->radius;
+    // Left to right, or, where the two stand one above the other, top to bottom.
+    return step.x() > apart || (std::abs(step.x()) <= apart && step.y() > apart);
+}
+
 std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
                          const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
                          const QRectF& frame, const QFont& font, PictureGeometry* placed)
 {
     std::size_t best = 0;
     qsizetype bestFaults = 0;
+    bool bestForward = false;
     qreal bestScale = 0;
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         const PictureGeometry geometry = PlacePicture(layouts[i], labels, lineWidths, frame, font);
         const qsizetype faults = ReadabilityFaults(geometry, font).size();
-        // Earlier arrangements win ties: left to right reads as the walk goes.
-        if (i == 0 || faults < bestFaults ||
-            (faults == bestFaults && geometry.scale > bestScale * 1.05)) {
+        const bool forward = ReadsAsTheWalkGoes(geometry);
+        // Readable first; then one that reads the way the walk goes, node 1 before node
+        // 12, over a larger one that a student must read backwards; then the largest.
+        // Earlier arrangements win ties.
+        const bool better = faults != bestFaults     ? faults < bestFaults
+                            : forward != bestForward ? forward
+                                                     : geometry.scale > bestScale * 1.05;
+        if (i == 0 || better) {
             best = i;
             bestFaults = faults;
+            bestForward = forward;
             bestScale = geometry.scale;
             if (placed)
                 *placed = geometry;

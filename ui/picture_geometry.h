@@ -62,8 +62,13 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
 // stays inside it.
 QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font);
 
-// Of layouts of one graph, the one drawn largest among those breaking fewest rules.
-// `placed`, when given, gets the chosen one placed in the frame.
+// Node 1 stands left of node 12, or above it where the two share a column: the picture
+// reads the way the walk goes. True where either node is missing.
+bool ReadsAsTheWalkGoes(const PictureGeometry& geometry);
+
+// Of layouts of one graph, among those breaking fewest rules, one that reads the way the
+// walk goes, and of those the one drawn largest. `placed`, when given, gets the chosen one
+// placed in the frame.
 std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
                          const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
                          const QRectF& frame, const QFont& font, PictureGeometry* placed = nullptr);

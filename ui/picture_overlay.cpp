@@ -79,9 +79,12 @@ PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkU
     overlay.legend.push_back({EdgeLook::Walked, QStringLiteral("Обход: ") + words});
     overlay.description = QStringLiteral("Пройденный путь: ") + words;
     if (use.passEndsDiffer) {
+        // The box holds 20 characters: a longer text is cut, and said to be.
+        const bool cut = pathText.size() >= 20;
         const QString note =
-            QStringLiteral("В поле «Минимальный путь» — узел, где кончился каждый проход: ") +
-            pathText;
+            QStringLiteral("В поле результата — узел, где кончился каждый проход") +
+            (cut ? QStringLiteral(", первые 20 знаков: %1…").arg(pathText.trimmed())
+                 : QStringLiteral(": ") + pathText);
         overlay.legend.push_back({std::nullopt, note});
         overlay.description += QStringLiteral(". ") + note;
     }

@@ -74,13 +74,26 @@ QString errorBoxText(const std::exception& error)
 
 // The greedy walk by its own name: the window's labels call it the minimum, which it
 // need not be, and the report puts it right above the shortest path.
+// Characters of the walk's moves in words, as the picture's legend gives them.
+constexpr std::size_t WalkRouteChars = 60;
+
 QString walkSentence(const std::vector<std::string>& lines)
 {
     const QString name = QStringLiteral("Жадный обход («Выполнить»)");
     try {
-        const route::TRouteResult result = route::WalkRoute(route::ReadEdgeList(lines));
-        return QStringLiteral("%1: %2, стоимость %3")
-            .arg(name, executeResultText(result).trimmed(), executeCostText(result));
+        const route::TEdgeTable edges = route::ReadEdgeList(lines);
+        const route::TRouteResult result = route::WalkRoute(edges);
+        // Every move, as the picture's legend writes it: the result box's 20 characters
+        // give only where each pass ended, and may be cut short of node 12.
+        const QString moves = QString::fromStdString(
+            route::RouteText(route::CountWalkUse(edges).route, WalkRouteChars));
+        QString text =
+            QStringLiteral("%1: %2, стоимость %3").arg(name, moves, executeCostText(result));
+        const QString box = executeResultText(result).trimmed();
+        if (box != moves)
+            text += QStringLiteral(" (в поле результата: %1%2)")
+                        .arg(box, result.PathText.size() >= 20 ? QStringLiteral("…") : QString());
+        return text;
     } catch (const std::exception& error) {
         return name + QStringLiteral(" сообщает: ") + errorBoxText(error);
     }

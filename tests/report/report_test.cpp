@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -303,16 +303,26 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, error);
 
-        QElapsedTimer clock;
-        clock.start();
+        // No display: a window would abort the program rather than exit with 2.
         const Run result = run(arguments);
-        // A second, with room for a busy machine; a window would stay until closed.
-        QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()).constData());
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QByteArray());
         QCOMPARE(result.err, "deyroute: " + error +
                                  "\nПо команде «deyroute --help» можно получить дополнительную "
                                  "информацию.\n");
+    }
+
+    // An output folder that is not there is said once, and nothing is made in its place:
+    // a mistyped name must not become a new folder.
+    void missingOutputFolderIsSaidOnce()
+    {
+        const QString missing = path("нет-такой");
+        const Run result = run({"-r", "--pdf", missing, path("arrives.dey")});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out.count('\n'), 2);
+        QVERIFY(
+            result.err.contains("deyroute: папки «" + missing.toUtf8() + "» нет: PDF не записаны"));
+        QVERIFY(!QFileInfo::exists(missing));
     }
 
     // Thirty hand-ins, ten students with the same three names: each file's picture and
@@ -461,8 +471,10 @@ private slots:
         const Run result = run({"-r", "--pictures", nowhere, "arrives.dey", "never_ends.dey"});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out.count('\n'), 3);
-        QCOMPARE(result.err.count("deyroute: Cannot create file \""), 2);
-        QVERIFY2(result.err.contains(nowhere.toUtf8() + "/arrives.svg"), result.err.constData());
+        // Said once, naming the folder, not once a file.
+        QCOMPARE(result.err.count("deyroute: "), 1);
+        QVERIFY2(result.err.contains("папки «" + nowhere.toUtf8() + "» нет: рисунки не записаны"),
+                 result.err.constData());
     }
 
     void reportNotWrittenIsAFailure()

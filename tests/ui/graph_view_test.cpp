@@ -148,6 +148,11 @@ private slots:
         QTest::addColumn<bool>("differ");
         QTest::newRow("two moves in a pass") << lines({"1,2=5;", "2,3=-1", "3,12=2;"}) << true;
         QTest::newRow("a move a pass") << lines({"1,2=7;", "1,3=9;", "2,12=5;"}) << false;
+        // Many moves a pass for thousands of passes: the box's 20 characters are cut, so
+        // the note says it gives only their start.
+        QTest::newRow("cut") << lines({"3,4=0;", "1,8=0;", "2,7=0;", "7,11=0;", "9,2=5;", "8,11=0;",
+                                       "4,9=-2", "11, 4=0;", "7,7=-1", "12, 3=0;", "9,12=1;"})
+                             << true;
     }
 
     void passEndsAreExplainedWhereTheyDiffer()
@@ -156,11 +161,15 @@ private slots:
         QFETCH(bool, differ);
         QVERIFY(typeEdgeList(edges));
         execute();
-        const QString note = QStringLiteral("В поле «Минимальный путь» — узел, где кончился "
-                                            "каждый проход: ") +
-                             form_->Memo2->toPlainText();
+        const QString box = form_->Memo2->toPlainText();
+        const QString note =
+            box.size() < 20
+                ? QStringLiteral("В поле результата — узел, где кончился каждый проход: ") + box
+                : QStringLiteral("В поле результата — узел, где кончился каждый проход, первые "
+                                 "20 знаков: ") +
+                      box.trimmed() + QStringLiteral("…");
         QCOMPARE(description().contains(note), differ);
-        QCOMPARE(description().contains(QStringLiteral("В поле «Минимальный путь»")), differ);
+        QCOMPARE(description().contains(QStringLiteral("В поле результата")), differ);
     }
 
     void failedWalkIsDrawnAndTold()

@@ -69,6 +69,13 @@ private slots:
         keep(QTest::currentDataTag());
         QVERIFY2(faults().isEmpty(),
                  qPrintable(view()->picture().layout.arrangement + ": " + faults()));
+        // The picture reads the way the walk goes: node 1 left of node 12, or above it.
+        const NodeShape* start = view()->pictureGeometry().node(1);
+        const NodeShape* goal = view()->pictureGeometry().node(12);
+        if (start && goal)
+            qInfo("%s: %s, 1 at (%.0f, %.0f), 12 at (%.0f, %.0f)", QTest::currentDataTag(),
+                  qPrintable(view()->picture().layout.arrangement), start->centre.x(),
+                  start->centre.y(), goal->centre.x(), goal->centre.y());
     }
 
     // The legend gives the walk's real route, every move, repeats written once, never

@@ -132,8 +132,18 @@ private slots:
             << QStringList{"Минимальн"} << 1;
         QTest::newRow("walk that never arrives: the closing row")
             << "1,2=1;\n2,1=-3;\n2,12=5;"
-            << "cycle.dey" << QStringList{"Итог", "Кратчайший путь не определён"} << QStringList{}
-            << 1;
+            << "cycle.dey"
+            << QStringList{"Итог", "Кратчайший путь не определён",
+                           "Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1"}
+            << QStringList{"недостижим", "Минимальн"} << 1;
+        // The result box's 20 characters stop short of node 12: the page gives every move,
+        // and the box's text only as the box's.
+        QTest::newRow("bounce: moves, not the cut pass ends")
+            << "2,1=10;\n1,2=5;\n2,12=1;"
+            << "bounce.dey"
+            << QStringList{"Жадный обход («Выполнить»): (1 2)×667 12, стоимость 9996 (в поле "
+                           "результата: 1 2 1 2 1 2 1 2 1 2…)"}
+            << QStringList{"Минимальн"} << 1;
     }
 
     void readsBackAsWritten()
