@@ -5,6 +5,10 @@
 #include "ui/graph_view.h"
 #include "ui/step_window.h"
 
+#include <cmath>
+
+#include <cmath>
+
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -69,13 +73,21 @@ private slots:
         keep(QTest::currentDataTag());
         QVERIFY2(faults().isEmpty(),
                  qPrintable(view()->picture().layout.arrangement + ": " + faults()));
-        // The picture reads the way the walk goes: node 1 left of node 12, or above it.
-        const NodeShape* start = view()->pictureGeometry().node(1);
-        const NodeShape* goal = view()->pictureGeometry().node(12);
-        if (start && goal)
-            qInfo("%s: %s, 1 at (%.0f, %.0f), 12 at (%.0f, %.0f)", QTest::currentDataTag(),
-                  qPrintable(view()->picture().layout.arrangement), start->centre.x(),
-                  start->centre.y(), goal->centre.x(), goal->centre.y());
+        // The picture reads the way the walk goes: node 1 left of node 12, or above it
+        // where the two share a column. Every graph here has such a readable arrangement.
+        const PictureGeometry geometry = view()->pictureGeometry();
+        const NodeShape* start = geometry.node(1);
+        const NodeShape* goal = geometry.node(12);
+        QVERIFY(start && goal);
+        const qreal across = goal->centre.x() - start->centre.x();
+        const qreal down = goal->centre.y() - start->centre.y();
+        QVERIFY2(across > start->radius || (std::abs(across) <= start->radius && down > 0),
+                 qPrintable(view()->picture().layout.arrangement +
+                            QStringLiteral(": 1 at %1, %2; 12 at %3, %4")
+                                .arg(start->centre.x())
+                                .arg(start->centre.y())
+                                .arg(goal->centre.x())
+                                .arg(goal->centre.y())));
     }
 
     // The legend gives the walk's real route, every move, repeats written once, never
