@@ -1,5 +1,6 @@
 #include "graph_view.h"
 
+#include "graph_view_accessible.h"
 #include "layout_process.h"
 #include "picture_export.h"
 #include "platform/application.h"
@@ -30,6 +31,8 @@ GraphView::GraphView(QWidget* parent)
     : QWidget(parent), layoutProcess_(new LayoutProcess(this)), menu_(new QMenu(this)),
       saveDialog_(new platform::SaveDialog(this))
 {
+    // Before anything asks for the picture's accessible interface, which is made once.
+    GraphViewAccessible::installFactory();
     setAccessibleName(QStringLiteral("Граф"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Takes the focus (last in the window's tab order) so that its context menu can be
@@ -190,6 +193,11 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
     if (sameLines && noNotes && placed->frame == shown_.drawingFrame(rect()))
         geometry_ = *placed;
     setAccessibleDescription(shown_.description());
+    // Its nodes and edges, which screen readers walk, may all have changed.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&changed);
+    }
     QWidget::update();
     emit pictureShown();
 }

@@ -159,7 +159,8 @@ class WindowEndToEnd(unittest.TestCase):
         edges, _ = self.boxes()
         x, y, width, height = self.program.extents(edges)
         for line, expected in ((0, "Ветвь 1 → 2, вес 7"), (1, "Неполная ветвь: конечный узел 2")):
-            self.program.xdotool("mousemove", "--sync", str(x + 20), str(y + 8 + 13 * line))
+            # Past the line numbers, on the line's text.
+            self.program.xdotool("mousemove", "--sync", str(x + 45), str(y + 8 + 13 * line))
             tip = wait_for(f"the tool tip over line {line + 1}",
                            lambda: next((t for t in self.program.controls("tool tip")
                                          if t.name.startswith(expected)), None))
@@ -248,6 +249,22 @@ class WindowEndToEnd(unittest.TestCase):
             content = svg.read()
         self.assertIn("<svg", content)
         self.assertIn(shortest, content)
+
+    def test_nodes_and_edges_are_found_through_the_accessibility_tree(self):
+        self.type_edge_list(TEN_EDGES)
+        picture = self.program.control(None, "Граф")
+        wait_for("the picture of the typed list", lambda: "ветвей: 10" in picture.description)
+        self.execute()
+        wait_for("the walk on the picture", lambda: "Пройденный путь" in picture.description)
+        names = [picture.getChildAtIndex(i).name for i in range(picture.childCount)]
+        self.assertEqual(names[:7], [f"Узел {n}" for n in (1, 2, 3, 4, 5, 6, 12)])
+        self.assertIn("Ветвь 5 → 12, вес 9, строка 9", names)
+        x, y, width, height = self.program.extents(picture)
+        node = self.program.control(None, "Узел 3", root=picture)
+        nx, ny, nw, nh = self.program.extents(node)
+        self.assertTrue(x <= nx and nx + nw <= x + width and y <= ny and ny + nh <= y + height)
+        self.assertEqual(self.program.control(None, "Узел 2", root=picture).description,
+                         "закрашен")
 
 
 class StartWithFile(WindowEndToEnd):

@@ -7,6 +7,7 @@
 #include "ui/picture_export.h"
 #include "ui/step_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -388,6 +389,49 @@ private slots:
 
     // Sharp when pasted into a document: the bitmap at twice the screen's pixels at least,
     // and the same picture as SVG beside it.
+    // A screen reader walks the graph: a child per node and per edge, named, placed where
+    // they are drawn, and saying what the walk did with them.
+    void nodesAndEdgesAreAccessible()
+    {
+        QVERIFY(typeEdgeList(lines({"1,2=7;", "1,3=9;", "2,12=5;", "2,2=1;"})));
+        execute();
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(view());
+        QVERIFY(picture);
+        QCOMPARE(picture->childCount(), 4 + 4);
+        QStringList names;
+        QMap<QString, QAccessibleInterface*> byName;
+        for (int i = 0; i < picture->childCount(); ++i) {
+            QAccessibleInterface* item = picture->child(i);
+            QVERIFY(item && item->isValid());
+            QCOMPARE(picture->indexOfChild(item), i);
+            QCOMPARE(item->parent(), picture);
+            names << item->text(QAccessible::Name);
+            byName[names.back()] = item;
+            QVERIFY2(picture->rect().contains(item->rect()), qPrintable(names.back()));
+        }
+        QCOMPARE(names,
+                 QStringList({"Узел 1", "Узел 2", "Узел 3", "Узел 12",
+                              "Ветвь 1 → 2, вес 7, строка 1", "Ветвь 1 → 3, вес 9, строка 2",
+                              "Ветвь 2 → 12, вес 5, строка 3", "Ветвь 2 → 2, вес 1, строка 4"}));
+        const QPoint drawn = view()->mapToGlobal(view()->nodeRect(2).center().toPoint());
+        QVERIFY((byName["Узел 2"]->rect().center() - drawn).manhattanLength() <= 2);
+        QCOMPARE(byName["Ветвь 1 → 2, вес 7, строка 1"]->text(QAccessible::Description),
+                 QStringLiteral("пройдена, на кратчайшем пути"));
+        QCOMPARE(byName["Ветвь 1 → 3, вес 9, строка 2"]->text(QAccessible::Description), QString());
+        QCOMPARE(byName["Узел 3"]->text(QAccessible::Description), QString());
+        QCOMPARE(byName["Узел 2"]->text(QAccessible::Description), QStringLiteral("закрашен"));
+        QCOMPARE(picture->childAt(byName["Узел 12"]->rect().center().x(),
+                                  byName["Узел 12"]->rect().center().y()),
+                 byName["Узел 12"]);
+
+        // A shorter list: the children that went are no longer offered.
+        QVERIFY(typeEdgeList(lines({"1,12=5;"})));
+        QCOMPARE(picture->childCount(), 3);
+        QCOMPARE(picture->child(2)->text(QAccessible::Name),
+                 QStringLiteral("Ветвь 1 → 12, вес 5, строка 1"));
+        QVERIFY(!picture->child(3));
+    }
+
     void copyPutsThePictureOnTheClipboard_data()
     {
         QTest::addColumn<QString>("edges");

@@ -1,0 +1,212 @@
+#include "graph_view_accessible.h"
+
+#include "graph_view.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// The nodes first, then the edges, in the picture's own order.
+class PictureItemAccessible : public QAccessibleInterface
+{
+public:
+    PictureItemAccessible(GraphView* view, int index) : view_(view), index_(index) {}
+
+    bool isValid() const override { return view_ && index_ < itemCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !isValid();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return {};
+        if (kind == QAccessible::Name)
+            return isNode() ? nodeName() : edgeName();
+        if (kind == QAccessible::Description)
+            return isNode() ? nodeState() : edgeState();
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        QRectF area;
+        if (isNode()) {
+            area = view_->nodeRect(picture().graph.nodes[static_cast<std::size_t>(index_)]);
+        } else {
+            const PictureGeometry geometry = view_->pictureGeometry();
+            const std::size_t edge = edgeIndex();
+            if (edge < geometry.edges.size()) {
+                const EdgeShape& shape = geometry.edges[edge];
+                area = shape.line.boundingRect().united(QRectF(shape.tip, QSizeF(1, 1)));
+            }
+        }
+        return area.translated(view_->mapToGlobal(QPoint(0, 0))).toAlignedRect();
+    }
+
+private:
+    const Picture& picture() const { return view_->picture(); }
+    int nodeCount() const { return static_cast<int>(picture().graph.nodes.size()); }
+    int itemCount() const { return nodeCount() + static_cast<int>(picture().graph.edges.size()); }
+    bool isNode() const { return index_ < nodeCount(); }
+    std::size_t edgeIndex() const { return static_cast<std::size_t>(index_ - nodeCount()); }
+
+    QString nodeName() const
+    {
+        return QStringLiteral("Узел %1").arg(
+            picture().graph.nodes[static_cast<std::size_t>(index_)]);
+    }
+
+    QString nodeState() const
+    {
+        const std::int32_t number = picture().graph.nodes[static_cast<std::size_t>(index_)];
+        const NodeMark mark = picture().overlay.node(number);
+        QStringList words;
+        if (!route::IsNode(number))
+            words << QStringLiteral("вне графа");
+        if (!mark.note.isEmpty())
+            words << QStringLiteral("метка ") + mark.note;
+        if (mark.filled)
+            words << QStringLiteral("закрашен");
+        if (mark.ringed)
+            words << QStringLiteral("обведён");
+        const auto& cycle = picture().marks.cycleNodes;
+        if (std::find(cycle.begin(), cycle.end(), number) != cycle.end())
+            words << QStringLiteral("на цикле отрицательной стоимости");
+        return words.join(QStringLiteral(", "));
+    }
+
+    QString edgeName() const
+    {
+        const route::GraphEdge& edge = picture().graph.edges[edgeIndex()];
+        return QStringLiteral("Ветвь %1 → %2, вес %3, строка %4")
+            .arg(edge.source)
+            .arg(edge.target)
+            .arg(edge.weight)
+            .arg(edge.slot + 1);
+    }
+
+    QString edgeState() const
+    {
+        const std::size_t i = edgeIndex();
+        const EdgeMark mark = picture().overlay.edge(i);
+        QStringList words;
+        switch (mark.look) {
+        case EdgeLook::Walked:
+            words << QStringLiteral("пройдена");
+            break;
+        case EdgeLook::Examined:
+            words << QStringLiteral("просмотрена");
+            break;
+        case EdgeLook::Improved:
+            words << QStringLiteral("понизила метку");
+            break;
+        case EdgeLook::Unimproved:
+            words << QStringLiteral("не понизила метку");
+            break;
+        case EdgeLook::Plain:
+            break;
+        }
+        if (!mark.badge.isEmpty())
+            words << mark.badge;
+        const ShortestPathMarks& marks = picture().marks;
+        if (i < marks.onPath.size() && marks.onPath[i])
+            words << QStringLiteral("на кратчайшем пути");
+        if (i < marks.onCycle.size() && marks.onCycle[i])
+            words << QStringLiteral("на цикле отрицательной стоимости");
+        return words.join(QStringLiteral(", "));
+    }
+
+    QPointer<GraphView> view_;
+    int index_;
+};
+
+QAccessibleInterface* pictureFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("GraphView") && object && object->isWidgetType())
+        return new GraphViewAccessible(static_cast<GraphView*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+GraphViewAccessible::GraphViewAccessible(GraphView* view)
+    : QAccessibleWidget(view, QAccessible::Graphic)
+{
+}
+
+GraphViewAccessible::~GraphViewAccessible()
+{
+    for (const QAccessible::Id id : children_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+void GraphViewAccessible::installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+GraphView* GraphViewAccessible::view() const
+{
+    return static_cast<GraphView*>(widget());
+}
+
+int GraphViewAccessible::childCount() const
+{
+    const Picture& picture = view()->picture();
+    return static_cast<int>(picture.graph.nodes.size() + picture.graph.edges.size());
+}
+
+QAccessibleInterface* GraphViewAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    while (static_cast<int>(children_.size()) <= index) {
+        auto* item = new PictureItemAccessible(view(), static_cast<int>(children_.size()));
+        children_.push_back(QAccessible::registerAccessibleInterface(item));
+    }
+    return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
+}
+
+int GraphViewAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (QAccessible::accessibleInterface(children_[i]) == child)
+            return static_cast<int>(i) < childCount() ? static_cast<int>(i) : -1;
+    }
+    return -1;
+}
+
+QAccessibleInterface* GraphViewAccessible::childAt(int x, int y) const
+{
+    for (int i = 0; i < childCount(); ++i) {
+        QAccessibleInterface* item = child(i);
+        if (item && item->rect().contains(x, y))
+            return item;
+    }
+    return nullptr;
+}
