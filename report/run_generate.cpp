@@ -4,12 +4,13 @@
 
 #include "platform/application.h"
 #include "platform/text_file.h"
+#include "ui/exercise_pdf.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <functional>
@@ -48,6 +49,10 @@ std::vector<Output> outputsOf(const QDir& folder, const std::vector<route::Varia
     }
     outputs.push_back({folder.filePath(QStringLiteral("key.tsv")),
                        [&variants] { return answerKeyTsv(variants); }});
+    outputs.push_back({folder.filePath(QStringLiteral("sheets.pdf")),
+                       [&variants] { return ExerciseSheetsPdf(variants); }});
+    outputs.push_back({folder.filePath(QStringLiteral("key.pdf")),
+                       [&variants] { return AnswerKeyPdf(variants); }});
     return outputs;
 }
 
@@ -68,7 +73,10 @@ std::uint64_t chooseSeed()
 
 int runGenerate(int& argc, char** argv, const std::string& program, const GenerateRequest& request)
 {
-    const QCoreApplication application(argc, argv);
+    // The printed pages need fonts, and fonts a GUI application: on Qt's offscreen
+    // platform, so that no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
     const std::uint64_t seed = request.seed ? *request.seed : chooseSeed();
     if (!request.seed) {
         const std::string line = "Зерно набора: " + std::to_string(seed) + "\n";

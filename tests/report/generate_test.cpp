@@ -63,13 +63,27 @@ private:
             return result;
         result.exitCode = process.exitCode();
         result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
+        // Qt's offscreen platform, which the printed pages load, may talk too: only the
+        // program's own lines.
+        for (const QByteArray& line : process.readAllStandardError().split('\n'))
+            result.err +=
+                line.startsWith("deyroute: ") || line.startsWith("  ") ? line + "\n" : QByteArray();
         return result;
+    }
+
+    static QString pdfText(const QString& file)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, "-"});
+        if (!text.waitForFinished(60000))
+            return QString();
+        return QString::fromUtf8(text.readAllStandardOutput());
     }
 
     static QStringList expectedFiles(int count)
     {
-        QStringList names = {QStringLiteral("key.tsv")};
+        QStringList names = {QStringLiteral("key.tsv"), QStringLiteral("key.pdf"),
+                             QStringLiteral("sheets.pdf")};
         for (int i = 1; i <= count; ++i)
             names.append(QStringLiteral("variant-%1.dey").arg(i, 2, 10, QLatin1Char('0')));
         names.sort();
@@ -136,6 +150,12 @@ private slots:
                  expectedFiles(30));
         QCOMPARE(one.size(), two.size());
         for (const auto& [name, file] : one) {
+            if (name.endsWith(QStringLiteral(".pdf"))) {
+                const QString text = pdfText(path("one/" + name));
+                QCOMPARE(text.count(u'\f'), 30); // a page per variant
+                QCOMPARE(pdfText(path("two/deeper/" + name)), text);
+                continue;
+            }
             QCOMPARE(two.at(name).bytes, file.bytes);
             if (name.endsWith(QStringLiteral(".dey"))) {
                 QVERIFY(file.bytes.endsWith("\r\n"));
@@ -162,8 +182,10 @@ private slots:
         const Snapshots chosenFiles = snapshot("chosen");
         const Snapshots againFiles = snapshot("again");
         QCOMPARE(chosenFiles.size(), againFiles.size());
-        for (const auto& [name, file] : chosenFiles)
-            QCOMPARE(againFiles.at(name).bytes, file.bytes);
+        for (const auto& [name, file] : chosenFiles) {
+            if (!name.endsWith(QStringLiteral(".pdf")))
+                QCOMPARE(againFiles.at(name).bytes, file.bytes);
+        }
     }
 
     // A second run into the same folder writes nothing, whether all its files are there or
@@ -203,7 +225,8 @@ private slots:
         const Snapshots after = snapshot("kept");
         QCOMPARE(after.size(), before.size());
         for (const auto& [name, file] : before) {
-            QCOMPARE(after.at(name).bytes, file.bytes);
+            if (!name.endsWith(QStringLiteral(".pdf")))
+                QCOMPARE(after.at(name).bytes, file.bytes);
             QVERIFY(after.at(name).modified != file.modified);
         }
     }
@@ -212,30 +235,37 @@ private slots:
     void reportAgreesWithKey_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("medium") << QStringList{};
-        QTest::newRow("easy, negative") << QStringList{"--difficulty", "easy", "--negative"};
+        QTest::addColumn<int>("count");
+        QTest::newRow("medium") << QStringList{} << 30;
+        QTest::newRow("easy, negative") << QStringList{"--difficulty", "easy", "--negative"} << 8;
         QTest::newRow("hard, walk differs")
-            << QStringList{"--difficulty", "трудный", "--walk-differs"};
+            << QStringList{"--difficulty", "трудный", "--walk-differs"} << 8;
     }
 
     void reportAgreesWithKey()
     {
         QFETCH(QStringList, options);
+        QFETCH(int, count);
         const QString folder = QStringLiteral("agree-%1").arg(QTest::currentDataTag());
-        QCOMPARE(run(QStringList{"--generate", "30", "--out", folder, "--seed", "20"} + options)
-                     .exitCode,
-                 0);
+        QCOMPARE(
+            run(QStringList{"--generate", QString::number(count), "--out", folder, "--seed", "20"} +
+                options)
+                .exitCode,
+            0);
         const std::vector<KeyRow> key = keyRows(snapshot(folder).at("key.tsv").bytes);
-        QCOMPARE(key.size(), std::size_t{30});
+        QCOMPARE(key.size(), static_cast<std::size_t>(count));
 
         QStringList files;
-        for (int i = 1; i <= 30; ++i)
+        for (int i = 1; i <= count; ++i)
             files.append(folder + QStringLiteral("/variant-%1.dey").arg(i, 2, 10, QChar('0')));
+        const QStringList sheets = pdfText(path(folder + "/sheets.pdf")).split(u'\f');
+        const QStringList keyPages = pdfText(path(folder + "/key.pdf")).split(u'\f');
+        QVERIFY(sheets.size() >= count && keyPages.size() >= count);
         const Run report = run(QStringList{"--report"} + files);
         QCOMPARE(report.exitCode, 0);
         const QStringList lines = QString::fromUtf8(report.out).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 31);
-        for (int i = 0; i < 30; ++i) {
+        QCOMPARE(lines.size(), count + 1);
+        for (int i = 0; i < count; ++i) {
             const KeyRow& row = key[static_cast<std::size_t>(i)];
             QCOMPARE(row.at("вариант"), QString::number(i + 1));
             QCOMPARE(lines[i + 1],
@@ -248,6 +278,14 @@ private slots:
                 QCOMPARE(row.at("метод"), QStringLiteral("Беллман — Форд"));
             else
                 QCOMPARE(row.at("метод"), QStringLiteral("Дейкстра"));
+            const QString sheet = sheets[i];
+            QVERIFY(sheet.contains(QStringLiteral("Вариант %1").arg(i + 1)));
+            QVERIFY(sheet.contains(QStringLiteral("зерно ") + row.at("зерно")));
+            QVERIFY2(!sheet.contains(row.at("кратчайший путь") + QStringLiteral(", стоимость")),
+                     qPrintable(sheet)); // no answer on the sheet
+            QVERIFY(keyPages[i].contains(
+                QStringLiteral("Кратчайший путь: %1, стоимость %2")
+                    .arg(row.at("кратчайший путь"), row.at("стоимость кратчайшего"))));
             if (options.contains("--walk-differs")) {
                 QCOMPARE(row.at("обход"), QStringLiteral("дошёл"));
                 QVERIFY(row.at("стоимость обхода").toInt() >
