@@ -134,6 +134,16 @@ private:
 private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
 
+    void helpNamesIt()
+    {
+        const Run help = run({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains("--generate N --out ПАПКА"));
+        for (const char* option : {"-g, --generate", "--seed", "--difficulty", "--negative",
+                                   "--walk-differs", "--force"})
+            QVERIFY2(help.out.contains(option), option);
+    }
+
     // The same arguments give the same files, whichever folder they go to; the variants are
     // saved as Save writes them.
     void sameSeedSameFiles()
