@@ -47,6 +47,20 @@ bool sumEqualsLabel(const ShortestPathTrace& trace)
     return false;
 }
 
+// A sum larger than the temporary label it meets, which stays: the comparison students
+// get wrong. A node already permanent is no comparison, nor is a line Bellman-Ford looks
+// at again with nothing changed before it.
+bool labelKeptAgainstDearerSum(const ShortestPathTrace& trace)
+{
+    for (const TraceStep& step : trace.steps) {
+        for (const Relaxation& r : step.relaxations) {
+            if (r.before.reached && r.candidate > r.before.distance && !step.permanent[r.target])
+                return true;
+        }
+    }
+    return false;
+}
+
 // The cheapest ways from 1 to 12 over simple paths, counted: more than one cheapest means
 // two right answers.
 void countCheapest(const TEdgeTable& edges, std::int32_t node, std::int64_t cost,
@@ -145,6 +159,8 @@ std::string FindVariantFault(const TEdgeTable& edges, const ShortestPathTrace& t
     if (measures.improvements < range.minImprovements || measures.lowered < range.minLowered ||
         measures.nonImproving < range.minNonImproving)
         return "too easy for the difficulty";
+    if (!labelKeptAgainstDearerSum(trace))
+        return "no label kept against a dearer sum";
     if (sumEqualsLabel(trace) || (!bellmanFord && smallestLabelTied(trace)))
         return "a tie in the table";
     if (!trace.result.otherNodes.empty() || !cheapestUnique(edges))

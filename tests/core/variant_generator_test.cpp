@@ -97,6 +97,7 @@ struct HandTable
     int improvements = 0;
     int lowered = 0;
     int nonImproving = 0;
+    int keptAgainstDearer = 0; // a temporary label kept against a larger sum
 };
 
 struct Labels
@@ -107,10 +108,13 @@ struct Labels
     std::array<bool, Nodes + 1> hasLine{};
 };
 
-void compare(const TEdgeTable& edges, std::size_t k, Labels& l, HandTable& table)
+void compare(const TEdgeTable& edges, std::size_t k, Labels& l, HandTable& table,
+             bool targetPermanent)
 {
     const TEdge& e = edges[k];
     const std::int64_t sum = l.d[e.Source] + e.Weight;
+    if (l.set[e.Target] && sum > l.d[e.Target] && !targetPermanent)
+        ++table.keptAgainstDearer;
     if (l.set[e.Target] && sum == l.d[e.Target] && !(l.hasLine[e.Target] && l.line[e.Target] == k))
         table.tie = true;
     if (!l.set[e.Target] || sum < l.d[e.Target]) {
@@ -151,7 +155,7 @@ HandTable dijkstraByHand(const TEdgeTable& edges)
             return table;
         for (std::size_t k = 0; k < edges.size(); ++k) {
             if (edges[k].Source == v && edges[k].Target != 0)
-                compare(edges, k, l, table);
+                compare(edges, k, l, table, done[edges[k].Target]);
         }
     }
 }
@@ -166,7 +170,7 @@ HandTable bellmanFordByHand(const TEdgeTable& edges)
         const int before = table.improvements;
         for (std::size_t k = 0; k < edges.size(); ++k) {
             if (edges[k].Source != 0 && l.set[edges[k].Source])
-                compare(edges, k, l, table);
+                compare(edges, k, l, table, false);
         }
         ++table.rows;
         if (table.improvements == before)
@@ -254,6 +258,7 @@ TEST_P(EveryVariant, KeepsItsPromises)
         EXPECT_GE(table.improvements, range.minImprovements);
         EXPECT_GE(table.lowered, std::max(1, range.minLowered));
         EXPECT_GE(table.nonImproving, std::max(1, range.minNonImproving));
+        EXPECT_GE(table.keptAgainstDearer, 1);
 
         // The walk ends, and where asked arrives dearer than the cheapest.
         const auto plain = route::testing::WalkRoutePlain(edges, 10000);
