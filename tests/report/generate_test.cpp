@@ -241,6 +241,18 @@ private slots:
         }
     }
 
+    // A folder that cannot be made (a file stands in its way) is said, and nothing written.
+    void folderThatCannotBeMade()
+    {
+        QFile blocker(path("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const Run made = run({"--generate", "2", "--out", "blocker/set", "--seed", "3"});
+        QCOMPARE(made.exitCode, 1);
+        QCOMPARE(made.err, QByteArray("deyroute: не удалось создать папку «blocker/set»\n"));
+        QCOMPARE(QFileInfo(path("blocker")).size(), 0);
+    }
+
     // The report on the written files says what the key says, variant by variant.
     void reportAgreesWithKey_data()
     {
