@@ -38,9 +38,11 @@ run: build
 bench: build
 	build/default/bench/route_bench $(BENCH_ARGS)
 	build/default/bench/dijkstra_bench $(BENCH_ARGS)
+	build/default/bench/generate_bench $(BENCH_ARGS)
 	build/default/bench/picture_bench $(BENCH_ARGS)
 	/usr/bin/python3 bench/startup.py build/default/deyroute build/default/bench/window_floor
 	/usr/bin/python3 bench/report.py build/default/deyroute
+	/usr/bin/python3 bench/generate.py build/default/deyroute
 
 fuzz: deps
 	cmake --preset fuzz

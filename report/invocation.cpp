@@ -2,6 +2,8 @@
 
 #include "platform/command_line.h"
 
+#include <stdexcept>
+
 namespace report {
 namespace {
 
@@ -20,14 +22,48 @@ Invocation unknownOption(const std::string& argument)
     return usageError("неверный параметр — «" + argument.substr(1) + "»");
 }
 
+// A wrong value is a usage error, said at once; `invocation.error` carries it out.
+bool takeGenerateOptionOrFail(const std::vector<std::string>& arguments, std::size_t& i,
+                              Invocation& invocation, bool& generate)
+{
+    try {
+        return takeGenerateOption(arguments, i, invocation.generate, generate);
+    } catch (const std::invalid_argument& error) {
+        invocation.error = error.what();
+        return false;
+    }
+}
+
+// The generator writes files of its own and reads none: the report's options, files and
+// Qt's options make no sense with it.
+Invocation generateInvocation(Invocation invocation, bool report, const std::string& needsReport,
+                              const std::string& needsWindow)
+{
+    if (report)
+        return usageError("параметры «--generate» и «--report» несовместимы");
+    for (const std::string& other : {needsReport, needsWindow}) {
+        if (!other.empty())
+            return usageError("параметр «" + other + "» недопустим вместе с «--generate»");
+    }
+    if (!invocation.files.empty())
+        return usageError("лишний аргумент «" + invocation.files.front() +
+                          "»: «--generate» не читает файлов");
+    if (invocation.generate.folder.empty())
+        return usageError("для «--generate» нужна папка: --out ПАПКА");
+    invocation.action = Invocation::Action::Generate;
+    return invocation;
+}
+
 } // namespace
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments)
 {
     Invocation invocation;
     bool report = false;
-    std::string needsReport; // the first option that makes sense only with the report
-    std::string needsWindow; // the first of Qt's options, which make sense only without it
+    bool generate = false;
+    std::string needsGenerate; // the first of the generator's options
+    std::string needsReport;   // the first option that makes sense only with the report
+    std::string needsWindow;   // the first of Qt's options, which make sense only without it
     bool optionsEnded = false;
     // By index, so that an option can take the argument after it as its value.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -55,6 +91,12 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
             (argument == "--pdf" ? invocation.pdfFolder : invocation.picturesFolder) =
                 arguments[++i];
             needsReport = needsReport.empty() ? argument : needsReport;
+        } else if (const std::size_t at = i;
+                   takeGenerateOptionOrFail(arguments, i, invocation, generate)) {
+            if (arguments[at] != "--generate" && arguments[at] != "-g")
+                needsGenerate = needsGenerate.empty() ? arguments[at] : needsGenerate;
+        } else if (!invocation.error.empty()) {
+            return usageError(invocation.error);
         } else if (const platform::QtOption qt = platform::qtOption(argument);
                    qt != platform::QtOption::None) {
             invocation.qtArguments.push_back(argument);
@@ -68,6 +110,10 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
             return unknownOption(argument);
         }
     }
+    if (generate)
+        return generateInvocation(invocation, report, needsReport, needsWindow);
+    if (!needsGenerate.empty())
+        return usageError("параметр «" + needsGenerate + "» допустим только вместе с «--generate»");
     if (!report) {
         if (!needsReport.empty())
             return usageError("параметр «" + needsReport + "» допустим только вместе с «--report»");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generate_request.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ struct Invocation
     enum class Action {
         OpenWindow, // the window, with the first of `files`, if any
         Report,     // the report on `files`, no window
+        Generate,   // a set of exercises as `generate` asks, no window
         Help,
         Version,
         UsageError, // `error` says what is wrong
@@ -21,6 +24,7 @@ struct Invocation
     bool csv = false;
     std::string picturesFolder; // --pictures: each file's picture as an SVG there
     std::string pdfFolder;      // --pdf: each file's report as a PDF there
+    GenerateRequest generate;
     std::string error;
 };
 

@@ -64,7 +64,15 @@ ReportRow reportEdgeListFile(const QString& file)
         row.fileRead = false;
         return row;
     }
-    row.lines = edgeListLines(text);
+    ReportRow computed = reportEdgeList(edgeListLines(text));
+    computed.file = file;
+    return computed;
+}
+
+ReportRow reportEdgeList(const std::vector<std::string>& lines)
+{
+    ReportRow row;
+    row.lines = lines;
     addWalk(row, row.lines);
     addShortestPath(row, row.lines);
     return row;

@@ -25,4 +25,7 @@ struct ReportRow
 // file that cannot be read or an edge list that gives no route.
 ReportRow reportEdgeListFile(const QString& file);
 
+// The same for lines already read, as the answer key gives them; `file` is left empty.
+ReportRow reportEdgeList(const std::vector<std::string>& lines);
+
 } // namespace report

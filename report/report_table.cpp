@@ -37,7 +37,9 @@ QString csvField(QString field)
     return u'"' + field + u'"';
 }
 
-QByteArray line(const QStringList& fields, TableFormat format)
+} // namespace
+
+QByteArray tableLine(const QStringList& fields, TableFormat format)
 {
     QStringList written;
     for (const QString& field : fields)
@@ -47,17 +49,15 @@ QByteArray line(const QStringList& fields, TableFormat format)
     return (written.join(u'\t') + u'\n').toUtf8();
 }
 
-} // namespace
-
 QByteArray reportHeader(TableFormat format)
 {
-    return line(Header, format);
+    return tableLine(Header, format);
 }
 
 QByteArray reportLine(const ReportRow& row, TableFormat format)
 {
-    return line({row.file, row.path, row.cost, row.walk, row.shortestPath, row.shortestCost},
-                format);
+    return tableLine({row.file, row.path, row.cost, row.walk, row.shortestPath, row.shortestCost},
+                     format);
 }
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include "report_row.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace report {
 
@@ -12,6 +13,9 @@ enum class TableFormat {
 };
 
 // The header line and the lines of rows, in UTF-8 with their line ends.
+// A line of the table in either format, its fields escaped or quoted as need be.
+QByteArray tableLine(const QStringList& fields, TableFormat format);
+
 QByteArray reportHeader(TableFormat format);
 QByteArray reportLine(const ReportRow& row, TableFormat format);
 

@@ -3,6 +3,7 @@
 #include "output_names.h"
 #include "report_row.h"
 #include "report_table.h"
+#include "run_generate.h"
 #include "usage.h"
 
 #include "platform/application.h"
@@ -194,6 +195,8 @@ int runWithoutWindow(int& argc, char** argv, const Invocation& invocation)
         return UsageFailure;
     case Invocation::Action::Report:
         return writeReport(argc, argv, invocation);
+    case Invocation::Action::Generate:
+        return runGenerate(argc, argv, program, invocation.generate);
     case Invocation::Action::OpenWindow:
         break;
     }

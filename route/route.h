@@ -11,6 +11,7 @@
 #include "route_text.h"
 #include "shortest_path.h"
 #include "types.h"
+#include "variant_generator.h"
 #include "walk.h"
 #include "walk_trace.h"
 #include "walk_use.h"

@@ -20,7 +20,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
@@ -145,6 +147,8 @@ void TForm1::connectCommands()
     graphDelay_->setInterval(150);
     connect(graphDelay_, &QTimer::timeout, this, &TForm1::refreshGraph);
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        // A variant's seed names the list it made, not one changed since.
+        setWindowTitle(Caption);
         GraphView1->clearWalk();
         graphDelay_->start();
         // The pass and step tables belong to the edge list they were made from.
@@ -157,6 +161,27 @@ void TForm1::connectCommands()
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
     platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
     platform::onCommand(GraphView1, &GraphView::reportRequested, this, &TForm1::saveReport);
+    platform::onCommand(GraphView1, &GraphView::newVariantRequested, this,
+                        &TForm1::newRandomVariant);
+}
+
+void TForm1::newVariant(std::uint64_t seed)
+{
+    const route::Variant variant = route::GenerateVariant(seed, route::VariantOptions{});
+    QStringList lines;
+    for (const std::string& line : variant.lines)
+        lines.append(QString::fromStdString(line));
+    QTextCursor cursor(Memo1->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(lines.join(u'\n'));
+    cursor.endEditBlock();
+    setWindowTitle(Caption + QStringLiteral(" — вариант %1").arg(seed));
+}
+
+void TForm1::newRandomVariant()
+{
+    newVariant(QRandomGenerator::global()->bounded(100000, 1000000));
 }
 
 void TForm1::showPassTable()

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ public:
     StepWindow* stepWindow() const;
     // The edge list, its picture, results and tables on an A4 page, as a PDF file.
     void saveReport();
+    // An exercise in place of the edge list, as one edit that Undo takes back, its seed in
+    // the caption until the list is next changed, so that a teacher can name it.
+    void newVariant(std::uint64_t seed);
+    // The same with a seed of six digits chosen at random.
+    void newRandomVariant();
 
     // Opens an edge list file as Open does, without the dialog.
     void openEdgeListFile(const QString& path);

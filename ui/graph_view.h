@@ -71,6 +71,8 @@ signals:
     void stepTableRequested();
     // "Сохранить отчёт…" in the context menu: the window knows the list and its file.
     void reportRequested();
+    // "Новый вариант" in the context menu: an exercise in place of the edge list.
+    void newVariantRequested();
     // The drawing changed: a layout arrived or a highlight came or went.
     void pictureShown();
 

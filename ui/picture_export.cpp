@@ -39,6 +39,30 @@ PictureOverlay WalkOverlayOf(const route::EdgeListGraph& graph)
                        verdict.cost, QString::fromStdString(verdict.pathText));
 }
 
+namespace {
+
+// Lays the picture out as it is marked: waiting for Graphviz, or without it where it fails.
+void layOut(Picture& picture)
+{
+    const QRectF area(QPointF(0, 0), PictureSize);
+    const LayoutRequest request = picture.layoutRequest();
+    if (picture.graph.edges.empty()) {
+        picture.layout = PlaceWithoutGraphviz(request);
+        return;
+    }
+    const LayoutOutcome outcome =
+        LayoutProcess::layOut({request, picture.labels(), picture.lineWidths(),
+                               picture.drawingFrame(area), picture.font});
+    if (outcome.laidOut()) {
+        picture.layout = outcome.layouts[outcome.chosen];
+    } else {
+        picture.layout = PlaceWithoutGraphviz(request);
+        picture.layoutFailure = LayoutFailureSentence(outcome.failures);
+    }
+}
+
+} // namespace
+
 Picture PictureOfEdgeList(const std::vector<std::string>& lines)
 {
     Picture picture;
@@ -52,21 +76,16 @@ Picture PictureOfEdgeList(const std::vector<std::string>& lines)
         picture.overlay = WalkOverlayOf(picture.graph);
     } catch (const route::ConversionError&) {
     }
-    const QRectF area(QPointF(0, 0), PictureSize);
-    const LayoutRequest request = picture.layoutRequest();
-    if (picture.graph.edges.empty()) {
-        picture.layout = PlaceWithoutGraphviz(request);
-        return picture;
-    }
-    const LayoutOutcome outcome =
-        LayoutProcess::layOut({request, picture.labels(), picture.lineWidths(),
-                               picture.drawingFrame(area), picture.font});
-    if (outcome.laidOut()) {
-        picture.layout = outcome.layouts[outcome.chosen];
-    } else {
-        picture.layout = PlaceWithoutGraphviz(request);
-        picture.layoutFailure = LayoutFailureSentence(outcome.failures);
-    }
+    layOut(picture);
+    return picture;
+}
+
+Picture PictureWithoutAnswers(const std::vector<std::string>& lines)
+{
+    Picture picture;
+    picture.graph = route::ReadGraph(lines);
+    picture.font = WindowFont();
+    layOut(picture);
     return picture;
 }
 

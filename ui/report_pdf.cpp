@@ -1,13 +1,12 @@
 #include "report_pdf.h"
 
-#include "execute_texts.h"
 #include "picture_export.h"
 #include "report_page.h"
 #include "report_pdf_list.h"
+#include "report_pdf_parts.h"
 #include "report_pdf_tables.h"
 #include "step_window.h"
 
-#include "platform/application.h"
 #include "platform/text_file.h"
 #include "route/route.h"
 
@@ -67,38 +66,6 @@ struct ReportPlan
     std::optional<ReportTableLayout> stepLayout;
 };
 
-QString errorBoxText(const std::exception& error)
-{
-    return platform::errorBoxText(QString::fromUtf8(error.what()));
-}
-
-// The greedy walk by its own name: the window's labels call it the minimum, which it
-// need not be, and the report puts it right above the shortest path.
-// Characters of the walk's moves in words, as the picture's legend gives them.
-constexpr std::size_t WalkRouteChars = 60;
-
-QString walkSentence(const std::vector<std::string>& lines)
-{
-    const QString name = QStringLiteral("Жадный обход («Выполнить»)");
-    try {
-        const route::TEdgeTable edges = route::ReadEdgeList(lines);
-        const route::TRouteResult result = route::WalkRoute(edges);
-        // Every move, as the picture's legend writes it: the result box's 20 characters
-        // give only where each pass ended, and may be cut short of node 12.
-        const QString moves = QString::fromStdString(
-            route::RouteText(route::CountWalkUse(edges).route, WalkRouteChars));
-        QString text =
-            QStringLiteral("%1: %2, стоимость %3").arg(name, moves, executeCostText(result));
-        const QString box = executeResultText(result).trimmed();
-        if (box != moves)
-            text += QStringLiteral(" (в поле результата: %1%2)")
-                        .arg(box, result.PathText.size() >= 20 ? QStringLiteral("…") : QString());
-        return text;
-    } catch (const std::exception& error) {
-        return name + QStringLiteral(" сообщает: ") + errorBoxText(error);
-    }
-}
-
 void drawHeading(ReportPage& page, const ReportContent& content)
 {
     page.paragraph(QStringLiteral("Алгоритм Дейкстры"), ReportFont(16, true), 2);
@@ -120,24 +87,6 @@ void drawHeading(ReportPage& page, const ReportContent& content)
     page.rule();
 }
 
-// The picture as the window draws it, larger: its texts grow with it.
-qreal drawPicture(QPainter* painter, const Picture& picture, const QRectF& area)
-{
-    const qreal scale = area.width() / PictureSize.width();
-    const qreal height = PictureSize.height() * scale;
-    if (painter) {
-        painter->save();
-        painter->translate(area.topLeft());
-        painter->scale(scale, scale);
-        picture.paint(*painter, QRectF(QPointF(0, 0), PictureSize));
-        painter->restore();
-        painter->setPen(QPen(ReportRuleColour, 0.5));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(area.topLeft(), QSizeF(area.width(), height)));
-    }
-    return height;
-}
-
 void drawListAndPicture(ReportPage& page, const ReportContent& content, const Density& density)
 {
     const qreal top = page.y() + 2;
@@ -147,7 +96,7 @@ void drawListAndPicture(ReportPage& page, const ReportContent& content, const De
     const qreal width = room * density.pictureShare;
     const qreal left = ReportListWidth + ColumnGap + (room - width) / 2;
     const qreal pictureHeight =
-        drawPicture(page.painter(), content.picture, QRectF(left, top, width, 0));
+        DrawReportPicture(page.painter(), content.picture, QRectF(left, top, width, 0));
     page.advance(std::max(listHeight, pictureHeight) + 10);
 }
 
@@ -178,20 +127,6 @@ void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan
     }
 }
 
-// The step table in the largest type, down to the smallest, that keeps every label on
-// one line across the page; past that the labels are written tight.
-ReportTable fittedStepTable(const StepTableModel& model, int largest, qreal width)
-{
-    for (int size = largest; size > ReportSmallestFont; --size) {
-        ReportTable table = ReportStepTable(model, size, false);
-        if (TableNaturalWidth(table) <= width)
-            return table;
-    }
-    ReportTable table = ReportStepTable(model, ReportSmallestFont, false);
-    return TableNaturalWidth(table) <= width ? table
-                                             : ReportStepTable(model, ReportSmallestFont, true);
-}
-
 qreal measure(const QPdfWriter& writer, const ReportContent& content, const ReportPlan& plan)
 {
     ReportPage page(writer, nullptr);
@@ -213,7 +148,7 @@ ReportPlan stepsAt(const ReportContent& content, const Density& density, qreal w
 {
     ReportPlan plan{density, {}, {}, {}, {}};
     if (content.steps) {
-        plan.stepTable = fittedStepTable(*content.steps, density.tableFont, width);
+        plan.stepTable = FittedStepTable(*content.steps, density.tableFont, width);
         plan.stepLayout = LayOutTable(*plan.stepTable, width);
     }
     return plan;
@@ -284,8 +219,8 @@ ReportPlan choosePlan(const QPdfWriter& writer, const ReportContent& content)
 ReportContent contentOf(const std::vector<std::string>& lines, const QString& fileName,
                         const QDateTime& when)
 {
-    ReportContent content{lines, fileName, when, PictureOfEdgeList(lines), walkSentence(lines),
-                          {},    {}};
+    ReportContent content{
+        lines, fileName, when, PictureOfEdgeList(lines), ReportWalkSentence(lines), {}, {}};
     try {
         content.passes.emplace(route::ReadEdgeList(lines));
     } catch (const std::exception&) {

@@ -13,6 +13,7 @@ using Arguments = std::vector<std::string>;
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(route::Difficulty)
 Q_DECLARE_METATYPE(Arguments)
 
 // What each command line asks for, decided before anything of the window's is started: a
@@ -80,6 +81,56 @@ private slots:
         QTest::newRow("report with a mistyped option")
             << Arguments{"-r", "--pdfs", "out", "lab.dey"} << usage << Arguments{} << Arguments{}
             << QString("нераспознанный параметр «--pdfs»");
+        const Action generate = Action::Generate;
+        QTest::newRow("generate") << Arguments{"--generate", "30", "--out", "set"} << generate
+                                  << Arguments{} << Arguments{} << QString();
+        QTest::newRow("generate, short, every option")
+            << Arguments{"--force", "-g",   "5",          "--seed",         "18446744073709551615",
+                         "--out",   "-set", "--negative", "--walk-differs", "--difficulty",
+                         "трудный"}
+            << generate << Arguments{} << Arguments{} << QString();
+        QTest::newRow("generate without a folder")
+            << Arguments{"--generate", "30"} << usage << Arguments{} << Arguments{}
+            << QString("для «--generate» нужна папка: --out ПАПКА");
+        QTest::newRow("generate with a file")
+            << Arguments{"--generate", "3", "--out", "set", "lab.dey"} << usage << Arguments{}
+            << Arguments{} << QString("лишний аргумент «lab.dey»: «--generate» не читает файлов");
+        QTest::newRow("generate with report")
+            << Arguments{"-r", "--generate", "3", "--out", "set"} << usage << Arguments{}
+            << Arguments{} << QString("параметры «--generate» и «--report» несовместимы");
+        QTest::newRow("generate with the report's option")
+            << Arguments{"--generate", "3", "--out", "set", "--pdf", "p"} << usage << Arguments{}
+            << Arguments{} << QString("параметр «--pdf» недопустим вместе с «--generate»");
+        QTest::newRow("generate with Qt's option")
+            << Arguments{"--generate", "3", "--out", "set", "-reverse"} << usage << Arguments{}
+            << Arguments{} << QString("параметр «-reverse» недопустим вместе с «--generate»");
+        QTest::newRow("generate with a mistyped option")
+            << Arguments{"--generate", "3", "--out", "set", "--negativ"} << usage << Arguments{}
+            << Arguments{} << QString("нераспознанный параметр «--negativ»");
+        QTest::newRow("generator's option alone")
+            << Arguments{"--seed", "4", "lab.dey"} << usage << Arguments{} << Arguments{}
+            << QString("параметр «--seed» допустим только вместе с «--generate»");
+        for (const char* count : {"0", "10000", "-3", "3x", "", " 3"}) {
+            QTest::newRow(qPrintable(QString("count «%1»").arg(count)))
+                << Arguments{"--generate", count, "--out", "set"} << usage << Arguments{}
+                << Arguments{}
+                << QString("неверное число вариантов «%1»: нужно от 1 до 9999").arg(count);
+        }
+        for (const char* seed : {"18446744073709551616", "-1", "0x10", ""}) {
+            QTest::newRow(qPrintable(QString("seed «%1»").arg(seed)))
+                << Arguments{"--generate", "3", "--out", "set", "--seed", seed} << usage
+                << Arguments{} << Arguments{}
+                << QString("неверное зерно «%1»: нужно целое число от 0 до 18446744073709551615")
+                       .arg(seed);
+        }
+        QTest::newRow("unknown difficulty")
+            << Arguments{"--generate", "3", "--out", "set", "--difficulty", "сложный"} << usage
+            << Arguments{} << Arguments{}
+            << QString("неверная сложность «сложный»: допустимы лёгкий, средний, трудный (easy, "
+                       "medium, hard)");
+        QTest::newRow("count missing")
+            << Arguments{"--out", "set", "--generate"} << usage << Arguments{} << Arguments{}
+            << QString("параметру «--generate» нужно число вариантов");
         QTest::newRow("pdf without report")
             << Arguments{"--pdf", "out", "lab.dey"} << usage << Arguments{} << Arguments{}
             << QString("параметр «--pdf» допустим только вместе с «--report»");
@@ -100,6 +151,41 @@ private slots:
             QCOMPARE(invocation.files, files);
             QCOMPARE(invocation.qtArguments, qtArguments);
         }
+    }
+
+    // Every word for each difficulty, and the options reaching the request.
+    void generateRequest_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<route::Difficulty>("difficulty");
+        for (const char* word : {"лёгкий", "легкий", "easy"})
+            QTest::newRow(word) << QString(word) << route::Difficulty::Easy;
+        for (const char* word : {"средний", "medium"})
+            QTest::newRow(word) << QString(word) << route::Difficulty::Medium;
+        for (const char* word : {"трудный", "hard"})
+            QTest::newRow(word) << QString(word) << route::Difficulty::Hard;
+    }
+
+    void generateRequest()
+    {
+        QFETCH(QString, word);
+        QFETCH(route::Difficulty, difficulty);
+        const report::Invocation invocation =
+            report::parseCommandLine({"-g", "12", "--difficulty", word.toStdString(), "--out",
+                                      "set", "--seed", "0", "--walk-differs"});
+        QCOMPARE(invocation.action, Action::Generate);
+        const report::GenerateRequest& request = invocation.generate;
+        QCOMPARE(request.count, 12);
+        QCOMPARE(request.folder, std::string("set"));
+        QCOMPARE(request.seed, std::optional<std::uint64_t>(0));
+        QCOMPARE(request.options.difficulty, difficulty);
+        QVERIFY(request.options.walkDiffers);
+        QVERIFY(!request.options.negative);
+        QVERIFY(!request.force);
+        const report::Invocation plain =
+            report::parseCommandLine({"--generate", "1", "--out", "set"});
+        QCOMPARE(plain.generate.options.difficulty, route::Difficulty::Medium);
+        QVERIFY(!plain.generate.seed);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "form_test.h"
 #include "platform/application.h"
 #include "platform/line_number_gutter.h"
+#include "route/route.h"
 #include "ui/Unit1.h"
 #include "ui/graph_view.h"
 #include "ui/pass_table.h"
@@ -293,6 +294,44 @@ private slots:
         QCOMPARE(form_->Memo2->lineCount(), 1);
         QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("1 12"));
         QCOMPARE(form_->Label1->text(), CostPrefix + "4");
+    }
+
+    // «Новый вариант» in the picture's menu: the generator's list in place of what was
+    // typed, one Undo away from it, its seed in the caption while the list is the variant.
+    void newVariantIsOneUndoableEdit()
+    {
+        QTest::keyClicks(form_->Memo1, QStringLiteral("1,2=7;"));
+        QTest::keyClick(form_->Memo1, Qt::Key_Return);
+        QTest::keyClicks(form_->Memo1, QStringLiteral("2,12=5;"));
+        const QString typed = form_->Memo1->toPlainText();
+
+        form_->newVariant(482913);
+        const route::Variant variant = route::GenerateVariant(482913, route::VariantOptions{});
+        std::vector<std::string> lines;
+        for (const QString& line : form_->Memo1->toPlainText().split(u'\n'))
+            lines.push_back(line.toStdString());
+        QCOMPARE(lines, variant.lines);
+        QCOMPARE(route::ReadEdgeList(lines), variant.edges);
+        const QString first = form_->Memo1->toPlainText();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Алгоритм Дейкстры — вариант 482913"));
+
+        form_->Memo1->undo();
+        QCOMPARE(form_->Memo1->toPlainText(), typed);
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Алгоритм Дейкстры"));
+        form_->Memo1->redo();
+        QCOMPARE(form_->Memo1->toPlainText(), first);
+
+        QMenu* menu = form_->GraphView1->findChild<QMenu*>();
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.last()->text(), QStringLiteral("Новый вариант"));
+        actions.last()->trigger();
+        QVERIFY(QRegularExpression(QStringLiteral("^Алгоритм Дейкстры — вариант \\d{6}$"))
+                    .match(form_->windowTitle())
+                    .hasMatch());
+        QVERIFY(form_->Memo1->toPlainText() != typed);
+        form_->Memo1->undo();
+        QCOMPARE(form_->Memo1->toPlainText(), first); // the variant before it, again
     }
 
     void clearEmptiesOnlyTheResult()

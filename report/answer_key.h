@@ -1,0 +1,23 @@
+#pragma once
+
+#include "route/variant_generator.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace report {
+
+// A variant's file as Save writes it: its lines, each ending in CR LF, in UTF-8.
+QByteArray variantFileBytes(const route::Variant& variant);
+
+// The answer key as tab-separated text: a header, then a line per variant (numbered from
+// 1) with its seed, the shortest path and its cost, every node's final label, the walk as
+// the report gives it, and the table's measures.
+QByteArray answerKeyTsv(const std::vector<route::Variant>& variants);
+
+// "variant-07.dey": numbered with as many digits as the set's largest number, two at least.
+QString variantFileName(int number, int count);
+
+} // namespace report

@@ -1,0 +1,83 @@
+#include "generate_request.h"
+
+#include <stdexcept>
+
+namespace report {
+namespace {
+
+const std::string& valueOf(const std::vector<std::string>& arguments, std::size_t& i,
+                           const std::string& what)
+{
+    if (i + 1 == arguments.size())
+        throw std::invalid_argument("параметру «" + arguments[i] + "» нужно " + what);
+    return arguments[++i];
+}
+
+// Digits only: no sign, no spaces, nothing after, and no more than `limit`.
+std::optional<std::uint64_t> number(const std::string& text, std::uint64_t limit)
+{
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (limit - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+route::Difficulty difficultyOf(const std::string& word)
+{
+    if (word == "лёгкий" || word == "легкий" || word == "easy")
+        return route::Difficulty::Easy;
+    if (word == "средний" || word == "medium")
+        return route::Difficulty::Medium;
+    if (word == "трудный" || word == "hard")
+        return route::Difficulty::Hard;
+    throw std::invalid_argument("неверная сложность «" + word +
+                                "»: допустимы лёгкий, средний, трудный (easy, medium, hard)");
+}
+
+} // namespace
+
+bool takeGenerateOption(const std::vector<std::string>& arguments, std::size_t& i,
+                        GenerateRequest& request, bool& generate)
+{
+    const std::string& argument = arguments[i];
+    if (argument == "--generate" || argument == "-g") {
+        const std::string& count = valueOf(arguments, i, "число вариантов");
+        const auto value = number(count, MaxVariants);
+        if (!value || *value == 0)
+            throw std::invalid_argument("неверное число вариантов «" + count + "»: нужно от 1 до " +
+                                        std::to_string(MaxVariants));
+        request.count = static_cast<int>(*value);
+        generate = true;
+    } else if (argument == "--out") {
+        request.folder = valueOf(arguments, i, "ПАПКА");
+        if (request.folder.empty())
+            throw std::invalid_argument("пустое имя папки у параметра «--out»");
+    } else if (argument == "--seed") {
+        const std::string& seed = valueOf(arguments, i, "зерно");
+        request.seed = number(seed, UINT64_MAX);
+        if (!request.seed)
+            throw std::invalid_argument("неверное зерно «" + seed +
+                                        "»: нужно целое число от 0 до 18446744073709551615");
+    } else if (argument == "--difficulty") {
+        request.options.difficulty = difficultyOf(valueOf(arguments, i, "сложность"));
+    } else if (argument == "--negative") {
+        request.options.negative = true;
+    } else if (argument == "--walk-differs") {
+        request.options.walkDiffers = true;
+    } else if (argument == "--force") {
+        request.force = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace report

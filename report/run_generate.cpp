@@ -1,0 +1,126 @@
+#include "run_generate.h"
+
+#include "answer_key.h"
+
+#include "platform/application.h"
+#include "platform/text_file.h"
+#include "ui/exercise_pdf.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace report {
+namespace {
+
+constexpr int Success = 0;
+constexpr int Failure = 1;
+
+void sayError(const std::string& program, const std::string& message)
+{
+    std::fflush(stdout);
+    const std::string line = program + ": " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// A file the set writes, its bytes made only once nothing stands in the way.
+struct Output
+{
+    QString path;
+    std::function<QByteArray()> bytes;
+};
+
+std::vector<Output> outputsOf(const QDir& folder, const std::vector<route::Variant>& variants)
+{
+    std::vector<Output> outputs;
+    const int count = static_cast<int>(variants.size());
+    for (int i = 0; i < count; ++i) {
+        outputs.push_back({folder.filePath(variantFileName(i + 1, count)),
+                           [&variants, i] { return variantFileBytes(variants[i]); }});
+    }
+    outputs.push_back({folder.filePath(QStringLiteral("key.tsv")),
+                       [&variants] { return answerKeyTsv(variants); }});
+    outputs.push_back({folder.filePath(QStringLiteral("sheets.pdf")),
+                       [&variants] { return ExerciseSheetsPdf(variants); }});
+    outputs.push_back({folder.filePath(QStringLiteral("key.pdf")),
+                       [&variants] { return AnswerKeyPdf(variants); }});
+    return outputs;
+}
+
+// A link pointing nowhere is there too: saving would write through it.
+bool taken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+std::uint64_t chooseSeed()
+{
+    std::random_device device;
+    return device() % 100000000u + 1;
+}
+
+} // namespace
+
+int runGenerate(int& argc, char** argv, const std::string& program, const GenerateRequest& request)
+{
+    // The printed pages need fonts, and fonts a GUI application: on Qt's offscreen
+    // platform, so that no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    const std::uint64_t seed = request.seed ? *request.seed : chooseSeed();
+    if (!request.seed) {
+        const std::string line = "Зерно набора: " + std::to_string(seed) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+
+    std::vector<route::Variant> variants;
+    try {
+        for (const std::uint64_t variantSeed :
+             route::VariantSeeds(seed, static_cast<std::size_t>(request.count)))
+            variants.push_back(route::GenerateVariant(variantSeed, request.options));
+    } catch (const std::runtime_error& error) {
+        sayError(program, error.what());
+        return Failure;
+    }
+
+    const QDir folder(QFile::decodeName(request.folder.c_str()));
+    const std::vector<Output> outputs = outputsOf(folder, variants);
+    if (!request.force) {
+        QStringList present;
+        for (const Output& output : outputs) {
+            if (taken(output.path))
+                present.append(output.path);
+        }
+        if (!present.isEmpty()) {
+            sayError(program, "ничего не записано: эти файлы уже есть (заменить их: --force):\n  " +
+                                  present.join(QStringLiteral("\n  ")).toStdString());
+            return Failure;
+        }
+    }
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        sayError(program, "не удалось создать папку «" + request.folder + "»");
+        return Failure;
+    }
+    for (const Output& output : outputs) {
+        try {
+            platform::saveFile(output.path, output.bytes());
+        } catch (const platform::FileError& error) {
+            sayError(program,
+                     platform::errorBoxText(QString::fromUtf8(error.what())).toStdString());
+            return Failure;
+        }
+    }
+    return std::fflush(stdout) == 0 ? Success : Failure;
+}
+
+} // namespace report
