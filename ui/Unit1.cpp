@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
+#include "practice_window.h"
 #include "report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
@@ -150,10 +151,13 @@ void TForm1::connectCommands()
             passWindow_->close();
         if (stepWindow_)
             stepWindow_->close();
+        if (practiceWindow_)
+            practiceWindow_->close();
     });
     explainer_ = new EdgeListExplainer(Memo1);
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
     platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
+    platform::onCommand(GraphView1, &GraphView::practiceRequested, this, &TForm1::showPractice);
     platform::onCommand(GraphView1, &GraphView::reportRequested, this, &TForm1::saveReport);
 }
 
@@ -186,7 +190,26 @@ void TForm1::showStepTable()
         GraphView1->showOverlay(StepOverlay(graph, *trace, static_cast<std::size_t>(step)));
     });
     connect(stepWindow_, &StepWindow::stepCleared, GraphView1, &GraphView::clearOverlay);
+    platform::onCommand(stepWindow_.data(), &StepWindow::practiceRequested, this,
+                        &TForm1::showPractice);
     stepWindow_->show();
+}
+
+void TForm1::showPractice()
+{
+    if (graphDelay_->isActive())
+        refreshGraph();
+    // A field that is no number stops here as it stops Execute, in the error box.
+    route::Practice practice = route::MakePractice(route::ReadEdgeList(edgeLines()));
+    if (practiceWindow_)
+        practiceWindow_->close();
+    practiceWindow_ = new PracticeWindow(std::move(practice), this);
+    practiceWindow_->show();
+}
+
+PracticeWindow* TForm1::practiceWindow() const
+{
+    return practiceWindow_;
 }
 
 StepWindow* TForm1::stepWindow() const

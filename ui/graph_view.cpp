@@ -48,6 +48,11 @@ GraphView::GraphView(QWidget* parent)
     steps->setShortcutContext(Qt::WindowShortcut);
     addAction(steps);
     connect(steps, &QAction::triggered, this, &GraphView::stepTableRequested);
+    QAction* practice = menu_->addAction(QStringLiteral("Проверь себя…"));
+    practice->setShortcut(Qt::Key_F8);
+    practice->setShortcutContext(Qt::WindowShortcut);
+    addAction(practice);
+    connect(practice, &QAction::triggered, this, &GraphView::practiceRequested);
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
             command([this] { savePicture(); }));

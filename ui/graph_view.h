@@ -69,6 +69,8 @@ signals:
     void passTableRequested();
     // "Кратчайший путь по шагам…" in the context menu, or F7 anywhere in the window.
     void stepTableRequested();
+    // "Проверь себя…" in the context menu, or F8 anywhere in the window.
+    void practiceRequested();
     // "Сохранить отчёт…" in the context menu: the window knows the list and its file.
     void reportRequested();
     // The drawing changed: a layout arrived or a highlight came or went.

@@ -5,6 +5,8 @@
 #include "ui/graph_view.h"
 #include "ui/pass_table.h"
 #include "ui/picture_export.h"
+#include "ui/practice_model.h"
+#include "ui/practice_window.h"
 #include "ui/step_window.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTableView>
@@ -311,6 +314,27 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
         QCOMPARE(view()->picture().overlay.description, expected);
+    }
+
+    // «Проверь себя» from the picture's menu (F8) and from the step window, on the list as
+    // it stands; an edit of the list closes it as it closes the other tables.
+    void practiceOpensOnTheList()
+    {
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        QAction* practice = menuAction(QStringLiteral("Проверь себя…"));
+        QVERIFY(practice);
+        QCOMPARE(practice->shortcut(), QKeySequence(Qt::Key_F8));
+        practice->trigger();
+        QPointer<PracticeWindow> window = form_->practiceWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->model()->columnCount(), 8); // «Постоянный», nodes 1 to 6 and 12
+        window->close();
+        form_->showStepTable();
+        form_->stepWindow()->practiceButton()->click();
+        window = form_->practiceWindow();
+        QVERIFY(window && window->isVisible());
+        form_->Memo1->appendPlainText(QStringLiteral("1,12=99;"));
+        QVERIFY(!window || !window->isVisible());
     }
 
     void picturesAreSavedAsSvgOrPng_data()

@@ -1,0 +1,170 @@
+// «Проверь себя» from the keyboard alone on the ten-edge example: the seven steps typed
+// (first column, cells, Enter) for full marks; a wrong cell's ✗ with its reason in the
+// tool tip and through the accessibility tree; an entry that is no label said at once.
+#include "route/route.h"
+#include "ui/practice_model.h"
+#include "ui/practice_table.h"
+#include "ui/practice_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const std::vector<std::string> TenEdgeExample = {"1,2=7;",  "1,3=9;",  "1,6=14;", "2,3=10;",
+                                                 "2,4=15;", "3,4=11;", "3,6=2;",  "4,5=6;",
+                                                 "5,12=9;", "6,5=9;"};
+
+// What a student types in each step, cell by cell across the row from the first column,
+// the cells that take text only (node 1 and then every permanent node are locked);
+// empty where the copy from the row above stays.
+const QList<QStringList> TenEdgeSteps = {
+    {"1", "", "7/1", "9 / 1", "", "", "14 / 1", ""},
+    {"2", "", "", "22 / 2", "", "", ""},
+    {"3", "", "20 / 3", "", "11 / 3", ""},
+    {"6", "", "20 / 6", "", ""},
+    {"4", "", "", ""},
+    {"5", "", "29 / 5"},
+    {"12", ""},
+};
+
+// The columns: «Постоянный», nodes 1, 2, 3, 4, 5, 6, 12.
+constexpr int NodeFourColumn = 4;
+
+} // namespace
+
+class PracticeWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    PracticeWindow* open()
+    {
+        auto* window =
+            new PracticeWindow(route::MakePractice(route::ReadEdgeList(TenEdgeExample)), nullptr);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return nullptr;
+        return window;
+    }
+
+    static void key(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        // Enter closes the cell's editor once the key has gone through it.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Keys to whatever has the focus: the first opens the cell's editor, the rest go to it.
+    static void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+
+    static void typeRow(const QStringList& cells)
+    {
+        for (int i = 0; i < cells.size(); ++i) {
+            if (!cells[i].isEmpty())
+                type(cells[i]);
+            if (i + 1 < cells.size())
+                key(Qt::Key_Tab);
+        }
+    }
+
+private slots:
+    void sevenStepsFromTheKeyboard()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        QCOMPARE(QApplication::focusWidget(), window->table());
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 0));
+        for (int step = 0; step < TenEdgeSteps.size(); ++step) {
+            typeRow(TenEdgeSteps[step]);
+            key(Qt::Key_Return);
+            QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг %1: верно").arg(step));
+            if (step + 1 < TenEdgeSteps.size())
+                QCOMPARE(window->table()->currentIndex(), window->model()->index(step + 1, 0));
+        }
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 7 из 7 шагов · попыток: 7 · "
+                                "подсказок: 0"));
+        QVERIFY(!window->checkButton()->isEnabled());
+        delete window;
+    }
+
+    void wrongCellSaysWhy()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        typeRow(TenEdgeSteps[0]);
+        key(Qt::Key_Return);
+        typeRow({"2", "", "", "21 / 2"});
+        key(Qt::Key_Return);
+        const QString reason =
+            QStringLiteral("Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2");
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: одна ошибка — ") + reason + ".");
+        const QModelIndex cell = window->model()->index(1, NodeFourColumn);
+        QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("21 / 2  ✗"));
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), reason);
+        QCOMPARE(window->model()->index(1, 0).data(Qt::DisplayRole).toString(),
+                 QStringLiteral("2  ✓"));
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->table());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface* accessible = table->tableInterface()->cellAt(1, NodeFourColumn);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), reason);
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 1 из 7 шагов · попыток: 2 · "
+                                "подсказок: 0"));
+
+        // Mended where it stands: the focus is still in the row, the check counts again.
+        window->table()->setCurrentIndex(window->model()->index(1, NodeFourColumn));
+        type("22 / 2");
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: верно"));
+        delete window;
+    }
+
+    void noLabelIsSaidAndKept()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        typeRow({"1", "", "22 /"});
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(),
+                 QStringLiteral("Шаг 0, узел 2: После «/» нужен номер узла, откуда пришла "
+                                "метка: «22 / 2»"));
+        const QModelIndex cell = window->model()->index(0, 2);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), QStringLiteral("22 /"));
+        QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(window->model()->rowCount(), 1);
+        delete window;
+    }
+
+    void hintAndSolutionAreCounted()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        window->showStepButton()->click();
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 0: показан верный шаг"));
+        QCOMPARE(window->model()->index(0, 2).data(Qt::EditRole).toString(),
+                 QStringLiteral("7 / 1"));
+        window->solutionButton()->click();
+        QCOMPARE(window->model()->rowCount(), 7);
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 0 из 7 шагов · попыток: 0 · "
+                                "подсказок: 7"));
+        delete window;
+    }
+};
+
+QTEST_MAIN(PracticeWindowTest)
+#include "practice_window_test.moc"

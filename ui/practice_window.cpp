@@ -1,0 +1,174 @@
+#include "practice_window.h"
+
+#include "practice_model.h"
+#include "practice_table.h"
+#include "window_place.h"
+
+#include "route/dijkstra_sentences.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+using Mode = route::PracticeSession::Mode;
+
+QLabel* textLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+} // namespace
+
+PracticeWindow::PracticeWindow(route::Practice practice, QWidget* parent)
+    : QDialog(parent), practice_(std::move(practice)), table_(new PracticeTable(this)),
+      verdict_(textLabel(this)), score_(textLabel(this)),
+      check_(new QPushButton(QStringLiteral("Проверить шаг"), this)),
+      showStep_(new QPushButton(QStringLiteral("Показать верный шаг"), this)),
+      solution_(new QPushButton(QStringLiteral("Показать решение"), this)),
+      mode_(new QComboBox(this)),
+      strict_(new QCheckBox(QStringLiteral("строго: меньший номер"), this))
+{
+    setWindowTitle(QStringLiteral("Проверь себя"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    QLabel* method = textLabel(this);
+    method->setText(QString::fromStdString(route::DescribeMethod(practice_.trace)) +
+                    (practice_.dijkstra()
+                         ? QStringLiteral(". Назовите постоянный узел, впишите метки, что "
+                                          "меняются, и нажмите Enter.")
+                         : QStringLiteral(". Строка — раунд: впишите метки после него и "
+                                          "нажмите Enter.")));
+
+    mode_->addItem(QStringLiteral("Проверка после каждого шага"));
+    mode_->addItem(QStringLiteral("Проверка в конце"));
+    mode_->setAccessibleName(QStringLiteral("Когда проверять"));
+    strict_->setToolTip(QStringLiteral("Из равных наименьших меток верен только меньший номер "
+                                       "узла, как в окне «Кратчайший путь по шагам»"));
+    strict_->setVisible(practice_.dijkstra());
+    connect(mode_, &QComboBox::currentIndexChanged, this, &PracticeWindow::startAttempt);
+    connect(strict_, &QCheckBox::toggled, this, &PracticeWindow::startAttempt);
+
+    table_->setAccessibleName(QStringLiteral("Ваша таблица по шагам"));
+    verdict_->setAccessibleName(QStringLiteral("Проверка шага"));
+    score_->setAccessibleName(QStringLiteral("Счёт"));
+    connect(table_, &PracticeTable::checkRequested, this, &PracticeWindow::checkStep);
+
+    for (QPushButton* button : {check_, showStep_, solution_})
+        button->setAutoDefault(false);
+    check_->setToolTip(QStringLiteral("Проверить шаг (Enter)"));
+    connect(check_, &QPushButton::clicked, this, &PracticeWindow::checkStep);
+    connect(showStep_, &QPushButton::clicked, this, &PracticeWindow::showStep);
+    connect(solution_, &QPushButton::clicked, this, &PracticeWindow::showSolution);
+
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(mode_);
+    settings->addWidget(strict_);
+    settings->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(check_);
+    buttons->addWidget(showStep_);
+    buttons->addWidget(solution_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(method);
+    layout->addLayout(settings);
+    layout->addWidget(table_, 1);
+    layout->addWidget(verdict_);
+    layout->addWidget(score_);
+    layout->addLayout(buttons);
+
+    startAttempt();
+    const int lines = fontMetrics().lineSpacing();
+    resize(std::max(560, table_->horizontalHeader()->length() +
+                             table_->verticalHeader()->sizeHint().width() + 60),
+           26 * lines);
+}
+
+void PracticeWindow::startAttempt()
+{
+    const Mode mode = mode_->currentIndex() == 1 ? Mode::AtEnd : Mode::EachStep;
+    PracticeModel* old = model_;
+    model_ = new PracticeModel(std::make_unique<route::PracticeSession>(
+                                   practice_, route::PracticeSettings{strict_->isChecked()}, mode),
+                               this);
+    table_->setModel(model_);
+    delete old;
+    table_->resizeColumnsToContents();
+    check_->setText(mode == Mode::AtEnd ? QStringLiteral("Проверить таблицу")
+                                        : QStringLiteral("Проверить шаг"));
+    showStep_->setVisible(mode == Mode::EachStep);
+    showVerdict({});
+    focusCurrentRow();
+}
+
+void PracticeWindow::checkStep()
+{
+    const bool atEnd = model_->session().mode() == Mode::AtEnd;
+    // «Проверить таблицу» grades what is written; Enter writes the next row.
+    const bool grade = atEnd && sender() == check_;
+    showVerdict(grade ? model_->gradeTable() : model_->checkStep());
+    focusCurrentRow();
+}
+
+void PracticeWindow::showStep()
+{
+    showVerdict(model_->showStep());
+    focusCurrentRow();
+}
+
+void PracticeWindow::showSolution()
+{
+    showVerdict(model_->showSolution());
+    focusCurrentRow();
+}
+
+void PracticeWindow::showVerdict(const QString& sentence)
+{
+    verdict_->setText(sentence);
+    verdict_->setAccessibleDescription(sentence);
+    score_->setText(QString::fromStdString(model_->session().scoreText()));
+    const bool open = !model_->session().finished();
+    check_->setEnabled(open);
+    showStep_->setEnabled(open);
+    solution_->setEnabled(open);
+    table_->resizeColumnsToContents();
+    // Said to screen readers as it changes, like a status line.
+    QAccessibleEvent event(verdict_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void PracticeWindow::focusCurrentRow()
+{
+    const route::PracticeSession& session = model_->session();
+    const int row = session.currentRow();
+    int column = 0;
+    while (column + 1 < session.columnCount() && !session.editable(row, column))
+        ++column;
+    const QModelIndex index = model_->index(row, column);
+    table_->setCurrentIndex(index);
+    table_->scrollTo(index);
+    table_->setFocus();
+}
+
+void PracticeWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    PlaceWindowBeside(*this, parentWidget());
+    focusCurrentRow();
+}

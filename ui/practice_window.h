@@ -1,0 +1,60 @@
+#pragma once
+
+#include "route/practice_step.h"
+
+#include <QDialog>
+
+class PracticeModel;
+class PracticeTable;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// «Проверь себя»: the student writes Dijkstra's table (or Bellman-Ford's rounds) row by
+// row and the program checks each row against the one the algorithm makes from the
+// student's row above, saying why each wrong cell is wrong. Beside the main window and
+// not modal; the focus opens in the first column of the row to write.
+class PracticeWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PracticeWindow(route::Practice practice, QWidget* parent);
+
+    PracticeTable* table() const { return table_; }
+    PracticeModel* model() const { return model_; }
+    QLabel* verdict() const { return verdict_; }
+    QLabel* score() const { return score_; }
+    QPushButton* checkButton() const { return check_; }
+    QPushButton* showStepButton() const { return showStep_; }
+    QPushButton* solutionButton() const { return solution_; }
+    QComboBox* modeBox() const { return mode_; }
+    QCheckBox* strictBox() const { return strict_; }
+
+public slots:
+    void checkStep();
+    void showStep();
+    void showSolution();
+    // A fresh attempt with the settings as they stand.
+    void startAttempt();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showVerdict(const QString& sentence);
+    void focusCurrentRow();
+
+    route::Practice practice_;
+    PracticeTable* table_;
+    PracticeModel* model_ = nullptr;
+    QLabel* verdict_;
+    QLabel* score_;
+    QPushButton* check_;
+    QPushButton* showStep_;
+    QPushButton* solution_;
+    QComboBox* mode_;
+    QCheckBox* strict_;
+    bool placed_ = false;
+};
