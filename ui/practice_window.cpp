@@ -62,8 +62,6 @@ PracticeWindow::PracticeWindow(route::Practice practice, QWidget* parent)
     connect(strict_, &QCheckBox::toggled, this, &PracticeWindow::startAttempt);
 
     table_->setAccessibleName(QStringLiteral("Ваша таблица по шагам"));
-    verdict_->setAccessibleName(QStringLiteral("Проверка шага"));
-    score_->setAccessibleName(QStringLiteral("Счёт"));
     connect(table_, &PracticeTable::checkRequested, this, &PracticeWindow::checkStep);
 
     for (QPushButton* button : {check_, showStep_, solution_})
@@ -138,7 +136,6 @@ void PracticeWindow::showSolution()
 void PracticeWindow::showVerdict(const QString& sentence)
 {
     verdict_->setText(sentence);
-    verdict_->setAccessibleDescription(sentence);
     score_->setText(QString::fromStdString(model_->session().scoreText()));
     const bool open = !model_->session().finished();
     check_->setEnabled(open);
@@ -170,5 +167,8 @@ void PracticeWindow::showEvent(QShowEvent* event)
         return;
     placed_ = true;
     PlaceWindowBeside(*this, parentWidget());
+    // Opened from the keyboard (F8), it takes the keys at once: the student types the
+    // first row without reaching for the mouse.
+    activateWindow();
     focusCurrentRow();
 }
