@@ -63,6 +63,8 @@ PracticeWindow::PracticeWindow(route::Practice practice, QWidget* parent)
 
     table_->setAccessibleName(QStringLiteral("Ваша таблица по шагам"));
     connect(table_, &PracticeTable::checkRequested, this, &PracticeWindow::checkStep);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &PracticeWindow::nameColumnsNode);
 
     for (QPushButton* button : {check_, showStep_, solution_})
         button->setAutoDefault(false);
@@ -131,6 +133,15 @@ void PracticeWindow::showSolution()
 {
     showVerdict(model_->showSolution());
     focusCurrentRow();
+}
+
+void PracticeWindow::nameColumnsNode(int column)
+{
+    const route::PracticeSession& session = model_->session();
+    const std::int32_t node = session.nodeAt(column);
+    if (node == 0 || !session.editable(session.currentRow(), 0))
+        return;
+    model_->setData(model_->index(session.currentRow(), 0), QString::number(node), Qt::EditRole);
 }
 
 void PracticeWindow::showVerdict(const QString& sentence)

@@ -43,6 +43,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A click on a node's heading names it made permanent in the row being written.
+    void nameColumnsNode(int column);
     void showVerdict(const QString& sentence);
     void focusCurrentRow();
 

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -146,6 +147,24 @@ private slots:
         QCOMPARE(cell.data(Qt::EditRole).toString(), QStringLiteral("22 /"));
         QVERIFY(cell.data(Qt::BackgroundRole).isValid());
         QCOMPARE(window->model()->rowCount(), 1);
+        delete window;
+    }
+
+    void headingClickNamesThePermanentNode()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        QHeaderView* header = window->table()->horizontalHeader();
+        const auto clickHeading = [header](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 5, 5));
+        };
+        clickHeading(2); // node 2
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("2"));
+        clickHeading(1);
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
+        clickHeading(0); // «Постоянный» names nothing
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
         delete window;
     }
 
