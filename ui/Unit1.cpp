@@ -200,10 +200,22 @@ void TForm1::showPractice()
     if (graphDelay_->isActive())
         refreshGraph();
     // A field that is no number stops here as it stops Execute, in the error box.
-    route::Practice practice = route::MakePractice(route::ReadEdgeList(edgeLines()));
+    const std::vector<std::string> lines = edgeLines();
+    const route::TEdgeTable edges = route::ReadEdgeList(lines);
+    std::shared_ptr<route::PracticeSession> attempt = attempts_.find(lines);
+    if (!attempt) {
+        attempt = std::make_shared<route::PracticeSession>(route::MakePractice(edges),
+                                                           route::PracticeSettings{},
+                                                           route::PracticeSession::Mode::EachStep);
+        attempts_.keep(lines, attempt);
+    }
     if (practiceWindow_)
         practiceWindow_->close();
-    practiceWindow_ = new PracticeWindow(std::move(practice), this);
+    practiceWindow_ = new PracticeWindow(std::move(attempt), this);
+    connect(practiceWindow_, &PracticeWindow::attemptStarted, this,
+            [this, lines](const std::shared_ptr<route::PracticeSession>& fresh) {
+                attempts_.keep(lines, fresh);
+            });
     practiceWindow_->show();
 }
 

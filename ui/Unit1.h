@@ -2,6 +2,7 @@
 
 #include "platform/file_dialog.h"
 #include "platform/memo.h"
+#include "route/practice_attempts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -101,6 +102,8 @@ private:
     QPointer<StepWindow> stepWindow_; // the step table open now, likewise
     // The practice open now, likewise.
     QPointer<PracticeWindow> practiceWindow_;
+    // The attempts of the last few lists, to go on with when the list comes back.
+    route::PracticeAttempts attempts_;
     platform::SaveDialog* reportDialog_;
     QString fileName_; // the edge list's file, opened or saved last, for the report's title
 };

@@ -15,7 +15,7 @@ const QColor RightBackground(214, 245, 214);
 
 } // namespace
 
-PracticeModel::PracticeModel(std::unique_ptr<route::PracticeSession> session, QObject* parent)
+PracticeModel::PracticeModel(std::shared_ptr<route::PracticeSession> session, QObject* parent)
     : QAbstractTableModel(parent), session_(std::move(session))
 {
 }

@@ -12,7 +12,7 @@
 class PracticeModel : public QAbstractTableModel
 {
 public:
-    PracticeModel(std::unique_ptr<route::PracticeSession> session, QObject* parent);
+    PracticeModel(std::shared_ptr<route::PracticeSession> session, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +23,7 @@ public:
 
     route::PracticeSession& session() { return *session_; }
     const route::PracticeSession& session() const { return *session_; }
+    const std::shared_ptr<route::PracticeSession>& sharedSession() const { return session_; }
 
     // The session's actions, with the table told of the rows and marks they change. Each
     // returns the sentence for under the table.
@@ -36,5 +37,5 @@ private:
     QString reason(const QModelIndex& index) const;
     template <typename Action> QString change(Action action);
 
-    std::unique_ptr<route::PracticeSession> session_;
+    std::shared_ptr<route::PracticeSession> session_;
 };

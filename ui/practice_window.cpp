@@ -31,8 +31,8 @@ QLabel* textLabel(QWidget* parent)
 
 } // namespace
 
-PracticeWindow::PracticeWindow(route::Practice practice, QWidget* parent)
-    : QDialog(parent), practice_(std::move(practice)), table_(new PracticeTable(this)),
+PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, QWidget* parent)
+    : QDialog(parent), practice_(attempt->practice()), table_(new PracticeTable(this)),
       verdict_(textLabel(this)), score_(textLabel(this)),
       check_(new QPushButton(QStringLiteral("Проверить шаг"), this)),
       showStep_(new QPushButton(QStringLiteral("Показать верный шаг"), this)),
@@ -58,6 +58,8 @@ PracticeWindow::PracticeWindow(route::Practice practice, QWidget* parent)
     strict_->setToolTip(QStringLiteral("Из равных наименьших меток верен только меньший номер "
                                        "узла, как в окне «Кратчайший путь по шагам»"));
     strict_->setVisible(practice_.dijkstra());
+    mode_->setCurrentIndex(attempt->mode() == Mode::AtEnd ? 1 : 0);
+    strict_->setChecked(attempt->settings().strictTies);
     connect(mode_, &QComboBox::currentIndexChanged, this, &PracticeWindow::startAttempt);
     connect(strict_, &QCheckBox::toggled, this, &PracticeWindow::startAttempt);
 
@@ -90,7 +92,7 @@ PracticeWindow::PracticeWindow(route::Practice practice, QWidget* parent)
     layout->addWidget(score_);
     layout->addLayout(buttons);
 
-    startAttempt();
+    takeAttempt(std::move(attempt));
     const int lines = fontMetrics().lineSpacing();
     resize(std::max(560, table_->horizontalHeader()->length() +
                              table_->verticalHeader()->sizeHint().width() + 60),
@@ -100,13 +102,19 @@ PracticeWindow::PracticeWindow(route::Practice practice, QWidget* parent)
 void PracticeWindow::startAttempt()
 {
     const Mode mode = mode_->currentIndex() == 1 ? Mode::AtEnd : Mode::EachStep;
+    auto attempt = std::make_shared<route::PracticeSession>(
+        practice_, route::PracticeSettings{strict_->isChecked()}, mode);
+    takeAttempt(attempt);
+    emit attemptStarted(attempt);
+}
+
+void PracticeWindow::takeAttempt(std::shared_ptr<route::PracticeSession> attempt)
+{
+    const Mode mode = attempt->mode();
     PracticeModel* old = model_;
-    model_ = new PracticeModel(std::make_unique<route::PracticeSession>(
-                                   practice_, route::PracticeSettings{strict_->isChecked()}, mode),
-                               this);
+    model_ = new PracticeModel(std::move(attempt), this);
     table_->setModel(model_);
     delete old;
-    table_->resizeColumnsToContents();
     check_->setText(mode == Mode::AtEnd ? QStringLiteral("Проверить таблицу")
                                         : QStringLiteral("Проверить шаг"));
     showStep_->setVisible(mode == Mode::EachStep);

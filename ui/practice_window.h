@@ -1,6 +1,8 @@
 #pragma once
 
-#include "route/practice_step.h"
+#include "route/practice_session.h"
+
+#include <memory>
 
 #include <QDialog>
 
@@ -20,7 +22,8 @@ class PracticeWindow : public QDialog
     Q_OBJECT
 
 public:
-    PracticeWindow(route::Practice practice, QWidget* parent);
+    // Goes on with `attempt` as it stands, its settings shown as they were.
+    PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, QWidget* parent);
 
     PracticeTable* table() const { return table_; }
     PracticeModel* model() const { return model_; }
@@ -31,6 +34,10 @@ public:
     QPushButton* solutionButton() const { return solution_; }
     QComboBox* modeBox() const { return mode_; }
     QCheckBox* strictBox() const { return strict_; }
+
+signals:
+    // A fresh attempt, made when the settings change: the one to keep with the list.
+    void attemptStarted(const std::shared_ptr<route::PracticeSession>& attempt);
 
 public slots:
     void checkStep();
@@ -45,6 +52,7 @@ protected:
 private:
     // A click on a node's heading names it made permanent in the row being written.
     void nameColumnsNode(int column);
+    void takeAttempt(std::shared_ptr<route::PracticeSession> attempt);
     void showVerdict(const QString& sentence);
     void focusCurrentRow();
 

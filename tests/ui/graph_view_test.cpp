@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -333,8 +334,25 @@ private slots:
         form_->stepWindow()->practiceButton()->click();
         window = form_->practiceWindow();
         QVERIFY(window && window->isVisible());
+        // A row begun and checked, the window closed and opened again: the attempt goes on.
+        window->model()->setData(window->model()->index(0, 0), QStringLiteral("1"), Qt::EditRole);
+        window->checkStep();
+        QVERIFY(window->score()->text().contains(QStringLiteral("попыток: 1")));
+        window->close();
+        practice->trigger();
+        window = form_->practiceWindow();
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
+        QVERIFY(window->score()->text().contains(QStringLiteral("попыток: 1")));
+        // An edit closes it; the new list starts afresh, the old one back goes on.
         form_->Memo1->appendPlainText(QStringLiteral("1,12=99;"));
         QVERIFY(!window || !window->isVisible());
+        practice->trigger();
+        QCOMPARE(form_->practiceWindow()->model()->index(0, 0).data(Qt::EditRole).toString(),
+                 QString());
+        form_->Memo1->undo();
+        practice->trigger();
+        QCOMPARE(form_->practiceWindow()->model()->index(0, 0).data(Qt::EditRole).toString(),
+                 QStringLiteral("1"));
     }
 
     void picturesAreSavedAsSvgOrPng_data()

@@ -45,8 +45,11 @@ class PracticeWindowTest : public QObject
 private:
     PracticeWindow* open()
     {
-        auto* window =
-            new PracticeWindow(route::MakePractice(route::ReadEdgeList(TenEdgeExample)), nullptr);
+        auto* window = new PracticeWindow(
+            std::make_shared<route::PracticeSession>(
+                route::MakePractice(route::ReadEdgeList(TenEdgeExample)), route::PracticeSettings{},
+                route::PracticeSession::Mode::EachStep),
+            nullptr);
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
