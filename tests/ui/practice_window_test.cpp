@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -43,13 +44,13 @@ class PracticeWindowTest : public QObject
     Q_OBJECT
 
 private:
-    PracticeWindow* open()
+    PracticeWindow* open(const std::vector<std::string>& lines = TenEdgeExample)
     {
-        auto* window = new PracticeWindow(
-            std::make_shared<route::PracticeSession>(
-                route::MakePractice(route::ReadEdgeList(TenEdgeExample)), route::PracticeSettings{},
-                route::PracticeSession::Mode::EachStep),
-            nullptr);
+        auto* window = new PracticeWindow(std::make_shared<route::PracticeSession>(
+                                              route::MakePractice(route::ReadEdgeList(lines)),
+                                              route::PracticeSettings{},
+                                              route::PracticeSession::Mode::EachStep),
+                                          nullptr);
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
@@ -168,6 +169,34 @@ private slots:
         QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
         clickHeading(0); // «Постоянный» names nothing
         QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
+        delete window;
+    }
+
+    // Where Bellman-Ford applies a row is a round, with no first column: a round worked
+    // from the previous round's labels alone is told which line takes a newer label.
+    void roundsByBellmanFord()
+    {
+        QPointer<PracticeWindow> window = open({"1,2=4;", "1,3=2;", "3,2=-3", "2,12=1;"});
+        QVERIFY(window);
+        QCOMPARE(window->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Узел 1"));
+        QVERIFY(!window->strictBox()->isVisibleTo(window));
+        typeRow({"", "4 / 1", "2 / 1", ""});
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(),
+                 QStringLiteral("Раунд 1: две ошибки — Стр. 3 берёт уже новую метку узла 3: 2 + "
+                                "(-3) = -1 — метка узла 2 должна стать -1 / 3. Стр. 4 берёт уже "
+                                "новую метку узла 2: -1 + 1 = 0 — метка узла 12 должна стать 0 / "
+                                "2."));
+        typeRow({"", "-1 / 3", "", "0 / 2"});
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Раунд 1: верно"));
+        typeRow({"", "", "", ""});
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Раунд 2: верно"));
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 1 из 2 раундов · попыток: 3 · "
+                                "подсказок: 0"));
         delete window;
     }
 
