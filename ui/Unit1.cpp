@@ -151,8 +151,9 @@ void TForm1::connectCommands()
             passWindow_->close();
         if (stepWindow_)
             stepWindow_->close();
+        // The practice goes on with its own list, saying that it is no longer this one.
         if (practiceWindow_)
-            practiceWindow_->close();
+            practiceWindow_->showListChanged(edgeLines() != practiceWindow_->lines());
     });
     explainer_ = new EdgeListExplainer(Memo1);
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
@@ -212,6 +213,9 @@ void TForm1::showPractice()
     if (practiceWindow_)
         practiceWindow_->close();
     practiceWindow_ = new PracticeWindow(std::move(attempt), this);
+    practiceWindow_->setLines(lines);
+    platform::onCommand(practiceWindow_.data(), &PracticeWindow::restartRequested, this,
+                        &TForm1::showPractice);
     connect(practiceWindow_, &PracticeWindow::attemptStarted, this,
             [this, lines](const std::shared_ptr<route::PracticeSession>& fresh) {
                 attempts_.keep(lines, fresh);

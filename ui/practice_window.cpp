@@ -9,10 +9,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -37,8 +39,9 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
       check_(new QPushButton(QStringLiteral("Проверить шаг"), this)),
       showStep_(new QPushButton(QStringLiteral("Показать верный шаг"), this)),
       solution_(new QPushButton(QStringLiteral("Показать решение"), this)),
-      mode_(new QComboBox(this)),
-      strict_(new QCheckBox(QStringLiteral("строго: меньший номер"), this))
+      restart_(new QPushButton(QStringLiteral("Заново"), this)), mode_(new QComboBox(this)),
+      strict_(new QCheckBox(QStringLiteral("строго: меньший номер"), this)),
+      listChanged_(new QFrame(this))
 {
     setWindowTitle(QStringLiteral("Проверь себя"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,12 +71,30 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &PracticeWindow::nameColumnsNode);
 
-    for (QPushButton* button : {check_, showStep_, solution_})
+    for (QPushButton* button : {check_, showStep_, solution_, restart_})
         button->setAutoDefault(false);
+    // A fresh attempt on the same list, the one kept with it replaced. The key starts it
+    // at once, not after a button's pressed look.
+    auto* restartKey = new QShortcut(QKeySequence::New, this);
+    restartKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(restartKey, &QShortcut::activated, this, &PracticeWindow::startAttempt);
+    restart_->setToolTip(QStringLiteral("Начать заново (%1)")
+                             .arg(restartKey->key().toString(QKeySequence::NativeText)));
+    connect(restart_, &QPushButton::clicked, this, &PracticeWindow::startAttempt);
     check_->setToolTip(QStringLiteral("Проверить шаг (Enter)"));
     connect(check_, &QPushButton::clicked, this, &PracticeWindow::checkStep);
     connect(showStep_, &QPushButton::clicked, this, &PracticeWindow::showStep);
     connect(solution_, &QPushButton::clicked, this, &PracticeWindow::showSolution);
+
+    auto* bar = static_cast<QFrame*>(listChanged_);
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto* restart = new QPushButton(QStringLiteral("Начать заново"), bar);
+    restart->setAutoDefault(false);
+    connect(restart, &QPushButton::clicked, this, &PracticeWindow::restartRequested);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->addWidget(new QLabel(QStringLiteral("Список изменён — начать заново?"), bar), 1);
+    barLayout->addWidget(restart);
+    bar->hide();
 
     auto* settings = new QHBoxLayout;
     settings->addWidget(mode_);
@@ -83,8 +104,10 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     buttons->addWidget(check_);
     buttons->addWidget(showStep_);
     buttons->addWidget(solution_);
+    buttons->addWidget(restart_);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listChanged_);
     layout->addWidget(method);
     layout->addLayout(settings);
     layout->addWidget(table_, 1);
@@ -141,6 +164,11 @@ void PracticeWindow::showSolution()
 {
     showVerdict(model_->showSolution());
     focusCurrentRow();
+}
+
+void PracticeWindow::showListChanged(bool changed)
+{
+    listChanged_->setVisible(changed);
 }
 
 void PracticeWindow::nameColumnsNode(int column)

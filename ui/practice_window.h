@@ -3,6 +3,8 @@
 #include "route/practice_session.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QDialog>
 
@@ -32,12 +34,23 @@ public:
     QPushButton* checkButton() const { return check_; }
     QPushButton* showStepButton() const { return showStep_; }
     QPushButton* solutionButton() const { return solution_; }
+    QPushButton* restartButton() const { return restart_; }
     QComboBox* modeBox() const { return mode_; }
     QCheckBox* strictBox() const { return strict_; }
+    QWidget* listChangedBar() const { return listChanged_; }
+
+    // The edge list the attempt was made on, as typed.
+    void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    const std::vector<std::string>& lines() const { return lines_; }
+    // Says in a bar over the table, not in a box that stops the typing, that the list
+    // is no longer the attempt's; an undo that brings it back takes the bar away.
+    void showListChanged(bool changed);
 
 signals:
     // A fresh attempt, made when the settings change: the one to keep with the list.
     void attemptStarted(const std::shared_ptr<route::PracticeSession>& attempt);
+    // «Начать заново» on the bar: an attempt on the list as it is now.
+    void restartRequested();
 
 public slots:
     void checkStep();
@@ -64,7 +77,10 @@ private:
     QPushButton* check_;
     QPushButton* showStep_;
     QPushButton* solution_;
+    QPushButton* restart_;
     QComboBox* mode_;
     QCheckBox* strict_;
+    QWidget* listChanged_;
+    std::vector<std::string> lines_;
     bool placed_ = false;
 };

@@ -237,7 +237,7 @@ class WindowEndToEnd(unittest.TestCase):
             self.label_starting(f"step {number} right", f"Шаг {number}: верно")
         self.label_starting("the score", "Верно с первой попытки: 7 из 7 шагов")
 
-        # A new attempt: node 4's cell at step 1 written 21 / 2.
+        # Closed and opened again, the attempt is still there.
         self.program.key("Escape")
         wait_for("the practice closed",
                  lambda: self.program.control("table", "Ваша таблица по шагам") is None)
@@ -246,6 +246,11 @@ class WindowEndToEnd(unittest.TestCase):
         self.program.key("F8")
         table = wait_for("the practice table again",
                          lambda: self.program.control("table", "Ваша таблица по шагам"))
+        self.label_starting("the score kept", "Верно с первой попытки: 7 из 7 шагов")
+
+        # A new attempt: node 4's cell at step 1 written 21 / 2.
+        self.program.key("ctrl+n")
+        self.label_starting("a fresh score", "Верно с первой попытки: 0 из 7 шагов")
         self.type_practice_row(steps[0])
         self.label_starting("step 0 right", "Шаг 0: верно")
         self.type_practice_row(["2", "", "", "21 / 2"])

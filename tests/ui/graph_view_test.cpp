@@ -318,7 +318,7 @@ private slots:
     }
 
     // «Проверь себя» from the picture's menu (F8) and from the step window, on the list as
-    // it stands; an edit of the list closes it as it closes the other tables.
+    // it stands; the attempt stays with its list.
     void practiceOpensOnTheList()
     {
         QVERIFY(typeEdgeList(TenEdgeExample));
@@ -343,13 +343,20 @@ private slots:
         window = form_->practiceWindow();
         QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
         QVERIFY(window->score()->text().contains(QStringLiteral("попыток: 1")));
-        // An edit closes it; the new list starts afresh, the old one back goes on.
+        // An edit leaves it open with a bar that says so; an undo takes the bar away.
         form_->Memo1->appendPlainText(QStringLiteral("1,12=99;"));
-        QVERIFY(!window || !window->isVisible());
-        practice->trigger();
-        QCOMPARE(form_->practiceWindow()->model()->index(0, 0).data(Qt::EditRole).toString(),
-                 QString());
+        QVERIFY(window->isVisible() && window->listChangedBar()->isVisibleTo(window));
         form_->Memo1->undo();
+        QVERIFY(!window->listChangedBar()->isVisibleTo(window));
+        // «Начать заново» on the bar: the new list starts afresh, the old one back goes on.
+        form_->Memo1->appendPlainText(QStringLiteral("1,12=99;"));
+        for (QPushButton* button : window->listChangedBar()->findChildren<QPushButton*>())
+            button->click();
+        window = form_->practiceWindow();
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QString());
+        QVERIFY(!window->listChangedBar()->isVisibleTo(window));
+        form_->Memo1->undo();
+        QVERIFY(window->listChangedBar()->isVisibleTo(window));
         practice->trigger();
         QCOMPARE(form_->practiceWindow()->model()->index(0, 0).data(Qt::EditRole).toString(),
                  QStringLiteral("1"));

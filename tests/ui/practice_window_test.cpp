@@ -101,6 +101,11 @@ private slots:
                  QStringLiteral("Верно с первой попытки: 7 из 7 шагов · попыток: 7 · "
                                 "подсказок: 0"));
         QVERIFY(!window->checkButton()->isEnabled());
+        // Ctrl+N: a fresh attempt on the same list.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window->model()->rowCount(), 1);
+        QVERIFY(window->checkButton()->isEnabled());
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 0));
         delete window;
     }
 
