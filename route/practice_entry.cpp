@@ -101,7 +101,7 @@ LabelEntry ReadLabelEntry(std::string_view text)
         return entry;
     }
     const std::optional<std::int64_t> from = readInteger(fromText);
-    if (!from || !IsNode(static_cast<std::int32_t>(std::clamp<std::int64_t>(*from, -1, 13)))) {
+    if (!from || *from < StartNode || *from > NodeCount) {
         entry.error = "После «/» нужен номер узла от 1 до 12, а не " + quoted(fromText);
         return entry;
     }

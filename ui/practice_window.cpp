@@ -150,8 +150,11 @@ void PracticeWindow::checkStep()
     const bool atEnd = model_->session().mode() == Mode::AtEnd;
     // «Проверить таблицу» grades what is written; Enter writes the next row.
     const bool grade = atEnd && sender() == check_;
+    // The model tells the view everything anew, the current cell too.
+    const int row = table_->currentIndex().row();
+    const int column = table_->currentIndex().column();
     showVerdict(grade ? model_->gradeTable() : model_->checkStep());
-    focusCurrentRow();
+    focusCurrentRow(model_->index(row, column));
 }
 
 void PracticeWindow::showStep()
@@ -194,11 +197,12 @@ void PracticeWindow::showVerdict(const QString& sentence)
     QAccessible::updateAccessibility(&event);
 }
 
-void PracticeWindow::focusCurrentRow()
+void PracticeWindow::focusCurrentRow(const QModelIndex& was)
 {
     const route::PracticeSession& session = model_->session();
     const int row = session.currentRow();
-    int column = 0;
+    // A row found wrong keeps the cell being mended; a new row starts at its first cell.
+    int column = was.row() == row ? was.column() : 0;
     while (column + 1 < session.columnCount() && !session.editable(row, column))
         ++column;
     const QModelIndex index = model_->index(row, column);

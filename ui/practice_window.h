@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QModelIndex>
 
 class PracticeModel;
 class PracticeTable;
@@ -67,7 +68,8 @@ private:
     void nameColumnsNode(int column);
     void takeAttempt(std::shared_ptr<route::PracticeSession> attempt);
     void showVerdict(const QString& sentence);
-    void focusCurrentRow();
+    // The current row's cell of `was` when it is in that row, its first cell otherwise.
+    void focusCurrentRow(const QModelIndex& was = {});
 
     route::Practice practice_;
     PracticeTable* table_;

@@ -135,8 +135,8 @@ private slots:
                  QStringLiteral("Верно с первой попытки: 1 из 7 шагов · попыток: 2 · "
                                 "подсказок: 0"));
 
-        // Mended where it stands: the focus is still in the row, the check counts again.
-        window->table()->setCurrentIndex(window->model()->index(1, NodeFourColumn));
+        // Mended where it stands: the focus stays in the wrong cell, the check counts again.
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(1, NodeFourColumn));
         type("22 / 2");
         key(Qt::Key_Return);
         QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: верно"));
@@ -193,6 +193,8 @@ private slots:
                                 "(-3) = -1 — метка узла 2 должна стать -1 / 3. Стр. 4 берёт уже "
                                 "новую метку узла 2: -1 + 1 = 0 — метка узла 12 должна стать 0 / "
                                 "2."));
+        // The focus stays on the last cell; Tab goes round to the row's first.
+        key(Qt::Key_Tab);
         typeRow({"", "-1 / 3", "", "0 / 2"});
         key(Qt::Key_Return);
         QCOMPARE(window->verdict()->text(), QStringLiteral("Раунд 1: верно"));
