@@ -301,7 +301,10 @@ void TForm1::saveReport()
     std::vector<std::string> lines;
     for (int i = 0; i < Memo1->lineCount(); ++i)
         lines.push_back(Memo1->line(i).toStdString());
-    SaveReportPdf(path, lines, QFileInfo(fileName_).fileName());
+    // The student's own table goes on the page when there is an attempt on this list.
+    const std::shared_ptr<route::PracticeSession> attempt = attempts_.find(edgeLines());
+    SaveReportPdf(path, lines, QFileInfo(fileName_).fileName(), QDateTime::currentDateTime(),
+                  attempt.get());
 }
 
 void TForm1::N5Click()

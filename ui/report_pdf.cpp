@@ -4,11 +4,13 @@
 #include "picture_export.h"
 #include "report_page.h"
 #include "report_pdf_list.h"
+#include "report_pdf_practice.h"
 #include "report_pdf_tables.h"
 #include "step_window.h"
 
 #include "platform/application.h"
 #include "platform/text_file.h"
+#include "route/practice_session.h"
 #include "route/route.h"
 
 #include <QBuffer>
@@ -55,6 +57,7 @@ struct ReportContent
     QString walk;
     std::optional<ReportPassRows> passes;
     std::unique_ptr<StepTableModel> steps;
+    const route::PracticeSession* attempt = nullptr; // begun, or none
 };
 
 // One way of setting the page: its density, and the tables in that density.
@@ -155,7 +158,15 @@ void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan
         page.table(*plan.passTable, *plan.passLayout);
         page.advance(8);
     }
-    if (plan.stepTable) {
+    if (plan.stepTable && content.attempt) {
+        page.paragraph(QStringLiteral("Проверь себя: таблица студента"), ReportFont(10, true), 2);
+        page.paragraph(QString::fromStdString(content.attempt->scoreText()), ReportFont(8), 3);
+        page.table(*plan.stepTable, *plan.stepLayout);
+        page.advance(2);
+        page.paragraph(QStringLiteral("✓ — клетка верна, ✗ — ошибка; каждая строка проверена "
+                                      "от предыдущей строки студента"),
+                       ReportFont(7), 0);
+    } else if (plan.stepTable) {
         page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);
         page.paragraph(QString::fromStdString(route::DescribeMethod(content.steps->trace())),
                        ReportFont(8), 3);
@@ -179,6 +190,16 @@ ReportTable fittedStepTable(const StepTableModel& model, int largest, qreal widt
                                              : ReportStepTable(model, ReportSmallestFont, true);
 }
 
+ReportTable fittedPracticeTable(const route::PracticeSession& attempt, int largest, qreal width)
+{
+    for (int size = largest; size >= ReportSmallestFont; --size) {
+        ReportTable table = ReportPracticeTable(attempt, size, false);
+        if (TableNaturalWidth(table) <= width)
+            return table;
+    }
+    return ReportPracticeTable(attempt, ReportSmallestFont, true);
+}
+
 qreal measure(const QPdfWriter& writer, const ReportContent& content, const ReportPlan& plan)
 {
     ReportPage page(writer, nullptr);
@@ -199,7 +220,10 @@ void setPassTable(ReportPlan& plan, const ReportContent& content, int kept, qrea
 ReportPlan stepsAt(const ReportContent& content, const Density& density, qreal width)
 {
     ReportPlan plan{density, {}, {}, {}, {}};
-    if (content.steps) {
+    if (content.attempt) {
+        plan.stepTable = fittedPracticeTable(*content.attempt, density.tableFont, width);
+        plan.stepLayout = LayOutTable(*plan.stepTable, width);
+    } else if (content.steps) {
         plan.stepTable = fittedStepTable(*content.steps, density.tableFont, width);
         plan.stepLayout = LayOutTable(*plan.stepTable, width);
     }
@@ -269,10 +293,10 @@ ReportPlan choosePlan(const QPdfWriter& writer, const ReportContent& content)
 }
 
 ReportContent contentOf(const std::vector<std::string>& lines, const QString& fileName,
-                        const QDateTime& when)
+                        const QDateTime& when, const route::PracticeSession* attempt)
 {
-    ReportContent content{lines, fileName, when, PictureOfEdgeList(lines), walkSentence(lines),
-                          {},    {}};
+    ReportContent content{lines, fileName, when,   PictureOfEdgeList(lines), walkSentence(lines),
+                          {},    {},       nullptr};
     try {
         content.passes.emplace(route::ReadEdgeList(lines));
     } catch (const std::exception&) {
@@ -282,15 +306,17 @@ ReportContent contentOf(const std::vector<std::string>& lines, const QString& fi
         content.steps =
             std::make_unique<StepTableModel>(std::make_shared<const route::ShortestPathTrace>(
                 route::TraceShortestPath(graph.table)));
+    if (attempt && PracticeBegun(*attempt))
+        content.attempt = attempt;
     return content;
 }
 
 } // namespace
 
 QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
-                     const QDateTime& when)
+                     const QDateTime& when, const route::PracticeSession* attempt)
 {
-    const ReportContent content = contentOf(lines, fileName, when);
+    const ReportContent content = contentOf(lines, fileName, when, attempt);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -312,7 +338,8 @@ QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileN
 }
 
 void SaveReportPdf(const QString& path, const std::vector<std::string>& lines,
-                   const QString& fileName, const QDateTime& when)
+                   const QString& fileName, const QDateTime& when,
+                   const route::PracticeSession* attempt)
 {
-    platform::saveFile(path, ReportPdf(lines, fileName, when));
+    platform::saveFile(path, ReportPdf(lines, fileName, when, attempt));
 }
