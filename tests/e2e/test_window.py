@@ -296,7 +296,7 @@ class WindowEndToEnd(unittest.TestCase):
                  f"{shortest}" in picture.description)
 
         path = os.path.join(self.folder, "graph.svg")
-        self.choose_in_picture_menu(3)  # «Сохранить рисунок…»
+        self.choose_in_picture_menu(4)  # «Сохранить рисунок…»
         dialog = wait_for("the file dialog", lambda: self.program.control("dialog"))
         wait_for("the dialog to take the keyboard", lambda: self.program.control("text", root=dialog))
         self.program.type_text(path)
