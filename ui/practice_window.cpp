@@ -147,6 +147,9 @@ void PracticeWindow::takeAttempt(std::shared_ptr<route::PracticeSession> attempt
 
 void PracticeWindow::checkStep()
 {
+    // A finished table has nothing left to check: its last sentence stays.
+    if (model_->session().finished())
+        return;
     const bool atEnd = model_->session().mode() == Mode::AtEnd;
     // «Проверить таблицу» grades what is written; Enter writes the next row.
     const bool grade = atEnd && sender() == check_;

@@ -101,6 +101,8 @@ private slots:
                  QStringLiteral("Верно с первой попытки: 7 из 7 шагов · попыток: 7 · "
                                 "подсказок: 0"));
         QVERIFY(!window->checkButton()->isEnabled());
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 6: верно"));
         // Ctrl+N: a fresh attempt on the same list.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window->model()->rowCount(), 1);
