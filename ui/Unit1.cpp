@@ -159,6 +159,10 @@ void TForm1::connectCommands()
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
     platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
     platform::onCommand(GraphView1, &GraphView::practiceRequested, this, &TForm1::showPractice);
+    connect(GraphView1, &GraphView::nodeClicked, this, [this](std::int32_t node) {
+        if (practiceWindow_)
+            practiceWindow_->nameNode(node);
+    });
     platform::onCommand(GraphView1, &GraphView::reportRequested, this, &TForm1::saveReport);
 }
 

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -222,6 +223,19 @@ void GraphView::changeEvent(QEvent* event)
 void GraphView::mouseDoubleClickEvent(QMouseEvent*)
 {
     emit passTableRequested();
+}
+
+void GraphView::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const PictureGeometry geometry = pictureGeometry();
+    for (const std::int32_t number : shown_.graph.nodes) {
+        const NodeShape* node = geometry.node(number);
+        if (node && QLineF(node->centre, event->position()).length() <= node->radius)
+            emit nodeClicked(number);
+    }
 }
 
 void GraphView::paintEvent(QPaintEvent*)

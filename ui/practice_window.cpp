@@ -177,6 +177,15 @@ void PracticeWindow::showListChanged(bool changed)
     listChanged_->setVisible(changed);
 }
 
+void PracticeWindow::nameNode(std::int32_t node)
+{
+    const route::PracticeSession& session = model_->session();
+    for (int column = 0; column < session.columnCount(); ++column) {
+        if (session.nodeAt(column) == node)
+            nameColumnsNode(column);
+    }
+}
+
 void PracticeWindow::nameColumnsNode(int column)
 {
     const route::PracticeSession& session = model_->session();

@@ -46,6 +46,8 @@ public:
     // Says in a bar over the table, not in a box that stops the typing, that the list
     // is no longer the attempt's; an undo that brings it back takes the bar away.
     void showListChanged(bool changed);
+    // Names `node` permanent in the row being written, as a click on it in the picture.
+    void nameNode(std::int32_t node);
 
 signals:
     // A fresh attempt, made when the settings change: the one to keep with the list.

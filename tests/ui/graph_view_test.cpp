@@ -329,6 +329,10 @@ private slots:
         QPointer<PracticeWindow> window = form_->practiceWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->model()->columnCount(), 8); // «Постоянный», nodes 1 to 6 and 12
+        // A click on node 2 in the picture names it permanent in the row being written.
+        QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
+        QTest::mouseClick(view(), Qt::LeftButton, {}, view()->nodeRect(2).center().toPoint());
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("2"));
         window->close();
         form_->showStepTable();
         form_->stepWindow()->practiceButton()->click();
