@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -206,6 +207,34 @@ private slots:
         QCOMPARE(window->score()->text(),
                  QStringLiteral("Верно с первой попытки: 1 из 2 раундов · попыток: 3 · "
                                 "подсказок: 0"));
+        delete window;
+    }
+
+    // «Проверка в конце»: Enter writes the next row unchecked; the row that ends the
+    // algorithm grades the table, a slip in step 1 costing that step alone.
+    void checkedAtTheEnd()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        window->modeBox()->setCurrentIndex(1);
+        QCOMPARE(window->checkButton()->text(), QStringLiteral("Проверить таблицу"));
+        QList<QStringList> steps = TenEdgeSteps;
+        steps[1][3] = QStringLiteral("21 / 2"); // carried on until node 3 lowers it
+        for (int step = 0; step < steps.size(); ++step) {
+            typeRow(steps[step]);
+            key(Qt::Key_Return);
+            if (step + 1 < steps.size())
+                QCOMPARE(window->verdict()->text(),
+                         QStringLiteral("Шаг %1 записан; проверка — в конце").arg(step));
+        }
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 6 из 7 шагов · попыток: 7 · "
+                                "подсказок: 0"));
+        QVERIFY(window->verdict()->text().contains(QStringLiteral("Шаг 1: одна ошибка")));
+        QCOMPARE(window->model()->index(1, NodeFourColumn).data(Qt::DisplayRole).toString(),
+                 QStringLiteral("21 / 2  ✗"));
+        QCOMPARE(window->model()->index(2, NodeFourColumn).data(Qt::DisplayRole).toString(),
+                 QStringLiteral("20 / 3  ✓"));
         delete window;
     }
 
