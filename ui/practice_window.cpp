@@ -86,16 +86,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     connect(showStep_, &QPushButton::clicked, this, &PracticeWindow::showStep);
     connect(solution_, &QPushButton::clicked, this, &PracticeWindow::showSolution);
 
-    auto* bar = static_cast<QFrame*>(listChanged_);
-    bar->setFrameShape(QFrame::StyledPanel);
-    auto* restart = new QPushButton(QStringLiteral("Начать заново"), bar);
-    restart->setAutoDefault(false);
-    connect(restart, &QPushButton::clicked, this, &PracticeWindow::restartRequested);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->addWidget(new QLabel(QStringLiteral("Список изменён — начать заново?"), bar), 1);
-    barLayout->addWidget(restart);
-    bar->hide();
-
+    buildListChangedBar();
     auto* settings = new QHBoxLayout;
     settings->addWidget(mode_);
     settings->addWidget(strict_);
@@ -120,6 +111,19 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     resize(std::max(560, table_->horizontalHeader()->length() +
                              table_->verticalHeader()->sizeHint().width() + 60),
            26 * lines);
+}
+
+void PracticeWindow::buildListChangedBar()
+{
+    listChanged_->setFrameShape(QFrame::StyledPanel);
+    auto* restart = new QPushButton(QStringLiteral("Начать заново"), listChanged_);
+    restart->setAutoDefault(false);
+    connect(restart, &QPushButton::clicked, this, &PracticeWindow::restartRequested);
+    auto* layout = new QHBoxLayout(listChanged_);
+    layout->addWidget(new QLabel(QStringLiteral("Список изменён — начать заново?"), listChanged_),
+                      1);
+    layout->addWidget(restart);
+    listChanged_->hide();
 }
 
 void PracticeWindow::startAttempt()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QFrame>
 #include <QModelIndex>
 
 class PracticeModel;
@@ -38,7 +39,7 @@ public:
     QPushButton* restartButton() const { return restart_; }
     QComboBox* modeBox() const { return mode_; }
     QCheckBox* strictBox() const { return strict_; }
-    QWidget* listChangedBar() const { return listChanged_; }
+    QFrame* listChangedBar() const { return listChanged_; }
 
     // The edge list the attempt was made on, as typed.
     void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
@@ -68,6 +69,7 @@ protected:
 private:
     // A click on a node's heading names it made permanent in the row being written.
     void nameColumnsNode(int column);
+    void buildListChangedBar();
     void takeAttempt(std::shared_ptr<route::PracticeSession> attempt);
     void showVerdict(const QString& sentence);
     // The current row's cell of `was` when it is in that row, its first cell otherwise.
@@ -84,7 +86,7 @@ private:
     QPushButton* restart_;
     QComboBox* mode_;
     QCheckBox* strict_;
-    QWidget* listChanged_;
+    QFrame* listChanged_;
     std::vector<std::string> lines_;
     bool placed_ = false;
 };
