@@ -50,6 +50,7 @@ fuzz: deps
 	fuzz/run-fuzzer.sh build/fuzz/fuzz/route_fuzz fuzz/corpus/route_fuzz build/fuzz/route_fuzz-long $(FUZZ_SECONDS)
 	fuzz/run-fuzzer.sh build/fuzz/fuzz/walk_fuzz fuzz/corpus/walk_fuzz build/fuzz/walk_fuzz-long $(FUZZ_SECONDS)
 	fuzz/run-fuzzer.sh build/fuzz/fuzz/dijkstra_trace_fuzz fuzz/corpus/dijkstra_trace_fuzz build/fuzz/dijkstra_trace_fuzz-long $(FUZZ_SECONDS)
+	fuzz/run-fuzzer.sh build/fuzz/fuzz/practice_check_fuzz fuzz/corpus/practice_check_fuzz build/fuzz/practice_check_fuzz-long $(FUZZ_SECONDS)
 
 # The Debian package, in build/default/package/.
 package: build

@@ -1,7 +1,7 @@
 """Takes the README's screenshots on a virtual display: the program after Execute on the
 ten-edge example, on a chain through all twelve nodes, on a bouncing walk and on a dense
-list of 25 lines, the step window beside the main window, and two walks that never reach
-node 12.
+list of 25 lines, the step window beside the main window, two walks that never reach node
+12, and «Проверь себя» with a wrong cell's reason in its tool tip.
 
     dbus-run-session -- /usr/bin/python3 scripts/screenshot.py build/default/deyroute docs
 """
@@ -82,6 +82,49 @@ def steps(executable, output, folder):
                                lambda: program.find_window("Кратчайший путь по шагам"))
         save_windows(program, [program.window, step_window], output, folder)
 
+
+def practice(executable, output, folder):
+    """«Проверь себя» on the ten-edge example: step 0 right, then 21 / 2 for node 4 at
+    step 1, checked, and the mouse over that cell to show why it is wrong."""
+    path = os.path.join(folder, "practice.dey")
+    with open(path, "w", encoding="utf-8", newline="") as file:
+        file.write("\r\n".join(TEN_EDGES))
+    with Display("1920x1080") as display, Program(display, executable, [path]) as program:
+        picture = program.control(None, "Граф")
+        wait_for("the picture of the list", lambda: "ветвей: 10" in picture.description)
+        program.click(picture)
+        program.key("F8")
+        table = wait_for("the practice window",
+                         lambda: program.control("table", "Ваша таблица по шагам"))
+        for cells in (["1", "", "7/1", "9 / 1", "", "", "14 / 1", ""], ["2", "", "", "21 / 2"]):
+            for index, cell in enumerate(cells):
+                if cell:
+                    program.type_text(cell)
+                if index + 1 < len(cells):
+                    program.key("Tab")
+            program.key("Return")
+        cell = wait_for("the wrong cell", lambda: next(
+            (c for c in [table.queryTable().getAccessibleAt(1, 4)] if c.name.endswith("ошибка")),
+            None))
+        x, y, width, height = program.extents(cell)
+        program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        tip = wait_for("the reason's tool tip", lambda: next(
+            (t for t in program.controls("tool tip") if t.name.startswith("Стр. 5")), None))
+        window = wait_for("the practice's X window", lambda: program.find_window("Проверь себя"))
+        geometry = program.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=") for line in geometry.split())
+        boxes = [[int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")], program.extents(tip)]
+        left = min(x for x, _, _, _ in boxes)
+        top = min(y for _, y, _, _ in boxes)
+        right = max(x + w for x, _, w, _ in boxes)
+        bottom = max(y + h for _, y, _, h in boxes)
+        # The tool tip is a window of its own: the part of the screen where the two stand.
+        shot = os.path.join(folder, "screen.png")
+        subprocess.run(["import", "-window", "root", shot], env=program.env, check=True)
+        subprocess.run(["convert", shot, "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
+                        "+repage", output], check=True)
+
+
 def main(executable, folder):
     with tempfile.TemporaryDirectory() as scratch:
         executed(executable, TEN_EDGES, os.path.join(folder, "screenshot.png"), scratch)
@@ -91,6 +134,7 @@ def main(executable, folder):
         steps(executable, os.path.join(folder, "steps.png"), scratch)
         failed(executable, ZERO_CYCLE, os.path.join(folder, "failed-cycle.png"), scratch)
         failed(executable, LOOP_STOP, os.path.join(folder, "failed-stop.png"), scratch)
+        practice(executable, os.path.join(folder, "practice.png"), scratch)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
+#include "practice_window.h"
 #include "report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
@@ -156,10 +157,18 @@ void TForm1::connectCommands()
             passWindow_->close();
         if (stepWindow_)
             stepWindow_->close();
+        // The practice goes on with its own list, saying that it is no longer this one.
+        if (practiceWindow_)
+            practiceWindow_->showListChanged(edgeLines() != practiceWindow_->lines());
     });
     explainer_ = new EdgeListExplainer(Memo1);
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
     platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
+    platform::onCommand(GraphView1, &GraphView::practiceRequested, this, &TForm1::showPractice);
+    connect(GraphView1, &GraphView::nodeClicked, this, [this](std::int32_t node) {
+        if (practiceWindow_)
+            practiceWindow_->nameNode(node);
+    });
     platform::onCommand(GraphView1, &GraphView::reportRequested, this, &TForm1::saveReport);
     platform::onCommand(GraphView1, &GraphView::newVariantRequested, this,
                         &TForm1::newRandomVariant);
@@ -213,7 +222,41 @@ void TForm1::showStepTable()
         GraphView1->showOverlay(StepOverlay(graph, *trace, static_cast<std::size_t>(step)));
     });
     connect(stepWindow_, &StepWindow::stepCleared, GraphView1, &GraphView::clearOverlay);
+    platform::onCommand(stepWindow_.data(), &StepWindow::practiceRequested, this,
+                        &TForm1::showPractice);
     stepWindow_->show();
+}
+
+void TForm1::showPractice()
+{
+    if (graphDelay_->isActive())
+        refreshGraph();
+    // A field that is no number stops here as it stops Execute, in the error box.
+    const std::vector<std::string> lines = edgeLines();
+    const route::TEdgeTable edges = route::ReadEdgeList(lines);
+    std::shared_ptr<route::PracticeSession> attempt = attempts_.find(lines);
+    if (!attempt) {
+        attempt = std::make_shared<route::PracticeSession>(route::MakePractice(edges),
+                                                           route::PracticeSettings{},
+                                                           route::PracticeSession::Mode::EachStep);
+        attempts_.keep(lines, attempt);
+    }
+    if (practiceWindow_)
+        practiceWindow_->close();
+    practiceWindow_ = new PracticeWindow(std::move(attempt), this);
+    practiceWindow_->setLines(lines);
+    platform::onCommand(practiceWindow_.data(), &PracticeWindow::restartRequested, this,
+                        &TForm1::showPractice);
+    connect(practiceWindow_, &PracticeWindow::attemptStarted, this,
+            [this, lines](const std::shared_ptr<route::PracticeSession>& fresh) {
+                attempts_.keep(lines, fresh);
+            });
+    practiceWindow_->show();
+}
+
+PracticeWindow* TForm1::practiceWindow() const
+{
+    return practiceWindow_;
 }
 
 StepWindow* TForm1::stepWindow() const
@@ -289,7 +332,10 @@ void TForm1::saveReport()
     std::vector<std::string> lines;
     for (int i = 0; i < Memo1->lineCount(); ++i)
         lines.push_back(Memo1->line(i).toStdString());
-    SaveReportPdf(path, lines, QFileInfo(fileName_).fileName());
+    // The student's own table goes on the page when there is an attempt on this list.
+    const std::shared_ptr<route::PracticeSession> attempt = attempts_.find(edgeLines());
+    SaveReportPdf(path, lines, QFileInfo(fileName_).fileName(), QDateTime::currentDateTime(),
+                  attempt.get());
 }
 
 void TForm1::N5Click()

@@ -2,6 +2,7 @@
 
 #include "platform/file_dialog.h"
 #include "platform/memo.h"
+#include "route/practice_attempts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +15,7 @@ class EdgeListExplainer;
 class GraphView;
 class PassWindow;
 class StepWindow;
+class PracticeWindow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -67,6 +69,9 @@ public:
     // The shortest path worked out step by step, in a window of its own.
     void showStepTable();
     StepWindow* stepWindow() const;
+    // «Проверь себя»: the student works the step table, the program checks each row.
+    void showPractice();
+    PracticeWindow* practiceWindow() const;
     // The edge list, its picture, results and tables on an A4 page, as a PDF file.
     void saveReport();
     // An exercise in place of the edge list, as one edit that Undo takes back, its seed in
@@ -101,6 +106,10 @@ private:
     EdgeListExplainer* explainer_;
     QPointer<PassWindow> passWindow_; // the pass table open now, of the edge list as it is
     QPointer<StepWindow> stepWindow_; // the step table open now, likewise
+    // The practice open now, likewise.
+    QPointer<PracticeWindow> practiceWindow_;
+    // The attempts of the last few lists, to go on with when the list comes back.
+    route::PracticeAttempts attempts_;
     platform::SaveDialog* reportDialog_;
     QString fileName_; // the edge list's file, opened or saved last, for the report's title
 };

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -51,6 +52,11 @@ GraphView::GraphView(QWidget* parent)
     steps->setShortcutContext(Qt::WindowShortcut);
     addAction(steps);
     connect(steps, &QAction::triggered, this, &GraphView::stepTableRequested);
+    QAction* practice = menu_->addAction(QStringLiteral("Проверь себя…"));
+    practice->setShortcut(Qt::Key_F8);
+    practice->setShortcutContext(Qt::WindowShortcut);
+    addAction(practice);
+    connect(practice, &QAction::triggered, this, &GraphView::practiceRequested);
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
             command([this] { savePicture(); }));
@@ -229,6 +235,19 @@ void GraphView::changeEvent(QEvent* event)
 void GraphView::mouseDoubleClickEvent(QMouseEvent*)
 {
     emit passTableRequested();
+}
+
+void GraphView::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const PictureGeometry geometry = pictureGeometry();
+    for (const std::int32_t number : shown_.graph.nodes) {
+        const NodeShape* node = geometry.node(number);
+        if (node && QLineF(node->centre, event->position()).length() <= node->radius)
+            emit nodeClicked(number);
+    }
 }
 
 void GraphView::paintEvent(QPaintEvent*)

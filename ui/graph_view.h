@@ -69,6 +69,10 @@ signals:
     void passTableRequested();
     // "Кратчайший путь по шагам…" in the context menu, or F7 anywhere in the window.
     void stepTableRequested();
+    // "Проверь себя…" in the context menu, or F8 anywhere in the window.
+    void practiceRequested();
+    // A click on a node's circle: the practice names it permanent.
+    void nodeClicked(std::int32_t node);
     // "Сохранить отчёт…" in the context menu: the window knows the list and its file.
     void reportRequested();
     // "Новый вариант" in the context menu: an exercise in place of the edge list.
@@ -78,6 +82,7 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

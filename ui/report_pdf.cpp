@@ -4,10 +4,12 @@
 #include "report_page.h"
 #include "report_pdf_list.h"
 #include "report_pdf_parts.h"
+#include "report_pdf_practice.h"
 #include "report_pdf_tables.h"
 #include "step_window.h"
 
 #include "platform/text_file.h"
+#include "route/practice_session.h"
 #include "route/route.h"
 
 #include <QBuffer>
@@ -54,6 +56,7 @@ struct ReportContent
     QString walk;
     std::optional<ReportPassRows> passes;
     std::unique_ptr<StepTableModel> steps;
+    const route::PracticeSession* attempt = nullptr; // begun, or none
 };
 
 // One way of setting the page: its density, and the tables in that density.
@@ -117,7 +120,15 @@ void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan
         page.table(*plan.passTable, *plan.passLayout);
         page.advance(8);
     }
-    if (plan.stepTable) {
+    if (plan.stepTable && content.attempt) {
+        page.paragraph(QStringLiteral("Проверь себя: таблица студента"), ReportFont(10, true), 2);
+        page.paragraph(QString::fromStdString(content.attempt->scoreText()), ReportFont(8), 3);
+        page.table(*plan.stepTable, *plan.stepLayout);
+        page.advance(2);
+        page.paragraph(QStringLiteral("✓ — клетка верна, ✗ — ошибка; каждая строка проверена "
+                                      "от предыдущей строки студента"),
+                       ReportFont(7), 0);
+    } else if (plan.stepTable) {
         page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);
         page.paragraph(QString::fromStdString(route::DescribeMethod(content.steps->trace())),
                        ReportFont(8), 3);
@@ -125,6 +136,16 @@ void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan
         page.advance(2);
         page.paragraph(ReportStepKey(*content.steps), ReportFont(7), 0);
     }
+}
+
+ReportTable fittedPracticeTable(const route::PracticeSession& attempt, int largest, qreal width)
+{
+    for (int size = largest; size >= ReportSmallestFont; --size) {
+        ReportTable table = ReportPracticeTable(attempt, size, false);
+        if (TableNaturalWidth(table) <= width)
+            return table;
+    }
+    return ReportPracticeTable(attempt, ReportSmallestFont, true);
 }
 
 qreal measure(const QPdfWriter& writer, const ReportContent& content, const ReportPlan& plan)
@@ -147,7 +168,10 @@ void setPassTable(ReportPlan& plan, const ReportContent& content, int kept, qrea
 ReportPlan stepsAt(const ReportContent& content, const Density& density, qreal width)
 {
     ReportPlan plan{density, {}, {}, {}, {}};
-    if (content.steps) {
+    if (content.attempt) {
+        plan.stepTable = fittedPracticeTable(*content.attempt, density.tableFont, width);
+        plan.stepLayout = LayOutTable(*plan.stepTable, width);
+    } else if (content.steps) {
         plan.stepTable = FittedStepTable(*content.steps, density.tableFont, width);
         plan.stepLayout = LayOutTable(*plan.stepTable, width);
     }
@@ -217,10 +241,10 @@ ReportPlan choosePlan(const QPdfWriter& writer, const ReportContent& content)
 }
 
 ReportContent contentOf(const std::vector<std::string>& lines, const QString& fileName,
-                        const QDateTime& when)
+                        const QDateTime& when, const route::PracticeSession* attempt)
 {
-    ReportContent content{
-        lines, fileName, when, PictureOfEdgeList(lines), ReportWalkSentence(lines), {}, {}};
+    ReportContent content{lines,    fileName, when, PictureOfEdgeList(lines), ReportWalkSentence(lines),
+                          {},       {},       nullptr};
     try {
         content.passes.emplace(route::ReadEdgeList(lines));
     } catch (const std::exception&) {
@@ -230,15 +254,17 @@ ReportContent contentOf(const std::vector<std::string>& lines, const QString& fi
         content.steps =
             std::make_unique<StepTableModel>(std::make_shared<const route::ShortestPathTrace>(
                 route::TraceShortestPath(graph.table)));
+    if (attempt && PracticeBegun(*attempt))
+        content.attempt = attempt;
     return content;
 }
 
 } // namespace
 
 QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
-                     const QDateTime& when)
+                     const QDateTime& when, const route::PracticeSession* attempt)
 {
-    const ReportContent content = contentOf(lines, fileName, when);
+    const ReportContent content = contentOf(lines, fileName, when, attempt);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -260,7 +286,8 @@ QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileN
 }
 
 void SaveReportPdf(const QString& path, const std::vector<std::string>& lines,
-                   const QString& fileName, const QDateTime& when)
+                   const QString& fileName, const QDateTime& when,
+                   const route::PracticeSession* attempt)
 {
-    platform::saveFile(path, ReportPdf(lines, fileName, when));
+    platform::saveFile(path, ReportPdf(lines, fileName, when, attempt));
 }

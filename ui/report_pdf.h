@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace route {
+class PracticeSession;
+}
+
 // A printed report of an edge list, for a student's hand-in or a teacher's marking: the
 // list with its line numbers and the reader's marks, the picture with the walk and the
 // shortest path, what Execute shows, the walk pass by pass and the shortest path step by
@@ -15,10 +19,13 @@
 //
 // `fileName` is the edge list's file as the report names it, its folders too where they
 // tell it from another of the same name; empty for a list never saved («без имени»).
+// With a begun `attempt` of «Проверь себя» the student's own table, marked, and its score
+// stand in place of the program's step table: the page is the student's to hand in.
 QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
-                     const QDateTime& when);
+                     const QDateTime& when, const route::PracticeSession* attempt = nullptr);
 
 // Writes the report to `path` with the same checked save as edge list files: a failure
 // leaves any old file as it was and throws platform::FileError with the user's message.
 void SaveReportPdf(const QString& path, const std::vector<std::string>& lines,
-                   const QString& fileName, const QDateTime& when = QDateTime::currentDateTime());
+                   const QString& fileName, const QDateTime& when = QDateTime::currentDateTime(),
+                   const route::PracticeSession* attempt = nullptr);

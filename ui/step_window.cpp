@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -178,7 +179,8 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
       sentence_(new QLabel(this)), first_(new QPushButton(QStringLiteral("В начало"), this)),
       back_(new QPushButton(QStringLiteral("Назад"), this)),
       forward_(new QPushButton(QStringLiteral("Вперёд"), this)),
-      last_(new QPushButton(QStringLiteral("В конец"), this))
+      last_(new QPushButton(QStringLiteral("В конец"), this)),
+      practice_(new QPushButton(QStringLiteral("Проверь себя"), this))
 {
     setWindowTitle(QStringLiteral("Кратчайший путь по шагам"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -212,7 +214,7 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
 
     // A click leaves the focus where it was, so the arrow keys go on moving through the
     // steps; Tab still reaches each button.
-    for (QPushButton* button : {first_, back_, forward_, last_}) {
+    for (QPushButton* button : {first_, back_, forward_, last_, practice_}) {
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::TabFocus);
     }
@@ -224,13 +226,19 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     connect(back_, &QPushButton::clicked, this, &StepWindow::stepBack);
     connect(forward_, &QPushButton::clicked, this, &StepWindow::stepForward);
     connect(last_, &QPushButton::clicked, this, &StepWindow::showLastStep);
+    practice_->setToolTip(QStringLiteral("Заполнить эту таблицу самому (F8)"));
+    connect(practice_, &QPushButton::clicked, this, &StepWindow::practiceRequested);
     bindKey(Qt::Key_Home, &StepWindow::showFirstStep);
     bindKey(Qt::Key_Left, &StepWindow::stepBack);
     bindKey(Qt::Key_Right, &StepWindow::stepForward);
     bindKey(Qt::Key_End, &StepWindow::showLastStep);
 
+    // Beside the sentence on the method, where it takes no width the buttons need.
+    auto* top = new QHBoxLayout;
+    top->addWidget(method, 1);
+    top->addWidget(practice_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(method);
+    layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(sentenceArea);
     layout->addWidget(new StepButtons({first_, back_, forward_, last_}, this));
@@ -278,6 +286,7 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     setTabOrder(first_, back_);
     setTabOrder(back_, forward_);
     setTabOrder(forward_, last_);
+    setTabOrder(last_, practice_);
     showStep(0);
     table_->setFocus();
 }

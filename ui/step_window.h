@@ -59,6 +59,7 @@ public:
     QPushButton* backButton() const { return back_; }
     QPushButton* forwardButton() const { return forward_; }
     QPushButton* lastButton() const { return last_; }
+    QPushButton* practiceButton() const { return practice_; }
 
 public slots:
     void showStep(int step); // clamped to the steps there are
@@ -70,6 +71,8 @@ public slots:
 signals:
     void stepSelected(int step);
     void stepCleared();
+    // «Проверь себя»: the student works the same table.
+    void practiceRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,6 +88,7 @@ private:
     QPushButton* back_;
     QPushButton* forward_;
     QPushButton* last_;
+    QPushButton* practice_;
     int current_ = -1;
     bool placed_ = false;
 };

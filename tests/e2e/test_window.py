@@ -205,6 +205,64 @@ class WindowEndToEnd(unittest.TestCase):
         self.assertIn("■ 9 / 1, постоянная метка", labels)
         wait_for("the step on the picture", lambda: "Шаг 2:" in picture.description)
 
+    def type_practice_row(self, cells):
+        """A row of «Проверь себя» from the keyboard: each cell that takes text, Tab between
+        them, Enter at the end."""
+        for i, cell in enumerate(cells):
+            if cell:
+                self.program.type_text(cell)
+            if i + 1 < len(cells):
+                self.program.key("Tab")
+        self.program.key("Return")
+
+    def label_starting(self, what, start):
+        return wait_for(what, lambda: next(
+            (label for label in self.program.controls("label") if label.name.startswith(start)),
+            None))
+
+    def test_practice_from_the_keyboard_alone(self):
+        self.type_edge_list(TEN_EDGES)
+        self.program.key("F8")
+        wait_for("the practice table",
+                 lambda: self.program.control("table", "Ваша таблица по шагам"))
+        # The cells that take text, from «Постоянный»: permanent labels are locked.
+        steps = [["1", "", "7/1", "9 / 1", "", "", "14 / 1", ""],
+                 ["2", "", "", "22 / 2", "", "", ""],
+                 ["3", "", "20 / 3", "", "11 / 3", ""],
+                 ["6", "", "20 / 6", "", ""],
+                 ["4", "", "", ""],
+                 ["5", "", "29 / 5"],
+                 ["12", ""]]
+        for number, cells in enumerate(steps):
+            self.type_practice_row(cells)
+            self.label_starting(f"step {number} right", f"Шаг {number}: верно")
+        self.label_starting("the score", "Верно с первой попытки: 7 из 7 шагов")
+
+        # Closed and opened again, the attempt is still there.
+        self.program.key("Escape")
+        wait_for("the practice closed",
+                 lambda: self.program.control("table", "Ваша таблица по шагам") is None)
+        edges, _ = self.boxes()
+        self.program.click(edges)
+        self.program.key("F8")
+        table = wait_for("the practice table again",
+                         lambda: self.program.control("table", "Ваша таблица по шагам"))
+        self.label_starting("the score kept", "Верно с первой попытки: 7 из 7 шагов")
+
+        # A new attempt: node 4's cell at step 1 written 21 / 2.
+        self.program.key("ctrl+n")
+        self.label_starting("a fresh score", "Верно с первой попытки: 0 из 7 шагов")
+        self.type_practice_row(steps[0])
+        self.label_starting("step 0 right", "Шаг 0: верно")
+        self.type_practice_row(["2", "", "", "21 / 2"])
+        reason = "Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2"
+        self.label_starting("step 1 wrong", "Шаг 1: одна ошибка — " + reason)
+        cell = wait_for("node 4's cell at step 1", lambda: next(
+            (c for c in [table.queryTable().getAccessibleAt(1, 4)] if c.name.endswith("ошибка")),
+            None))
+        self.assertEqual(cell.name, "21 / 2, ошибка")
+        self.assertEqual(cell.description, reason)
+
     def test_long_stretch_of_typing_keeps_the_program_up(self):
         """The 95 edits that crashed Graphviz when it ran inside the program, typed."""
         with open(os.path.join(os.path.dirname(__file__), "..", "data",
@@ -239,7 +297,7 @@ class WindowEndToEnd(unittest.TestCase):
                  f"{shortest}" in picture.description)
 
         path = os.path.join(self.folder, "graph.svg")
-        self.choose_in_picture_menu(3)  # «Сохранить рисунок…»
+        self.choose_in_picture_menu(4)  # «Сохранить рисунок…»
         dialog = wait_for("the file dialog", lambda: self.program.control("dialog"))
         wait_for("the dialog to take the keyboard", lambda: self.program.control("text", root=dialog))
         self.program.type_text(path)

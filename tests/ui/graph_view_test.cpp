@@ -5,6 +5,8 @@
 #include "ui/graph_view.h"
 #include "ui/pass_table.h"
 #include "ui/picture_export.h"
+#include "ui/practice_model.h"
+#include "ui/practice_window.h"
 #include "ui/step_window.h"
 
 #include <QAccessible>
@@ -13,8 +15,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTableView>
@@ -321,6 +325,55 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
         QCOMPARE(view()->picture().overlay.description, expected);
+    }
+
+    // «Проверь себя» from the picture's menu (F8) and from the step window, on the list as
+    // it stands; the attempt stays with its list.
+    void practiceOpensOnTheList()
+    {
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        QAction* practice = menuAction(QStringLiteral("Проверь себя…"));
+        QVERIFY(practice);
+        QCOMPARE(practice->shortcut(), QKeySequence(Qt::Key_F8));
+        practice->trigger();
+        QPointer<PracticeWindow> window = form_->practiceWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->model()->columnCount(), 8); // «Постоянный», nodes 1 to 6 and 12
+        // A click on node 2 in the picture names it permanent in the row being written.
+        QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
+        QTest::mouseClick(view(), Qt::LeftButton, {}, view()->nodeRect(2).center().toPoint());
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("2"));
+        window->close();
+        form_->showStepTable();
+        form_->stepWindow()->practiceButton()->click();
+        window = form_->practiceWindow();
+        QVERIFY(window && window->isVisible());
+        // A row begun and checked, the window closed and opened again: the attempt goes on.
+        window->model()->setData(window->model()->index(0, 0), QStringLiteral("1"), Qt::EditRole);
+        window->checkStep();
+        QVERIFY(window->score()->text().contains(QStringLiteral("попыток: 1")));
+        window->close();
+        practice->trigger();
+        window = form_->practiceWindow();
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
+        QVERIFY(window->score()->text().contains(QStringLiteral("попыток: 1")));
+        // An edit leaves it open with a bar that says so; an undo takes the bar away.
+        form_->Memo1->appendPlainText(QStringLiteral("1,12=99;"));
+        QVERIFY(window->isVisible() && window->listChangedBar()->isVisibleTo(window));
+        form_->Memo1->undo();
+        QVERIFY(!window->listChangedBar()->isVisibleTo(window));
+        // «Начать заново» on the bar: the new list starts afresh, the old one back goes on.
+        form_->Memo1->appendPlainText(QStringLiteral("1,12=99;"));
+        for (QPushButton* button : window->listChangedBar()->findChildren<QPushButton*>())
+            button->click();
+        window = form_->practiceWindow();
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QString());
+        QVERIFY(!window->listChangedBar()->isVisibleTo(window));
+        form_->Memo1->undo();
+        QVERIFY(window->listChangedBar()->isVisibleTo(window));
+        practice->trigger();
+        QCOMPARE(form_->practiceWindow()->model()->index(0, 0).data(Qt::EditRole).toString(),
+                 QStringLiteral("1"));
     }
 
     void picturesAreSavedAsSvgOrPng_data()

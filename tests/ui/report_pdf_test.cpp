@@ -2,6 +2,7 @@
 // and paper size, and a page rendered. DEYROUTE_REPORT_PNG_DIR, when set, keeps the PNG
 // of every case for a look.
 #include "platform/text_file.h"
+#include "route/practice_session.h"
 #include "route/route.h"
 #include "ui/picture_export.h"
 #include "ui/report_pdf.h"
@@ -177,6 +178,42 @@ private slots:
         const QString keep = qEnvironmentVariable("DEYROUTE_REPORT_PNG_DIR");
         if (!keep.isEmpty())
             page.save(QDir(keep).filePath(QString::fromUtf8(QTest::currentDataTag()) + ".png"));
+    }
+
+    // With «Проверь себя» begun the student's table, marked, and the score take the step
+    // table's place: the page is the student's hand-in.
+    void studentsTableInPlaceOfTheSteps()
+    {
+        const std::vector<std::string> lines = linesOf(TenEdges);
+        route::PracticeSession attempt(route::MakePractice(route::ReadEdgeList(lines)), {},
+                                       route::PracticeSession::Mode::EachStep);
+        attempt.showStep();
+        attempt.setText(1, 0, "2");
+        attempt.setText(1, 4, "21 / 2");
+        attempt.checkStep();
+        const QString pdf = dir_.filePath(QStringLiteral("attempt.pdf"));
+        platform::saveFile(pdf, ReportPdf(lines, QString(), When, &attempt));
+        const QString text = flattened(run(QStringLiteral("pdftotext"), {pdf, "-"}));
+        for (const QString& expected :
+             {QStringLiteral("Проверь себя: таблица студента"),
+              QStringLiteral("Верно с первой попытки: 0 из 7 шагов · попыток: 1 · подсказок: 1"),
+              QStringLiteral("Постоянный"), QStringLiteral("21 / 2 ✗"), QStringLiteral("14 / 1 ✓")})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + " not in: " + text.mid(text.indexOf("Проверь себя"))));
+        QVERIFY2(!text.contains(QStringLiteral("Кратчайший путь по шагам")), qPrintable(text));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
+        const QString keep = qEnvironmentVariable("DEYROUTE_REPORT_PNG_DIR");
+        if (!keep.isEmpty())
+            run(QStringLiteral("pdftoppm"), {"-png", "-r", "90", "-singlefile", pdf,
+                                             QDir(keep).filePath(QStringLiteral("practice-pdf"))});
+        // Nothing begun: the program's table as before.
+        const route::PracticeSession untouched(route::MakePractice(route::ReadEdgeList(lines)), {},
+                                               route::PracticeSession::Mode::EachStep);
+        platform::saveFile(pdf, ReportPdf(lines, QString(), When, &untouched));
+        QVERIFY(flattened(run(QStringLiteral("pdftotext"), {pdf, "-"}))
+                    .contains(QStringLiteral("Кратчайший путь по шагам")));
     }
 
     // A long walk keeps its first and last passes, with the count of those left out

@@ -1,0 +1,259 @@
+// «Проверь себя» from the keyboard alone on the ten-edge example: the seven steps typed
+// (first column, cells, Enter) for full marks; a wrong cell's ✗ with its reason in the
+// tool tip and through the accessibility tree; an entry that is no label said at once.
+#include "route/route.h"
+#include "ui/practice_model.h"
+#include "ui/practice_table.h"
+#include "ui/practice_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const std::vector<std::string> TenEdgeExample = {"1,2=7;",  "1,3=9;",  "1,6=14;", "2,3=10;",
+                                                 "2,4=15;", "3,4=11;", "3,6=2;",  "4,5=6;",
+                                                 "5,12=9;", "6,5=9;"};
+
+// What a student types in each step, cell by cell across the row from the first column,
+// the cells that take text only (node 1 and then every permanent node are locked);
+// empty where the copy from the row above stays.
+const QList<QStringList> TenEdgeSteps = {
+    {"1", "", "7/1", "9 / 1", "", "", "14 / 1", ""},
+    {"2", "", "", "22 / 2", "", "", ""},
+    {"3", "", "20 / 3", "", "11 / 3", ""},
+    {"6", "", "20 / 6", "", ""},
+    {"4", "", "", ""},
+    {"5", "", "29 / 5"},
+    {"12", ""},
+};
+
+// The columns: «Постоянный», nodes 1, 2, 3, 4, 5, 6, 12.
+constexpr int NodeFourColumn = 4;
+
+} // namespace
+
+class PracticeWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    PracticeWindow* open(const std::vector<std::string>& lines = TenEdgeExample)
+    {
+        auto* window = new PracticeWindow(std::make_shared<route::PracticeSession>(
+                                              route::MakePractice(route::ReadEdgeList(lines)),
+                                              route::PracticeSettings{},
+                                              route::PracticeSession::Mode::EachStep),
+                                          nullptr);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return nullptr;
+        return window;
+    }
+
+    static void key(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        // Enter closes the cell's editor once the key has gone through it.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Keys to whatever has the focus: the first opens the cell's editor, the rest go to it.
+    static void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+
+    static void typeRow(const QStringList& cells)
+    {
+        for (int i = 0; i < cells.size(); ++i) {
+            if (!cells[i].isEmpty())
+                type(cells[i]);
+            if (i + 1 < cells.size())
+                key(Qt::Key_Tab);
+        }
+    }
+
+private slots:
+    void sevenStepsFromTheKeyboard()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        QCOMPARE(QApplication::focusWidget(), window->table());
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 0));
+        for (int step = 0; step < TenEdgeSteps.size(); ++step) {
+            typeRow(TenEdgeSteps[step]);
+            key(Qt::Key_Return);
+            QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг %1: верно").arg(step));
+            if (step + 1 < TenEdgeSteps.size())
+                QCOMPARE(window->table()->currentIndex(), window->model()->index(step + 1, 0));
+        }
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 7 из 7 шагов · попыток: 7 · "
+                                "подсказок: 0"));
+        QVERIFY(!window->checkButton()->isEnabled());
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 6: верно"));
+        // Ctrl+N: a fresh attempt on the same list.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window->model()->rowCount(), 1);
+        QVERIFY(window->checkButton()->isEnabled());
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 0));
+        delete window;
+    }
+
+    void wrongCellSaysWhy()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        typeRow(TenEdgeSteps[0]);
+        key(Qt::Key_Return);
+        typeRow({"2", "", "", "21 / 2"});
+        key(Qt::Key_Return);
+        const QString reason =
+            QStringLiteral("Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2");
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: одна ошибка — ") + reason + ".");
+        const QModelIndex cell = window->model()->index(1, NodeFourColumn);
+        QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("21 / 2  ✗"));
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), reason);
+        QCOMPARE(window->model()->index(1, 0).data(Qt::DisplayRole).toString(),
+                 QStringLiteral("2  ✓"));
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->table());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface* accessible = table->tableInterface()->cellAt(1, NodeFourColumn);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), reason);
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 1 из 7 шагов · попыток: 2 · "
+                                "подсказок: 0"));
+
+        // Mended where it stands: the focus stays in the wrong cell, the check counts again.
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(1, NodeFourColumn));
+        type("22 / 2");
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: верно"));
+        delete window;
+    }
+
+    void noLabelIsSaidAndKept()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        typeRow({"1", "", "22 /"});
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(),
+                 QStringLiteral("Шаг 0, узел 2: После «/» нужен номер узла, откуда пришла "
+                                "метка: «22 / 2»"));
+        const QModelIndex cell = window->model()->index(0, 2);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), QStringLiteral("22 /"));
+        QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(window->model()->rowCount(), 1);
+        delete window;
+    }
+
+    void headingClickNamesThePermanentNode()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        QHeaderView* header = window->table()->horizontalHeader();
+        const auto clickHeading = [header](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 5, 5));
+        };
+        clickHeading(2); // node 2
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("2"));
+        clickHeading(1);
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
+        clickHeading(0); // «Постоянный» names nothing
+        QCOMPARE(window->model()->index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
+        delete window;
+    }
+
+    // Where Bellman-Ford applies a row is a round, with no first column: a round worked
+    // from the previous round's labels alone is told which line takes a newer label.
+    void roundsByBellmanFord()
+    {
+        QPointer<PracticeWindow> window = open({"1,2=4;", "1,3=2;", "3,2=-3", "2,12=1;"});
+        QVERIFY(window);
+        QCOMPARE(window->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Узел 1"));
+        QVERIFY(!window->strictBox()->isVisibleTo(window));
+        typeRow({"", "4 / 1", "2 / 1", ""});
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(),
+                 QStringLiteral("Раунд 1: две ошибки — Стр. 3 берёт уже новую метку узла 3: 2 + "
+                                "(-3) = -1 — метка узла 2 должна стать -1 / 3. Стр. 4 берёт уже "
+                                "новую метку узла 2: -1 + 1 = 0 — метка узла 12 должна стать 0 / "
+                                "2."));
+        // The focus stays on the last cell; Tab goes round to the row's first.
+        key(Qt::Key_Tab);
+        typeRow({"", "-1 / 3", "", "0 / 2"});
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Раунд 1: верно"));
+        typeRow({"", "", "", ""});
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Раунд 2: верно"));
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 1 из 2 раундов · попыток: 3 · "
+                                "подсказок: 0"));
+        delete window;
+    }
+
+    // «Проверка в конце»: Enter writes the next row unchecked; the row that ends the
+    // algorithm grades the table, a slip in step 1 costing that step alone.
+    void checkedAtTheEnd()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        window->modeBox()->setCurrentIndex(1);
+        QCOMPARE(window->checkButton()->text(), QStringLiteral("Проверить таблицу"));
+        QList<QStringList> steps = TenEdgeSteps;
+        steps[1][3] = QStringLiteral("21 / 2"); // carried on until node 3 lowers it
+        for (int step = 0; step < steps.size(); ++step) {
+            typeRow(steps[step]);
+            key(Qt::Key_Return);
+            if (step + 1 < steps.size())
+                QCOMPARE(window->verdict()->text(),
+                         QStringLiteral("Шаг %1 записан; проверка — в конце").arg(step));
+        }
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 6 из 7 шагов · попыток: 7 · "
+                                "подсказок: 0"));
+        QVERIFY(window->verdict()->text().contains(QStringLiteral("Шаг 1: одна ошибка")));
+        QCOMPARE(window->model()->index(1, NodeFourColumn).data(Qt::DisplayRole).toString(),
+                 QStringLiteral("21 / 2  ✗"));
+        QCOMPARE(window->model()->index(2, NodeFourColumn).data(Qt::DisplayRole).toString(),
+                 QStringLiteral("20 / 3  ✓"));
+        delete window;
+    }
+
+    void hintAndSolutionAreCounted()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        window->showStepButton()->click();
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 0: показан верный шаг"));
+        QCOMPARE(window->model()->index(0, 2).data(Qt::EditRole).toString(),
+                 QStringLiteral("7 / 1"));
+        window->solutionButton()->click();
+        QCOMPARE(window->model()->rowCount(), 7);
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 0 из 7 шагов · попыток: 0 · "
+                                "подсказок: 7"));
+        delete window;
+    }
+};
+
+QTEST_MAIN(PracticeWindowTest)
+#include "practice_window_test.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "route/practice_session.h"
+
+#include <QAbstractTableModel>
+
+#include <memory>
+
+// «Проверь себя»: the student's table over an attempt. The cells are plain text as typed;
+// a checked cell ends in ✓ or ✗, with the reason for a ✗ in its tool tip and accessible
+// description; a cell whose text is no label says why at once, the text left as typed.
+class PracticeModel : public QAbstractTableModel
+{
+public:
+    PracticeModel(std::shared_ptr<route::PracticeSession> session, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    route::PracticeSession& session() { return *session_; }
+    const route::PracticeSession& session() const { return *session_; }
+    const std::shared_ptr<route::PracticeSession>& sharedSession() const { return session_; }
+
+    // The session's actions, with the table told of the rows and marks they change. Each
+    // returns the sentence for under the table.
+    QString checkStep();
+    QString showStep();
+    QString showSolution();
+    QString gradeTable(); // «at the end»
+
+private:
+    QString mark(const QModelIndex& index) const; // "✓", "✗" or nothing
+    QString reason(const QModelIndex& index) const;
+    template <typename Action> QString change(Action action);
+
+    std::shared_ptr<route::PracticeSession> session_;
+};

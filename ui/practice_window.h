@@ -1,0 +1,92 @@
+#pragma once
+
+#include "route/practice_session.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QFrame>
+#include <QModelIndex>
+
+class PracticeModel;
+class PracticeTable;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// «Проверь себя»: the student writes Dijkstra's table (or Bellman-Ford's rounds) row by
+// row and the program checks each row against the one the algorithm makes from the
+// student's row above, saying why each wrong cell is wrong. Beside the main window and
+// not modal; the focus opens in the first column of the row to write.
+class PracticeWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Goes on with `attempt` as it stands, its settings shown as they were.
+    PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, QWidget* parent);
+
+    PracticeTable* table() const { return table_; }
+    PracticeModel* model() const { return model_; }
+    QLabel* verdict() const { return verdict_; }
+    QLabel* score() const { return score_; }
+    QPushButton* checkButton() const { return check_; }
+    QPushButton* showStepButton() const { return showStep_; }
+    QPushButton* solutionButton() const { return solution_; }
+    QPushButton* restartButton() const { return restart_; }
+    QComboBox* modeBox() const { return mode_; }
+    QCheckBox* strictBox() const { return strict_; }
+    QFrame* listChangedBar() const { return listChanged_; }
+
+    // The edge list the attempt was made on, as typed.
+    void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    const std::vector<std::string>& lines() const { return lines_; }
+    // Says in a bar over the table, not in a box that stops the typing, that the list
+    // is no longer the attempt's; an undo that brings it back takes the bar away.
+    void showListChanged(bool changed);
+    // Names `node` permanent in the row being written, as a click on it in the picture.
+    void nameNode(std::int32_t node);
+
+signals:
+    // A fresh attempt, made when the settings change: the one to keep with the list.
+    void attemptStarted(const std::shared_ptr<route::PracticeSession>& attempt);
+    // «Начать заново» on the bar: an attempt on the list as it is now.
+    void restartRequested();
+
+public slots:
+    void checkStep();
+    void showStep();
+    void showSolution();
+    // A fresh attempt with the settings as they stand.
+    void startAttempt();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // A click on a node's heading names it made permanent in the row being written.
+    void nameColumnsNode(int column);
+    void buildListChangedBar();
+    void takeAttempt(std::shared_ptr<route::PracticeSession> attempt);
+    void showVerdict(const QString& sentence);
+    // The current row's cell of `was` when it is in that row, its first cell otherwise.
+    void focusCurrentRow(const QModelIndex& was = {});
+
+    route::Practice practice_;
+    PracticeTable* table_;
+    PracticeModel* model_ = nullptr;
+    QLabel* verdict_;
+    QLabel* score_;
+    QPushButton* check_;
+    QPushButton* showStep_;
+    QPushButton* solution_;
+    QPushButton* restart_;
+    QComboBox* mode_;
+    QCheckBox* strict_;
+    QFrame* listChanged_;
+    std::vector<std::string> lines_;
+    bool placed_ = false;
+};
