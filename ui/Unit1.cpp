@@ -227,6 +227,12 @@ void TForm1::showStepTable()
     stepWindow_->show();
 }
 
+void TForm1::practiseNewVariant()
+{
+    newRandomVariant();
+    showPractice();
+}
+
 void TForm1::showPractice()
 {
     if (graphDelay_->isActive())
@@ -247,6 +253,8 @@ void TForm1::showPractice()
     practiceWindow_->setLines(lines);
     platform::onCommand(practiceWindow_.data(), &PracticeWindow::restartRequested, this,
                         &TForm1::showPractice);
+    platform::onCommand(practiceWindow_.data(), &PracticeWindow::newVariantRequested, this,
+                        &TForm1::practiseNewVariant);
     connect(practiceWindow_, &PracticeWindow::attemptStarted, this,
             [this, lines](const std::shared_ptr<route::PracticeSession>& fresh) {
                 attempts_.keep(lines, fresh);

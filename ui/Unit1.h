@@ -79,6 +79,8 @@ public:
     void newVariant(std::uint64_t seed);
     // The same with a seed of six digits chosen at random.
     void newRandomVariant();
+    // «Новый вариант» in the practice: a fresh list, and the practice on it.
+    void practiseNewVariant();
 
     // Opens an edge list file as Open does, without the dialog.
     void openEdgeListFile(const QString& path);

@@ -39,7 +39,9 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
       check_(new QPushButton(QStringLiteral("Проверить шаг"), this)),
       showStep_(new QPushButton(QStringLiteral("Показать верный шаг"), this)),
       solution_(new QPushButton(QStringLiteral("Показать решение"), this)),
-      restart_(new QPushButton(QStringLiteral("Заново"), this)), mode_(new QComboBox(this)),
+      restart_(new QPushButton(QStringLiteral("Заново"), this)),
+      newVariant_(new QPushButton(QStringLiteral("Новый вариант"), this)),
+      mode_(new QComboBox(this)),
       strict_(new QCheckBox(QStringLiteral("строго: меньший номер"), this)),
       listChanged_(new QFrame(this))
 {
@@ -71,7 +73,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &PracticeWindow::nameColumnsNode);
 
-    for (QPushButton* button : {check_, showStep_, solution_, restart_})
+    for (QPushButton* button : {check_, showStep_, solution_, restart_, newVariant_})
         button->setAutoDefault(false);
     // A fresh attempt on the same list, the one kept with it replaced. The key starts it
     // at once, not after a button's pressed look.
@@ -85,6 +87,9 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     connect(check_, &QPushButton::clicked, this, &PracticeWindow::checkStep);
     connect(showStep_, &QPushButton::clicked, this, &PracticeWindow::showStep);
     connect(solution_, &QPushButton::clicked, this, &PracticeWindow::showSolution);
+    newVariant_->setToolTip(QStringLiteral("Новый граф с одним верным ответом в списке ветвей "
+                                           "(Ctrl+Z в списке вернёт прежний)"));
+    connect(newVariant_, &QPushButton::clicked, this, &PracticeWindow::newVariantRequested);
 
     buildListChangedBar();
     auto* settings = new QHBoxLayout;
@@ -96,6 +101,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     buttons->addWidget(showStep_);
     buttons->addWidget(solution_);
     buttons->addWidget(restart_);
+    buttons->addWidget(newVariant_);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChanged_);

@@ -37,6 +37,7 @@ public:
     QPushButton* showStepButton() const { return showStep_; }
     QPushButton* solutionButton() const { return solution_; }
     QPushButton* restartButton() const { return restart_; }
+    QPushButton* newVariantButton() const { return newVariant_; }
     QComboBox* modeBox() const { return mode_; }
     QCheckBox* strictBox() const { return strict_; }
     QFrame* listChangedBar() const { return listChanged_; }
@@ -55,6 +56,8 @@ signals:
     void attemptStarted(const std::shared_ptr<route::PracticeSession>& attempt);
     // «Начать заново» on the bar: an attempt on the list as it is now.
     void restartRequested();
+    // «Новый вариант»: a fresh list with one right answer in the edit box, practised at once.
+    void newVariantRequested();
 
 public slots:
     void checkStep();
@@ -84,6 +87,7 @@ private:
     QPushButton* showStep_;
     QPushButton* solution_;
     QPushButton* restart_;
+    QPushButton* newVariant_;
     QComboBox* mode_;
     QCheckBox* strict_;
     QFrame* listChanged_;

@@ -376,6 +376,26 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    // «Новый вариант» in the practice: a fresh list with one right answer in the edit box,
+    // practised at once, and one undo in the box gives the old list back.
+    void practiceTakesANewVariant()
+    {
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        form_->showPractice();
+        QPointer<PracticeWindow> old = form_->practiceWindow();
+        QVERIFY(old);
+        old->newVariantButton()->click();
+        const QString variant = form_->Memo1->toPlainText();
+        QVERIFY(variant != TenEdgeExample && !variant.isEmpty());
+        QVERIFY(!old || !old->isVisible()); // closed: the practice is on the new list
+        PracticeWindow* fresh = form_->practiceWindow();
+        QVERIFY(fresh && fresh->isVisible());
+        QVERIFY(!fresh->listChangedBar()->isVisibleTo(fresh));
+        QVERIFY(form_->windowTitle().contains(QStringLiteral("вариант")));
+        form_->Memo1->undo();
+        QCOMPARE(form_->Memo1->toPlainText(), TenEdgeExample);
+    }
+
     void picturesAreSavedAsSvgOrPng_data()
     {
         QTest::addColumn<QString>("name");
