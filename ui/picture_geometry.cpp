@@ -485,16 +485,25 @@ QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font
     return faults;
 }
 
-bool ReadsAsTheWalkGoes(const PictureGeometry& geometry)
+int WalkDirectionRank(const PictureGeometry& geometry)
 {
     const NodeShape* start = geometry.node(route::StartNode);
     const NodeShape* goal = geometry.node(route::GoalNode);
     if (!start || !goal)
-        return true;
+        return 2;
+    // Mostly left to right, or mostly top to bottom: within 45 degrees of either. A goal
+    // just right of node 1 but far above it still reads backwards.
     const QPointF step = goal->centre - start->centre;
-    const qreal apart = start->radius;
-    // Left to right, or, where the two stand one above the other, top to bottom.
-    return step.x() > apart || (std::abs(step.x()) <= apart && step.y() > apart);
+    if (step.x() > 0 && step.x() >= std::abs(step.y()))
+        return 2;
+    if (step.y() > 0 && step.y() >= std::abs(step.x()))
+        return 1;
+    return 0;
+}
+
+bool ReadsAsTheWalkGoes(const PictureGeometry& geometry)
+{
+    return WalkDirectionRank(geometry) > 0;
 }
 
 std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
@@ -503,22 +512,22 @@ std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
 {
     std::size_t best = 0;
     qsizetype bestFaults = 0;
-    bool bestForward = false;
+    int bestDirection = 0;
     qreal bestScale = 0;
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         const PictureGeometry geometry = PlacePicture(layouts[i], labels, lineWidths, frame, font);
         const qsizetype faults = ReadabilityFaults(geometry, font).size();
-        const bool forward = ReadsAsTheWalkGoes(geometry);
-        // Readable first; then one that reads the way the walk goes, node 1 before node
-        // 12, over a larger one that a student must read backwards; then the largest.
-        // Earlier arrangements win ties.
-        const bool better = faults != bestFaults     ? faults < bestFaults
-                            : forward != bestForward ? forward
-                                                     : geometry.scale > bestScale * 1.05;
+        const int direction = WalkDirectionRank(geometry);
+        // Readable first; then one that reads the way the walk goes, left to right before
+        // top to bottom, over a larger one that a student must read backwards; then the
+        // largest. Earlier arrangements win ties.
+        const bool better = faults != bestFaults         ? faults < bestFaults
+                            : direction != bestDirection ? direction > bestDirection
+                                                         : geometry.scale > bestScale * 1.05;
         if (i == 0 || better) {
             best = i;
             bestFaults = faults;
-            bestForward = forward;
+            bestDirection = direction;
             bestScale = geometry.scale;
             if (placed)
                 *placed = geometry;

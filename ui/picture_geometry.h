@@ -62,9 +62,12 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
 // stays inside it.
 QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font);
 
-// Node 1 stands left of node 12, or above it where the two share a column: the picture
-// reads the way the walk goes. True where either node is missing.
+// Node 12 stands to the right of node 1 or below it, within 45 degrees of either: the
+// picture reads the way the walk goes. True where either node is missing.
 bool ReadsAsTheWalkGoes(const PictureGeometry& geometry);
+// 2 where node 12 stands to the right of node 1 (or either is missing), 1 where below it,
+// 0 otherwise: what the choice prefers, in that order.
+int WalkDirectionRank(const PictureGeometry& geometry);
 
 // Of layouts of one graph, among those breaking fewest rules, one that reads the way the
 // walk goes, and of those the one drawn largest. `placed`, when given, gets the chosen one

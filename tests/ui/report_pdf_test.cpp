@@ -356,12 +356,15 @@ private slots:
         QVERIFY(ReportStepKey(model).contains(QStringLiteral("курсив в рамке")));
     }
 
-    // Where the walk and the shortest path share an edge (5 → 12 in the ten-edge example),
-    // a greyscale print shows both: along the line's middle the path's dark dashes
-    // alternate with the walk's lighter line in between them.
+    // Where the walk and the shortest path share an edge, a greyscale print shows both:
+    // along the line's middle the path's dark dashes alternate with the walk's lighter line
+    // in between them. Looked at on the longest such edge, so that how the layout happens
+    // to place the nodes does not leave too short a line to tell: the bounce shares 1 → 2
+    // and 2 → 12.
     void sharedEdgeShowsBothInGrey()
     {
-        const Picture picture = PictureOfEdgeList(linesOf(TenEdges));
+        const Picture picture =
+            PictureOfEdgeList(linesOf(QStringLiteral("2,1=10;\n1,2=5;\n2,12=1;")));
         constexpr qreal Scale = 4;
         QImage image(PictureSize * Scale, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -373,12 +376,15 @@ private slots:
             picture.paint(painter, area, geometry);
         }
 
-        const auto shared = std::find_if(
-            picture.graph.edges.begin(), picture.graph.edges.end(),
-            [](const route::GraphEdge& edge) { return edge.source == 5 && edge.target == 12; });
-        QVERIFY(shared != picture.graph.edges.end());
-        const EdgeShape& edge =
-            geometry.edges.at(static_cast<std::size_t>(shared - picture.graph.edges.begin()));
+        const EdgeShape* longest = nullptr;
+        for (std::size_t i = 0; i < geometry.edges.size(); ++i) {
+            const bool shared =
+                picture.marks.onPath.at(i) && picture.overlay.edge(i).look == EdgeLook::Walked;
+            if (shared && (!longest || geometry.edges[i].lineLength() > longest->lineLength()))
+                longest = &geometry.edges[i];
+        }
+        QVERIFY(longest);
+        const EdgeShape& edge = *longest;
 
         // Dark: the dashes; mid: the walk's line. Runs of each, walked along the middle.
         QString runs;
