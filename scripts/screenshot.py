@@ -6,6 +6,7 @@ list of 25 lines, the step window beside the main window, two walks that never r
     dbus-run-session -- /usr/bin/python3 scripts/screenshot.py build/default/deyroute docs
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -31,15 +32,23 @@ DENSE = [
     "3,5=14;", "7,8=0;", "10,12=7;"]
 
 
-def executed(executable, lines, output, folder):
-    """The program opened on `lines`, Execute pressed, its window saved to `output`."""
+@contextlib.contextmanager
+def opened(executable, lines, folder, size="1024x768"):
+    """The program started on a file holding `lines`, its picture drawn: (program,
+    picture)."""
     path = os.path.join(folder, "list.dey")
     with open(path, "w", encoding="utf-8", newline="") as file:
         file.write("\r\n".join(lines))
-    with Display() as display, Program(display, executable, [path]) as program:
+    with Display(size) as display, Program(display, executable, [path]) as program:
         picture = program.control(None, "Граф")
         wait_for("the picture of the list",
                  lambda: f"ветвей: {len(lines)}" in picture.description)
+        yield program, picture
+
+
+def executed(executable, lines, output, folder):
+    """The program opened on `lines`, Execute pressed, its window saved to `output`."""
+    with opened(executable, lines, folder) as (program, picture):
         program.click(program.control("push button", "Выполнить"))
         wait_for("the walk on the picture", lambda: "Пройденный путь" in picture.description)
         subprocess.run(["import", "-window", program.window, output], env=program.env, check=True)
@@ -48,13 +57,7 @@ def executed(executable, lines, output, folder):
 def failed(executable, lines, output, folder):
     """A walk that never reaches node 12, after Execute and its error box: the picture
     drawn as far as it goes, the window saved."""
-    path = os.path.join(folder, "failed.dey")
-    with open(path, "w", encoding="utf-8", newline="") as file:
-        file.write("\r\n".join(lines))
-    with Display("800x600") as display, Program(display, executable, [path]) as program:
-        picture = program.control(None, "Граф")
-        wait_for("the picture of the list",
-                 lambda: f"ветвей: {len(lines)}" in picture.description)
+    with opened(executable, lines, folder, "800x600") as (program, picture):
         program.click(program.control("push button", "Выполнить"))
         wait_for("the walk on the picture", lambda: "Обход:" in picture.description)
         wait_for("the error box", lambda: program.find_window("deyroute"))
@@ -65,12 +68,7 @@ def failed(executable, lines, output, folder):
 
 def steps(executable, output, folder):
     """The step window beside the main window, three steps into the ten-edge example."""
-    path = os.path.join(folder, "steps.dey")
-    with open(path, "w", encoding="utf-8", newline="") as file:
-        file.write("\r\n".join(TEN_EDGES))
-    with Display("1920x1080") as display, Program(display, executable, [path]) as program:
-        picture = program.control(None, "Граф")
-        wait_for("the picture of the list", lambda: "ветвей: 10" in picture.description)
+    with opened(executable, TEN_EDGES, folder, "1920x1080") as (program, picture):
         program.click(picture)
         program.key("F7")
         table = wait_for("the step window",
@@ -86,12 +84,7 @@ def steps(executable, output, folder):
 def practice(executable, output, folder):
     """«Проверь себя» on the ten-edge example: step 0 right, then 21 / 2 for node 4 at
     step 1, checked, and the mouse over that cell to show why it is wrong."""
-    path = os.path.join(folder, "practice.dey")
-    with open(path, "w", encoding="utf-8", newline="") as file:
-        file.write("\r\n".join(TEN_EDGES))
-    with Display("1920x1080") as display, Program(display, executable, [path]) as program:
-        picture = program.control(None, "Граф")
-        wait_for("the picture of the list", lambda: "ветвей: 10" in picture.description)
+    with opened(executable, TEN_EDGES, folder, "1920x1080") as (program, picture):
         program.click(picture)
         program.key("F8")
         table = wait_for("the practice window",
