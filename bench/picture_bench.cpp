@@ -4,7 +4,7 @@
 // longest the window's thread is kept busy.
 
 #include "route/route.h"
-#include "ui/graph_view.h"
+#include "picture/graph_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "platform/application.h"
 #include "platform/text_file.h"
 #include "route/route.h"
-#include "ui/execute_texts.h"
+#include "tables/execute_texts.h"
 
 #include <QStringList>
 

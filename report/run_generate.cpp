@@ -4,7 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/text_file.h"
-#include "ui/exercise_pdf.h"
+#include "printout/exercise_pdf.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -8,8 +8,8 @@
 
 #include "platform/application.h"
 #include "platform/text_file.h"
-#include "ui/picture_export.h"
-#include "ui/report_pdf.h"
+#include "picture/picture_export.h"
+#include "printout/report_pdf.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // it, and the walk pass by pass in a table of its own.
 #include "form_test.h"
 #include "ui/edge_list_explainer.h"
-#include "ui/graph_view.h"
+#include "picture/graph_view.h"
 #include "ui/pass_table.h"
 
 #include <QAbstractItemView>

@@ -2,7 +2,7 @@
 #include "platform/text_encoding.h"
 #include "platform/text_file.h"
 #include "ui/Unit1.h"
-#include "ui/graph_view.h"
+#include "picture/graph_view.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,7 @@
 // next edit tries again. And the long stretch of typing that crashed Graphviz when it ran
 // inside the program, through the program's own layout path.
 #include "form_test.h"
-#include "ui/graph_view.h"
+#include "picture/graph_view.h"
 
 #include <QFile>
 #include <QStandardPaths>

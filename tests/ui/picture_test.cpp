@@ -2,7 +2,7 @@
 // what it draws. DEYROUTE_PICTURE_DIR, when set, keeps a PNG of every case for a look.
 #include "form_test.h"
 #include "picture_corpus.h"
-#include "ui/graph_view.h"
+#include "picture/graph_view.h"
 #include "ui/step_window.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "report/edge_list_text.h"
 #include "report/report_row.h"
 #include "ui/Unit1.h"
-#include "ui/graph_view.h"
+#include "picture/graph_view.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "platform/text_file.h"
 #include "route/practice_session.h"
 #include "route/route.h"
-#include "ui/picture_export.h"
-#include "ui/report_pdf.h"
-#include "ui/report_pdf_tables.h"
+#include "picture/picture_export.h"
+#include "printout/report_pdf.h"
+#include "printout/report_pdf_tables.h"
 #include "ui/step_window.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "platform/line_number_gutter.h"
 #include "route/route.h"
 #include "ui/Unit1.h"
-#include "ui/graph_view.h"
+#include "picture/graph_view.h"
 #include "ui/pass_table.h"
 #include "ui/step_window.h"
 

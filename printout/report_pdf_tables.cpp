@@ -1,7 +1,7 @@
 #include "report_pdf_tables.h"
 
-#include "pass_table.h"
-#include "step_window.h"
+#include "tables/pass_table_model.h"
+#include "tables/step_table_model.h"
 
 namespace {
 

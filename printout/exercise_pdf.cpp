@@ -1,11 +1,11 @@
 #include "exercise_pdf.h"
 
-#include "picture_export.h"
+#include "picture/picture_export.h"
 #include "report_page.h"
 #include "report_pdf_list.h"
 #include "report_pdf_parts.h"
 #include "report_pdf_tables.h"
-#include "step_window.h"
+#include "tables/step_table_model.h"
 
 #include "route/dijkstra_sentences.h"
 

@@ -1,7 +1,7 @@
 #include "report_pdf_parts.h"
 
-#include "execute_texts.h"
-#include "picture_export.h"
+#include "tables/execute_texts.h"
+#include "picture/picture_export.h"
 #include "report_pdf_tables.h"
 
 #include "platform/application.h"

@@ -1,12 +1,12 @@
 #include "report_pdf.h"
 
-#include "picture_export.h"
+#include "picture/picture_export.h"
 #include "report_page.h"
 #include "report_pdf_list.h"
 #include "report_pdf_parts.h"
 #include "report_pdf_practice.h"
 #include "report_pdf_tables.h"
-#include "step_window.h"
+#include "tables/step_table_model.h"
 
 #include "platform/text_file.h"
 #include "route/practice_session.h"

@@ -1,0 +1,148 @@
+#include "pass_table_model.h"
+
+#include <QStringList>
+
+namespace {
+
+QString slotText(const route::ExaminedSlot& slot)
+{
+    return QStringLiteral("стр. %1: %2→%3 = %4 %5 %6")
+        .arg(slot.slot + 1)
+        .arg(slot.source)
+        .arg(slot.target)
+        .arg(slot.sum)
+        .arg(slot.taken ? QStringLiteral("<") : QStringLiteral("≥"))
+        .arg(slot.bestBefore);
+}
+
+QString stopText(const route::PassRecord& pass)
+{
+    return QStringLiteral("стр. %1 из узла %2: узел вне графа, обход остановился")
+        .arg(*pass.stoppedAt + 1)
+        .arg(pass.endNode);
+}
+
+} // namespace
+
+PassTableModel::PassTableModel(std::shared_ptr<const route::WalkTrace> trace, QObject* parent)
+    : QAbstractTableModel(parent), trace_(std::move(trace))
+{
+}
+
+bool PassTableModel::hasClosingRow() const
+{
+    return trace_->verdict().kind != route::WalkVerdict::Kind::Arrives;
+}
+
+int PassTableModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(trace_->passCount()) + (hasClosingRow() ? 1 : 0);
+}
+
+int PassTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+std::optional<route::PassRecord> PassTableModel::passAt(int row) const
+{
+    if (row < 0 || static_cast<std::uint64_t>(row) >= trace_->passCount())
+        return std::nullopt;
+    const auto number = static_cast<std::uint64_t>(row) + 1;
+    if (!cached_ || cached_->number != number)
+        cached_ = trace_->pass(number);
+    return cached_;
+}
+
+QString PassTableModel::text(const route::PassRecord& pass, int column, int role) const
+{
+    switch (column) {
+    case Number:
+        return QString::number(pass.number);
+    case Start:
+        return QStringLiteral("%1 (%2)").arg(pass.startNode).arg(pass.startDistance);
+    case Examined: {
+        QStringList looked;
+        for (const route::ExaminedSlot& slot : pass.examined)
+            looked << slotText(slot);
+        if (pass.stoppedAt)
+            looked << stopText(pass);
+        // The tool tip holds the whole of a long row, a slot a line.
+        return looked.isEmpty() ? QStringLiteral("ни одной ветви из узла %1").arg(pass.startNode)
+                                : looked.join(role == Qt::ToolTipRole ? QStringLiteral(";\n")
+                                                                      : QStringLiteral("; "));
+    }
+    case Taken: {
+        QStringList taken;
+        for (const route::ExaminedSlot& slot : pass.examined) {
+            if (slot.taken)
+                taken << QStringLiteral("стр. %1 (%2→%3)")
+                             .arg(slot.slot + 1)
+                             .arg(slot.source)
+                             .arg(slot.target);
+        }
+        return taken.isEmpty() ? QStringLiteral("—") : taken.join(QStringLiteral(", "));
+    }
+    case End:
+        return QString::number(pass.endNode);
+    case Best:
+        return QString::number(pass.best);
+    }
+    return {};
+}
+
+QVariant PassTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole))
+        return {};
+    if (const auto pass = passAt(index.row()))
+        return text(*pass, index.column(), role);
+    // The closing row: why the walk never gets to node 12, across the table.
+    if (index.column() == Number)
+        return QStringLiteral("Итог");
+    // The verdict with its round can run longer than the table is wide: as rich text the
+    // tool tip wraps it, where plain text would run off the screen.
+    if (role == Qt::ToolTipRole)
+        return QStringLiteral("<p>%1</p>").arg(PassVerdictText(trace_->verdict()).toHtmlEscaped());
+    if (index.column() == Start || role != Qt::DisplayRole)
+        return PassVerdictText(trace_->verdict());
+    return {};
+}
+
+QVariant PassTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Number:
+        return QStringLiteral("Проход");
+    case Start:
+        return QStringLiteral("Начало: узел (расстояние)");
+    case Examined:
+        return QStringLiteral("Просмотренные ветви: сумма против Best");
+    case Taken:
+        return QStringLiteral("Взяты");
+    case End:
+        return QStringLiteral("Конец");
+    case Best:
+        return QStringLiteral("Best");
+    }
+    return {};
+}
+
+QString PassVerdictText(const route::WalkVerdict& verdict)
+{
+    switch (verdict.kind) {
+    case route::WalkVerdict::Kind::Arrives:
+        return QStringLiteral("Узел 12 достигнут: путь %1, стоимость %2")
+            .arg(QString::fromStdString(verdict.pathText).trimmed())
+            .arg(verdict.cost);
+    case route::WalkVerdict::Kind::NeverEnds:
+    case route::WalkVerdict::Kind::Stops:
+        break;
+    }
+    return QString::fromStdString(verdict.reason);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "route/dijkstra_trace.h"
+
+#include <QAbstractTableModel>
+
+#include <memory>
+
+// The table a student draws by hand: a row per step of Dijkstra's algorithm (or per round
+// of Bellman-Ford), a column per node, each cell the node's label after the step. The
+// label made permanent in the step is bold and marked "■ ", which greyscale print and
+// screen readers keep; the labels the step improved are highlighted.
+class StepTableModel : public QAbstractTableModel
+{
+public:
+    explicit StepTableModel(std::shared_ptr<const route::ShortestPathTrace> trace,
+                            QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    const route::ShortestPathTrace& trace() const { return *trace_; }
+    std::int32_t nodeAt(int column) const;
+    bool madePermanent(const QModelIndex& index) const; // in this row's step
+    bool improved(const QModelIndex& index) const;      // by this row's step
+
+private:
+    QString cellText(const QModelIndex& index) const;
+
+    std::shared_ptr<const route::ShortestPathTrace> trace_;
+};
