@@ -39,6 +39,9 @@ GraphView::GraphView(QWidget* parent)
     // Takes the focus (last in the window's tab order) so that its context menu can be
     // reached from the keyboard.
     setFocusPolicy(Qt::StrongFocus);
+    // Pointing at an edge shows its line in the list.
+    setMouseTracking(true);
+    setWhatsThis(keyboardHelp());
     saveDialog_->setFilter(QStringLiteral("Рисунок SVG или PNG *.svg *.png|*.svg;*.png"));
 
     const auto command = [](auto handler) {
@@ -203,6 +206,7 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
     if (sameLines && noNotes && placed->frame == shown_.drawingFrame(rect()))
         geometry_ = *placed;
     setAccessibleDescription(shown_.description());
+    followNewDrawing();
     // Its nodes and edges, which screen readers walk, may all have changed.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::ObjectReorder);
@@ -253,7 +257,9 @@ void GraphView::mousePressEvent(QMouseEvent* event)
 void GraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    shown_.paint(painter, rect(), pictureGeometry());
+    const PictureGeometry geometry = pictureGeometry();
+    shown_.paint(painter, rect(), geometry);
+    PaintEmphasis(painter, geometry, emphasis(), palette().color(QPalette::Highlight));
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -277,6 +283,8 @@ void GraphView::keyPressEvent(QKeyEvent* event)
         popUpMenu(mapToGlobal(rect().center()));
         return;
     }
+    if (moveKeyboardItem(*event))
+        return;
     QWidget::keyPressEvent(event);
 }
 
