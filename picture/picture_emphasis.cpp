@@ -13,7 +13,8 @@ namespace {
 constexpr qreal BandReach = 4;
 constexpr int BandAlpha = 70;
 
-QPainterPath bandAround(const EdgeShape& edge)
+// Cut off at the circles, whose numbers must stay clear.
+QPainterPath bandAround(const EdgeShape& edge, const std::vector<NodeShape>& nodes)
 {
     QPainterPath path;
     path.addPolygon(edge.line);
@@ -22,7 +23,10 @@ QPainterPath bandAround(const EdgeShape& edge)
     stroker.setWidth(std::max(edge.lineWidth, 2 * edge.headHalfWidth) + 2 * BandReach);
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(path).simplified();
+    QPainterPath circles;
+    for (const NodeShape& node : nodes)
+        circles.addEllipse(node.centre, node.radius, node.radius);
+    return stroker.createStroke(path).simplified().subtracted(circles);
 }
 
 bool contains(const std::vector<std::size_t>& list, std::size_t value)
@@ -59,7 +63,7 @@ void PaintEmphasis(QPainter& painter, const PictureGeometry& geometry,
             continue;
         painter.setPen(isFocused ? focused : linked);
         painter.setBrush(band);
-        painter.drawPath(bandAround(edge));
+        painter.drawPath(bandAround(edge, geometry.nodes));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(edge.labelRect.adjusted(-2, -1, 2, 1), 3, 3);
     }
