@@ -324,6 +324,27 @@ class WindowEndToEnd(unittest.TestCase):
         self.assertEqual(self.program.control(None, "Узел 2", root=picture).description,
                          "закрашен")
 
+    def test_arrow_keys_move_the_screen_readers_focus_through_the_picture(self):
+        self.type_edge_list(EXAMPLE)
+        picture = self.program.control(None, "Граф")
+        wait_for("the picture of the typed list", lambda: "ветвей: 3" in picture.description)
+        # Tab from the last control before it, as a keyboard user reaches it.
+        self.program.click(self.program.control("push button", "Очистить"))
+        self.program.key("Tab")
+        wait_for("the picture's focus",
+                 lambda: picture.getState().contains(pyatspi.STATE_FOCUSED))
+        # Nodes 1, 2, 3, 12, then the edge on line 1; Down follows it to node 2.
+        self.program.key(*["Right"] * 5)
+        focused = wait_for("the edge focused", lambda: next(
+            (picture.getChildAtIndex(i) for i in range(picture.childCount)
+             if picture.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)), None))
+        self.assertEqual(focused.name, "Ветвь 1 → 2, вес 7, строка 1")
+        self.program.key("Down")
+        wait_for("node 2 focused", lambda: next(
+            (picture.getChildAtIndex(i).name for i in range(picture.childCount)
+             if picture.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)),
+            None) == "Узел 2")
+
 
 class StartWithFile(WindowEndToEnd):
     """`deyroute FILE`, as a file manager starts it; Qt's own options still work."""
