@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 from xsession import Display, Program, wait_for
 
@@ -339,11 +340,27 @@ class WindowEndToEnd(unittest.TestCase):
             (picture.getChildAtIndex(i) for i in range(picture.childCount)
              if picture.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)), None))
         self.assertEqual(focused.name, "Ветвь 1 → 2, вес 7, строка 1")
+        # What a screen reader hears: the focus event names the node itself.
+        heard = []
+
+        def listen(event):
+            if event.detail1 and event.source is not None:
+                heard.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listen,
+                        "object:state-changed:focused")
         self.program.key("Down")
-        wait_for("node 2 focused", lambda: next(
-            (picture.getChildAtIndex(i).name for i in range(picture.childCount)
-             if picture.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)),
-            None) == "Узел 2")
+        context = GLib.MainContext.default()
+
+        def node_2_heard():
+            while context.iteration(False):
+                pass
+            return "Узел 2" in heard
+
+        wait_for("the focus event of node 2", node_2_heard)
+        self.assertEqual(self.program.control(None, "Узел 2", root=picture).getState().contains(
+            pyatspi.STATE_FOCUSED), True)
 
 
 class StartWithFile(WindowEndToEnd):
