@@ -9,9 +9,12 @@
 #include "ui/step_window.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -167,6 +170,46 @@ private slots:
         QCOMPARE(markedLines(), QList<int>{});
     }
 
+    void toolTipNamesWhatIsUnderIt_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("tip");
+
+        QTest::newRow("second of two parallel edges")
+            << "line 2" << QStringLiteral("Ветвь 1 → 2, вес 3, строка 2");
+        QTest::newRow("self-loop") << "line 3" << QStringLiteral("Ветвь 2 → 2, вес 4, строка 3");
+        QTest::newRow("node") << "node 12" << QStringLiteral("Узел 12");
+        QTest::newRow("nothing: the keys") << "corner" << GraphView::keyboardHelp();
+    }
+
+    void toolTipNamesWhatIsUnderIt()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, tip);
+        QVERIFY(typeEdgeList(ParallelAndLoop));
+        const int number = where.section(' ', 1).toInt();
+        const QPoint point = where.startsWith("line") ? pointOnLine(number - 1)
+                             : where.startsWith("node")
+                                 ? view()->nodeRect(number).center().toPoint()
+                                 : QPoint(3, 3);
+        QHelpEvent help(QEvent::ToolTip, point, view()->mapToGlobal(point));
+        QApplication::sendEvent(view(), &help);
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+
+    // Under a pointer that stays put, a new drawing points at what is there now.
+    void pointedItemFollowsANewDrawing()
+    {
+        QVERIFY(typeEdgeList(ParallelAndLoop));
+        const QPoint point = pointOnLine(3);
+        QTest::mouseMove(view(), point);
+        QVERIFY(QTest::qWaitFor([&] { return view()->currentEdgeLine() == std::size_t(3); }));
+        QVERIFY(typeEdgeList(QStringLiteral("1,12=5;")));
+        QVERIFY(view()->currentEdgeLine() != std::size_t(3));
+        QCOMPARE(markedLines(), QList<int>{});
+    }
+
     void caretLinksItsEdge_data()
     {
         QTest::addColumn<QString>("list");
@@ -229,6 +272,9 @@ private slots:
         QTest::newRow("click on the current pass after a step")
             << TenEdgeExample << QStringList{"step 1", "click pass 0"}
             << Marks{{0, taken}, {3, examined}, {4, examined}};
+        QTest::newRow("click on the current step after a pass")
+            << TenEdgeExample << QStringList{"step 1", "pass 1", "click step 1"}
+            << Marks{{3, relaxed}, {4, lowered}};
         QTest::newRow("step after pass") << TenEdgeExample << QStringList{"pass 0", "step 1"}
                                          << Marks{{3, relaxed}, {4, lowered}};
         QTest::newRow("step window closed")
@@ -274,6 +320,10 @@ private slots:
             else if (choice.startsWith("click pass"))
                 QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                                   table->visualRect(passes->model()->index(row, 0)).center());
+            else if (choice.startsWith("click step"))
+                QTest::mouseClick(
+                    steps->table()->viewport(), Qt::LeftButton, {},
+                    steps->table()->visualRect(steps->model()->index(row, 0)).center());
             else if (choice.startsWith("step"))
                 steps->showStep(row);
             else
