@@ -39,12 +39,4 @@ void LineMarks::apply()
     box_->setExtraSelections(selections);
 }
 
-std::vector<int> LineMarks::markedLines() const
-{
-    std::vector<int> lines;
-    for (const QTextEdit::ExtraSelection& selection : box_->extraSelections())
-        lines.push_back(selection.cursor.blockNumber());
-    return lines;
-}
-
 } // namespace platform

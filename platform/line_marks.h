@@ -27,8 +27,6 @@ public:
     // `layer` replaces what it marked before; no marks clear it.
     void setLayer(int layer, const std::vector<Mark>& marks);
     void clearLayer(int layer) { setLayer(layer, {}); }
-    // The lines the box has tinted now, by any layer, in the order of their marks.
-    std::vector<int> markedLines() const;
 
 private:
     void apply();

@@ -28,9 +28,6 @@ public:
     void showStep(const route::TraceStep& step);
     void clearStep();
 
-    // The lines tinted now, for tests and for whoever asks.
-    std::vector<int> markedLines() const { return marks_->markedLines(); }
-
     // Tints, each in the colour of its kind on the picture.
     static const QColor Examined;
     static const QColor Taken;
