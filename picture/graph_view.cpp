@@ -1,5 +1,6 @@
 #include "graph_view.h"
 
+#include "edge_drawing.h"
 #include "graph_view_accessible.h"
 #include "layout_process.h"
 #include "picture_export.h"
@@ -69,6 +70,10 @@ GraphView::GraphView(QWidget* parent)
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Новый вариант")), &QAction::triggered, this,
             &GraphView::newVariantRequested);
+    drawing_ = new EdgeDrawing(this);
+    menu_->addSeparator();
+    menu_->addAction(drawing_->drawEdgeAction());
+    menu_->addAction(drawing_->addEdgeAction());
     connect(layoutProcess_, &LayoutProcess::finished, this, &GraphView::takeLayout);
 
     next_.font = font();

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 
+class EdgeDrawing;
 class LayoutProcess;
 struct LayoutOutcome;
 class QMenu;
@@ -58,6 +59,15 @@ public:
     // Where things are drawn in the widget, for tests of the geometry.
     QRectF nodeRect(std::int32_t number) const;
     QList<QRectF> textRects() const;
+
+    // The edge list's lines drawn with the mouse and the keyboard (edge_drawing).
+    EdgeDrawing* edgeDrawing() const { return drawing_; }
+    // «Ветвь»: while on, a plain drag from a node draws an edge.
+    QAction* drawEdgeAction() const;
+    // The edge that F2 and Delete act on, by its line (from 0); none when that line no
+    // longer gives an edge of the picture.
+    std::optional<std::size_t> currentEdgeLine() const;
+    void setCurrentEdgeLine(std::optional<std::size_t> line);
 
     void savePicture();
     void copyPicture() const;
@@ -112,4 +122,6 @@ private:
     mutable std::optional<PictureGeometry> geometry_; // of shown_ in rect()
     QMenu* menu_;
     platform::SaveDialog* saveDialog_;
+    EdgeDrawing* drawing_;
+    std::optional<std::size_t> currentEdgeLine_;
 };

@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
-#include "tables/execute_texts.h"
-#include "picture/graph_view.h"
 #include "pass_table.h"
+#include "picture/edge_drawing.h"
+#include "picture/graph_view.h"
 #include "picture/picture_export.h"
 #include "platform/application.h"
 #include "platform/command.h"
@@ -12,6 +12,7 @@
 #include "printout/report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
+#include "tables/execute_texts.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -162,6 +163,7 @@ void TForm1::connectCommands()
             practiceWindow_->showListChanged(edgeLines() != practiceWindow_->lines());
     });
     explainer_ = new EdgeListExplainer(Memo1);
+    GraphView1->edgeDrawing()->setEdgeList(Memo1->document());
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
     platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
     platform::onCommand(GraphView1, &GraphView::practiceRequested, this, &TForm1::showPractice);

@@ -1,0 +1,355 @@
+#include "edge_drawing.h"
+
+#include "edge_drawing_layer.h"
+#include "graph_view.h"
+#include "picture_hit.h"
+#include "platform/application.h"
+#include "platform/document_lines.h"
+#include "route/edge_list.h"
+#include "weight_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+EdgeDrawing::EdgeDrawing(GraphView* view)
+    : QObject(view), view_(view), layer_(new EdgeDrawingLayer(view, *this)),
+      editor_(new WeightEditor(view)), drawEdge_(new QAction(QStringLiteral("Ветвь"), this)),
+      addEdge_(new QAction(QStringLiteral("Добавить ветвь…"), this))
+{
+    drawEdge_->setCheckable(true);
+    drawEdge_->setToolTip(QStringLiteral("Перетаскивание от узла к узлу рисует ветвь"));
+    connect(drawEdge_, &QAction::toggled, this, [this] { update(); });
+    connect(addEdge_, &QAction::triggered, this, [this] {
+        platform::Application::instance().runCommand([this] { addEdgeByDialog(); });
+    });
+    connect(editor_, &WeightEditor::accepted, this, &EdgeDrawing::finishEditor);
+    connect(editor_, &WeightEditor::cancelled, this, &EdgeDrawing::closeEditor);
+    // The hint follows the pointer over nodes and edges without a button held.
+    view_->setMouseTracking(true);
+    view_->installEventFilter(this);
+}
+
+void EdgeDrawing::setEdgeList(QTextDocument* list)
+{
+    list_ = list;
+}
+
+std::vector<std::string> EdgeDrawing::lines() const
+{
+    std::vector<std::string> lines;
+    if (!list_)
+        return lines;
+    for (QTextBlock block = list_->begin(); block.isValid(); block = block.next())
+        lines.push_back(block.text().toStdString());
+    return lines;
+}
+
+std::optional<std::int32_t> EdgeDrawing::dragTarget() const
+{
+    if (!dragging_)
+        return std::nullopt;
+    const auto node = NodeAt(view_->pictureGeometry(), pointer_);
+    return node != source_ ? node : std::nullopt;
+}
+
+route::EditOutcome EdgeDrawing::outcome(const Pending& pending, std::int32_t weight) const
+{
+    switch (pending.kind) {
+    case Pending::Kind::EdgeTo:
+        return route::AddEdgeLine(lines(), {pending.source, pending.target, weight});
+    case Pending::Kind::EdgeToNewNode:
+        return route::AddEdgeToNewNode(lines(), pending.source, weight);
+    case Pending::Kind::Weight:
+        return route::ChangeEdgeWeight(lines(), pending.line, weight);
+    }
+    return {};
+}
+
+bool EdgeDrawing::lineStillDrawn(std::size_t line) const
+{
+    const std::vector<std::string> now = lines();
+    const auto& edges = view_->graph().edges;
+    const auto drawn = std::find_if(edges.begin(), edges.end(),
+                                    [line](const route::GraphEdge& e) { return e.slot == line; });
+    if (drawn == edges.end() || line >= now.size())
+        return false;
+    const route::LineReading reading = route::ReadEdgeLine(now[line]);
+    return reading.givesEdge() &&
+           reading.edge == route::TEdge{drawn->source, drawn->target, drawn->weight};
+}
+
+bool EdgeDrawing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return mousePress(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove:
+        return mouseMove(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        return mouseRelease(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonDblClick:
+        return doubleClick(static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+        return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::Enter:
+    case QEvent::Leave:
+        hovered_ = event->type() == QEvent::Enter;
+        update();
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool EdgeDrawing::mousePress(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    const PictureGeometry geometry = view_->pictureGeometry();
+    pressedAt_ = pointer_ = event->position();
+    const bool drawing = drawEdge_->isChecked() || event->modifiers() & Qt::ShiftModifier;
+    source_ = drawing ? NodeAt(geometry, pointer_) : std::nullopt;
+    if (const auto edge = EdgeAt(geometry, pointer_))
+        view_->setCurrentEdgeLine(view_->graph().edges[*edge].slot);
+    update();
+    // A drag that draws is ours alone: the node is neither moved nor named.
+    return source_.has_value();
+}
+
+bool EdgeDrawing::mouseMove(QMouseEvent* event)
+{
+    pointer_ = event->position();
+    if (source_ && !dragging_ &&
+        QLineF(pressedAt_, pointer_).length() >= QApplication::startDragDistance())
+        dragging_ = true;
+    update();
+    return dragging_;
+}
+
+bool EdgeDrawing::mouseRelease(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !source_)
+        return false;
+    pointer_ = event->position();
+    const bool dragged = dragging_;
+    const std::int32_t source = *source_;
+    const std::optional<std::int32_t> target = dragTarget();
+    dragging_ = false;
+    source_.reset();
+    update();
+    if (!dragged)
+        return true;
+    Pending pending{Pending::Kind::EdgeTo, source, target.value_or(0), 0};
+    if (!target) {
+        if (NodeAt(view_->pictureGeometry(), pointer_))
+            return true; // dropped back on its own node: no edge
+        pending.kind = Pending::Kind::EdgeToNewNode;
+        lastDropPoint_ = pointer_;
+    }
+    // Refused now rather than after the weight is typed, where the weight is not why.
+    const route::EditOutcome check = outcome(pending, lastWeight_);
+    if (!check.edit)
+        refuse(text(check.refusal), pointer_);
+    else
+        openEditor(pending, pointer_, lastWeight_);
+    return true;
+}
+
+bool EdgeDrawing::doubleClick(QMouseEvent* event)
+{
+    const auto edge = EdgeAt(view_->pictureGeometry(), event->position());
+    if (event->button() != Qt::LeftButton || !edge)
+        return false; // elsewhere a double click opens the pass table, as it always has
+    const route::GraphEdge& drawn = view_->graph().edges[*edge];
+    view_->setCurrentEdgeLine(drawn.slot);
+    editCurrentWeight();
+    return true;
+}
+
+bool EdgeDrawing::keyPress(QKeyEvent* event)
+{
+    if (dragging_ && event->key() == Qt::Key_Escape) {
+        dragging_ = false;
+        source_.reset();
+        update();
+        return true;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        if (list_)
+            event->matches(QKeySequence::Undo) ? list_->undo() : list_->redo();
+        return true;
+    }
+    if (event->modifiers() & ~Qt::KeypadModifier || !view_->currentEdgeLine())
+        return false;
+    if (event->key() == Qt::Key_F2) {
+        editCurrentWeight();
+        return true;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        removeCurrentEdge();
+        return true;
+    }
+    return false;
+}
+
+QPointF EdgeDrawing::labelCentre(std::size_t line) const
+{
+    const PictureGeometry geometry = view_->pictureGeometry();
+    const auto& edges = view_->graph().edges;
+    for (std::size_t k = 0; k < edges.size() && k < geometry.edges.size(); ++k) {
+        if (edges[k].slot == line)
+            return geometry.edges[k].labelRect.center();
+    }
+    return QRectF(view_->rect()).center();
+}
+
+void EdgeDrawing::editCurrentWeight()
+{
+    const std::optional<std::size_t> line = view_->currentEdgeLine();
+    if (!line)
+        return;
+    const QPointF where = labelCentre(*line);
+    if (!lineStillDrawn(*line)) {
+        refuse(QStringLiteral("Строка %1 изменена после рисунка: дождитесь нового рисунка.")
+                   .arg(*line + 1),
+               where);
+        return;
+    }
+    openEditor({Pending::Kind::Weight, 0, 0, *line}, where,
+               route::ReadEdgeLine(lines()[*line]).edge.Weight);
+}
+
+void EdgeDrawing::removeCurrentEdge()
+{
+    const std::optional<std::size_t> line = view_->currentEdgeLine();
+    if (!line)
+        return;
+    const QPointF where = labelCentre(*line);
+    if (!lineStillDrawn(*line)) {
+        refuse(QStringLiteral("Строка %1 изменена после рисунка: дождитесь нового рисунка.")
+                   .arg(*line + 1),
+               where);
+        return;
+    }
+    apply(route::RemoveEdgeLine(lines(), *line), where);
+}
+
+void EdgeDrawing::addEdgeByDialog()
+{
+    platform::EdgeRequest request;
+    request.owner = view_;
+    request.weight = lastWeight_;
+    if (const auto line = view_->currentEdgeLine()) {
+        // Going on from the edge chosen: a path is drawn edge after edge.
+        for (const route::GraphEdge& edge : view_->graph().edges) {
+            if (edge.slot == *line)
+                request.source = edge.target;
+        }
+    }
+    request.target = route::FreeNode(lines()).value_or(route::GoalNode);
+    const auto answer = platform::Application::instance().prompter().askEdge(request);
+    if (!answer)
+        return;
+    const route::EditOutcome made =
+        route::AddEdgeLine(lines(), {answer->source, answer->target, answer->weight});
+    if (apply(made, QRectF(view_->rect()).center()))
+        lastWeight_ = answer->weight;
+}
+
+void EdgeDrawing::openEditor(const Pending& pending, const QPointF& where, std::int32_t weight)
+{
+    pending_ = pending;
+    editor_->open(where.toPoint(), QString::number(weight));
+    update();
+}
+
+void EdgeDrawing::finishEditor(const QString& typed)
+{
+    if (!pending_)
+        return;
+    const QPointF where = QRectF(editor_->geometry()).center();
+    const route::WeightOutcome weight = route::ReadTypedWeight(typed.toStdString());
+    if (!weight.weight) {
+        // The editor stays, its text selected, for the weight to be typed again.
+        refuse(text(weight.refusal), where);
+        editor_->selectAll();
+        return;
+    }
+    const route::EditOutcome made = outcome(*pending_, *weight.weight);
+    closeEditor();
+    if (apply(made, where))
+        lastWeight_ = *weight.weight;
+}
+
+void EdgeDrawing::closeEditor()
+{
+    pending_.reset();
+    if (editor_->isVisible()) {
+        editor_->hide();
+        view_->setFocus(Qt::OtherFocusReason);
+    }
+    update();
+}
+
+bool EdgeDrawing::apply(const route::EditOutcome& outcome, const QPointF& where)
+{
+    if (!outcome.edit || !list_) {
+        refuse(text(outcome.refusal), where);
+        return false;
+    }
+    lastRefusal_.clear();
+    QToolTip::hideText();
+    const route::LineEdit& edit = *outcome.edit;
+    const int line = static_cast<int>(edit.line);
+    switch (edit.kind) {
+    case route::LineEdit::Kind::Replace:
+        platform::replaceLine(*list_, line, text(edit.text));
+        break;
+    case route::LineEdit::Kind::Append:
+        platform::appendLine(*list_, text(edit.text));
+        break;
+    case route::LineEdit::Kind::Remove:
+        platform::removeLine(*list_, line);
+        break;
+    }
+    // The edge written is the one F2 and Delete go on with; a removed one leaves none.
+    if (edit.kind == route::LineEdit::Kind::Remove)
+        view_->setCurrentEdgeLine(std::nullopt);
+    else
+        view_->setCurrentEdgeLine(edit.line);
+    update();
+    return true;
+}
+
+void EdgeDrawing::refuse(const QString& reason, const QPointF& where)
+{
+    lastRefusal_ = reason;
+    QToolTip::showText(view_->mapToGlobal(where.toPoint()), reason, view_);
+}
+
+void EdgeDrawing::update()
+{
+    layer_->refresh();
+}
