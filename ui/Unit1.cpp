@@ -1,9 +1,10 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
-#include "pass_table.h"
+#include "tables/execute_texts.h"
 #include "picture/edge_drawing.h"
 #include "picture/graph_view.h"
+#include "pass_table.h"
 #include "picture/picture_export.h"
 #include "platform/application.h"
 #include "platform/command.h"
@@ -12,7 +13,6 @@
 #include "printout/report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
-#include "tables/execute_texts.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
