@@ -289,7 +289,8 @@ void EdgeDrawing::finishEditor(const QString& typed)
 {
     if (!pending_)
         return;
-    const QPointF where = QRectF(editor_->geometry()).center();
+    // Below the editor, which stays in view above the reason.
+    const QPointF where = QRectF(editor_->geometry()).bottomLeft();
     const route::WeightOutcome weight = route::ReadTypedWeight(typed.toStdString());
     if (!weight.weight) {
         // The editor stays, its text selected, for the weight to be typed again.
@@ -306,10 +307,11 @@ void EdgeDrawing::finishEditor(const QString& typed)
 void EdgeDrawing::closeEditor()
 {
     pending_.reset();
-    if (editor_->isVisible()) {
-        editor_->hide();
+    // Enter or Escape go back to the picture; a click elsewhere keeps the focus it gave.
+    const bool hadFocus = editor_->hasFocus();
+    editor_->hide();
+    if (hadFocus)
         view_->setFocus(Qt::OtherFocusReason);
-    }
     update();
 }
 

@@ -14,11 +14,18 @@ EdgeDrawingLayer::EdgeDrawingLayer(GraphView* view, const EdgeDrawing& drawing)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(view->rect());
     view->installEventFilter(this);
+    // A new drawing is painted under the layer, the layer with it.
     connect(view, &GraphView::pictureShown, this, &EdgeDrawingLayer::refresh);
 }
 
 void EdgeDrawingLayer::refresh()
 {
+    const bool dragging = drawing_.dragSource().has_value();
+    const QString hint = drawing_.hintShown() ? drawing_.hint() : QString();
+    if (!dragging && !paintedDrag_ && hint == paintedHint_)
+        return;
+    paintedHint_ = hint;
+    paintedDrag_ = dragging;
     update();
 }
 
@@ -81,21 +88,19 @@ void EdgeDrawingLayer::paintDrag(QPainter& painter) const
 
 void EdgeDrawingLayer::paintHint(QPainter& painter) const
 {
-    if (!drawing_.hintShown())
+    if (paintedHint_.isEmpty())
         return;
     const QFontMetrics metrics(font());
     // Inside the frame the picture draws, over its bottom edge; a long hint takes two lines
     // rather than losing its end.
     const int textWidth = width() - 16;
     const QRect text =
-        metrics.boundingRect(QRect(0, 0, textWidth, height()), Qt::TextWordWrap, drawing_.hint());
+        metrics.boundingRect(QRect(0, 0, textWidth, height()), Qt::TextWordWrap, paintedHint_);
     const QRect strip(2, height() - text.height() - 8, width() - 4, text.height() + 6);
-    QColor background = palette().color(QPalette::ToolTipBase);
-    background.setAlpha(235);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(background);
+    painter.setBrush(palette().color(QPalette::ToolTipBase));
     painter.drawRect(strip);
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::TextWordWrap,
-                     drawing_.hint());
+                     paintedHint_);
 }

@@ -27,4 +27,8 @@ private:
 
     GraphView* view_;
     const EdgeDrawing& drawing_;
+    // What was painted last: a pointer moving over the picture with nothing new to say
+    // repaints nothing, the picture under the layer included.
+    QString paintedHint_;
+    bool paintedDrag_ = false;
 };

@@ -66,14 +66,14 @@ GraphView::GraphView(QWidget* parent)
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Сохранить отчёт…")), &QAction::triggered, this,
             &GraphView::reportRequested);
-    // Last, so that the items above keep their places for those who reach them by keys.
-    menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Новый вариант")), &QAction::triggered, this,
-            &GraphView::newVariantRequested);
     drawing_ = new EdgeDrawing(this);
     menu_->addSeparator();
     menu_->addAction(drawing_->drawEdgeAction());
     menu_->addAction(drawing_->addEdgeAction());
+    // Last, so that the items above keep their places for those who reach them by keys.
+    menu_->addSeparator();
+    connect(menu_->addAction(QStringLiteral("Новый вариант")), &QAction::triggered, this,
+            &GraphView::newVariantRequested);
     connect(layoutProcess_, &LayoutProcess::finished, this, &GraphView::takeLayout);
 
     next_.font = font();

@@ -14,8 +14,7 @@ constexpr std::int32_t MinWeight = -9;
 
 std::string weightRange()
 {
-    return "в строке читаются веса от " + std::to_string(MinWeight) + " до " +
-           std::to_string(MaxWeight);
+    return "читаются веса от " + std::to_string(MinWeight) + " до " + std::to_string(MaxWeight);
 }
 
 std::string weightRefusal(const std::string& typed)
