@@ -322,6 +322,7 @@ bool EdgeDrawing::apply(const route::EditOutcome& outcome, const QPointF& where)
         return false;
     }
     lastRefusal_.clear();
+    drawnOnce_ = true;
     QToolTip::hideText();
     const route::LineEdit& edit = *outcome.edit;
     const int line = static_cast<int>(edit.line);

@@ -103,6 +103,7 @@ private:
     QPointF pointer_;
     bool dragging_ = false;
     bool hovered_ = false;
+    bool drawnOnce_ = false; // an edit was written from the picture
     // The last weight written, offered first: drawing several edges of one weight is
     // then one key each.
     std::int32_t lastWeight_ = 1;

@@ -18,8 +18,14 @@ QString edgeName(const route::GraphEdge& edge)
 
 bool EdgeDrawing::hintShown() const
 {
-    return dragging_ || hovered_ || editor_->isVisible() ||
-           (view_->hasFocus() && view_->currentEdgeLine());
+    if (dragging_ || editor_->isVisible() || (view_->hasFocus() && view_->currentEdgeLine()))
+        return true;
+    if (!hovered_)
+        return false;
+    // Once an edge has been drawn the gesture is known: over empty space the strip no
+    // longer covers the legend, over a node or an edge it still says what can be done.
+    const PictureGeometry geometry = view_->pictureGeometry();
+    return !drawnOnce_ || NodeAt(geometry, pointer_) || EdgeAt(geometry, pointer_);
 }
 
 QString EdgeDrawing::hint() const

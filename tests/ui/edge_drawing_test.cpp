@@ -376,9 +376,50 @@ private slots:
         QCOMPARE(prompter_.edgeRequests[0].target, 4);
     }
 
-    void hintBeforeAnything()
+    void hintStrip_data()
     {
-        QCOMPARE(drawing()->hint(), QString("Shift + перетаскивание от узла к узлу — новая ветвь"));
+        QTest::addColumn<bool>("edited"); // an edge written from the picture before
+        QTest::addColumn<bool>("tool");
+        QTest::addColumn<QString>("over"); // "empty", "node" (node 2) or "edge" (line 1)
+        QTest::addColumn<QString>("hint"); // empty: no strip
+
+        const QString first = "Shift + перетаскивание от узла к узлу — новая ветвь";
+        QTest::newRow("the first time, over empty space") << false << false << "empty" << first;
+        QTest::newRow("the tool on") << false << true << "empty"
+                                     << "Перетаскивание от узла к узлу — новая ветвь";
+        QTest::newRow("once known, empty space keeps the legend") << true << false << "empty"
+                                                                  << "";
+        QTest::newRow("over a node") << true << false << "node"
+                                     << "Shift + перетаскивание от узла 2 — новая ветвь из него";
+        QTest::newRow("over an edge") << true << false << "edge"
+                                      << "Двойной щелчок — вес ветви 1 → 2; щелчок, Delete — "
+                                         "удалить";
+    }
+
+    void hintStrip()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, tool);
+        QFETCH(QString, over);
+        QFETCH(QString, hint);
+        QVERIFY(showList("1,2=7;"));
+        if (edited) {
+            prompter_.edgeAnswers.append(platform::EdgeAnswer{2, 12, 5});
+            drawing()->addEdgeAction()->trigger();
+            QVERIFY(waitForPicture());
+            form_->Memo1->setFocus(); // the strip for the current edge aside
+        }
+        view()->drawEdgeAction()->setChecked(tool);
+        const QPoint at = over == "node"   ? nodeCentre(2)
+                          : over == "edge" ? edgeLine(0)
+                                           : emptyPoint();
+        QVERIFY(at.x() >= 0);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(view(), &enter);
+        QTest::mouseMove(view(), at);
+        QCOMPARE(drawing()->hintShown(), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QCOMPARE(drawing()->hint(), hint);
     }
 
     // The pointer's reach over an edge from (0, 0) to (100, 0), its label at (40, 10).
