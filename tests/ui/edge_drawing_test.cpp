@@ -6,10 +6,12 @@
 #include "picture/graph_view.h"
 #include "picture/picture_hit.h"
 #include "picture/weight_editor.h"
+#include "platform/edge_dialog.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 namespace {
 
@@ -420,6 +422,26 @@ private slots:
         QCOMPARE(drawing()->hintShown(), !hint.isEmpty());
         if (!hint.isEmpty())
             QCOMPARE(drawing()->hint(), hint);
+    }
+
+    // The dialog offers what it was asked with and lets through only what a line holds.
+    void edgeDialogHoldsWhatALineReads()
+    {
+        EdgeDialog dialog(platform::EdgeRequest{nullptr, 10, 2, 5});
+        const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+        QCOMPARE(boxes.size(), 3);
+        QCOMPARE(dialog.answer().source, 10);
+        QCOMPARE(dialog.answer().target, 2);
+        QCOMPARE(dialog.answer().weight, 5);
+        // Whatever is typed past either end, the answer is a line the reader reads back.
+        for (const int typed : {150, -10}) {
+            for (QSpinBox* box : boxes)
+                box->setValue(typed);
+            const platform::EdgeAnswer answer = dialog.answer();
+            const route::EditOutcome written =
+                route::AddEdgeLine({}, {answer.source, answer.target, answer.weight});
+            QVERIFY2(written.edit, written.refusal.c_str());
+        }
     }
 
     // The pointer's reach over an edge from (0, 0) to (100, 0), its label at (40, 10).
