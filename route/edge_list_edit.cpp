@@ -116,7 +116,9 @@ WeightOutcome ReadTypedWeight(std::string_view text)
         const std::string shown = typed.empty() ? "пуст" : "«" + typed + "» — не целое число";
         return {std::nullopt, "Вес " + shown + ": " + weightRange() + "."};
     }
-    // Beyond four digits the value matters no more than that it is too large.
+    // Leading zeros change nothing; beyond five digits the value matters no more than that
+    // it is too large.
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
     const std::string kept = digits.substr(0, std::min<std::size_t>(digits.size(), 5));
     const std::int32_t magnitude = std::stoi(kept);
     const std::int32_t weight = negative ? -magnitude : magnitude;
