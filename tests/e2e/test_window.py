@@ -420,6 +420,24 @@ class WindowEndToEnd(unittest.TestCase):
         self.program.key("ctrl+z")
         wait_for("the weight undone", lambda: self.program.text_of(edges_box) == built)
 
+    def test_edge_added_from_the_keyboard(self):
+        self.type_edge_list("1,2=7;")
+        edges_box, _ = self.boxes()
+        picture = self.program.control(None, "Граф")
+        wait_for("the picture of the list", lambda: "ветвей: 1." in picture.description)
+        self.choose_in_picture_menu(8)  # «Добавить ветвь…»
+        dialog = wait_for("the edge dialog", lambda: self.program.control("dialog"))
+        wait_for("the dialog to take the keyboard",
+                 lambda: self.program.controls("spin button", root=dialog))
+        self.program.type_text("2")
+        self.program.key("Tab")
+        self.program.type_text("12")
+        self.program.key("Tab")
+        self.program.type_text("5")
+        self.program.key("Return")
+        wait_for("the edge written",
+                 lambda: self.program.text_of(edges_box) == "1,2=7;\n2,12=5;")
+
 
 class StartWithFile(WindowEndToEnd):
     """`deyroute FILE`, as a file manager starts it; Qt's own options still work."""
