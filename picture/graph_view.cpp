@@ -1,5 +1,6 @@
 #include "graph_view.h"
 
+#include "edge_drawing.h"
 #include "graph_view_accessible.h"
 #include "layout_process.h"
 #include "picture_export.h"
@@ -68,6 +69,10 @@ GraphView::GraphView(QWidget* parent)
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Сохранить отчёт…")), &QAction::triggered, this,
             &GraphView::reportRequested);
+    drawing_ = new EdgeDrawing(this);
+    menu_->addSeparator();
+    menu_->addAction(drawing_->drawEdgeAction());
+    menu_->addAction(drawing_->addEdgeAction());
     // Last, so that the items above keep their places for those who reach them by keys.
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Новый вариант")), &QAction::triggered, this,

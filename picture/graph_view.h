@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 
+class EdgeDrawing;
 class LayoutProcess;
 struct LayoutOutcome;
 class QMenu;
@@ -76,6 +77,13 @@ public:
     PictureEmphasis emphasis() const;
     // The keys that move through the picture, as its tool tip and screen readers say them.
     static QString keyboardHelp();
+    // The edge list's lines drawn with the mouse and the keyboard (edge_drawing).
+    EdgeDrawing* edgeDrawing() const { return drawing_; }
+    // «Ветвь»: while on, a plain drag from a node draws an edge.
+    QAction* drawEdgeAction() const;
+    // Makes the edge on `line` the keyboard's item (a click on it, an edge just drawn), so
+    // that F2 and Delete act on it; none clears it.
+    void setCurrentEdgeLine(std::optional<std::size_t> line);
 
     void savePicture();
     void copyPicture() const;
@@ -148,4 +156,5 @@ private:
     std::optional<PictureItem> keyboardItem_;
     std::optional<PictureItem> lastCurrent_; // told by currentItemChanged() last
     std::optional<std::size_t> linkedLine_;
+    EdgeDrawing* drawing_;
 };

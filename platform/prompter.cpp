@@ -1,5 +1,6 @@
 #include "prompter.h"
 
+#include "edge_dialog.h"
 #include "file_details_model.h"
 
 #include <QFileDialog>
@@ -32,6 +33,14 @@ std::optional<QString> WidgetPrompter::chooseFile(const FileDialogRequest& reque
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<EdgeAnswer> WidgetPrompter::askEdge(const EdgeRequest& request)
+{
+    EdgeDialog dialog(request);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.answer();
 }
 
 } // namespace platform

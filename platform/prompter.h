@@ -32,6 +32,22 @@ struct FileDialogRequest
     QString fileName; // offered when the dialog opens
 };
 
+// A small dialog asking for an edge: from, to and weight, offered with these.
+struct EdgeRequest
+{
+    QWidget* owner = nullptr;
+    int source = 1;
+    int target = 12;
+    int weight = 1;
+};
+
+struct EdgeAnswer
+{
+    int source = 0;
+    int target = 0;
+    int weight = 0;
+};
+
 // Everything the program asks of the user goes through here, so that a test can answer
 // in place of a person without any modal dialog on screen.
 class Prompter
@@ -42,6 +58,8 @@ public:
     virtual void showMessage(const MessageRequest& request) = 0;
     // The chosen file's path, or nothing when the user cancels.
     virtual std::optional<QString> chooseFile(const FileDialogRequest& request) = 0;
+    // The edge the user asks for, or nothing when the user cancels.
+    virtual std::optional<EdgeAnswer> askEdge(const EdgeRequest& request) = 0;
 };
 
 // Qt's own message boxes and file dialogs.
@@ -50,6 +68,7 @@ class WidgetPrompter : public Prompter
 public:
     void showMessage(const MessageRequest& request) override;
     std::optional<QString> chooseFile(const FileDialogRequest& request) override;
+    std::optional<EdgeAnswer> askEdge(const EdgeRequest& request) override;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "dijkstra_sentences.h"
 #include "dijkstra_trace.h"
 #include "edge_list.h"
+#include "edge_list_edit.h"
 #include "errors.h"
 #include "field.h"
 #include "graph.h"

@@ -3,6 +3,7 @@
 #include "edge_list_explainer.h"
 #include "edge_list_links.h"
 #include "pass_table.h"
+#include "picture/edge_drawing.h"
 #include "picture/graph_view.h"
 #include "picture/picture_export.h"
 #include "platform/application.h"
@@ -164,6 +165,7 @@ void TForm1::connectCommands()
     });
     explainer_ = new EdgeListExplainer(Memo1);
     links_ = new EdgeListLinks(Memo1, GraphView1);
+    GraphView1->edgeDrawing()->setEdgeList(Memo1->document());
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
     platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
     platform::onCommand(GraphView1, &GraphView::practiceRequested, this, &TForm1::showPractice);

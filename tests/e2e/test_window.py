@@ -361,6 +361,119 @@ class WindowEndToEnd(unittest.TestCase):
         wait_for("the focus event of node 2", node_2_heard)
         self.assertEqual(self.program.control(None, "Узел 2", root=picture).getState().contains(
             pyatspi.STATE_FOCUSED), True)
+    # --- the graph drawn on the picture -------------------------------------------------
+
+    def picture_items(self, picture):
+        return [picture.getChildAtIndex(i) for i in range(picture.childCount)]
+
+    def node_centre(self, picture, number):
+        node = wait_for(f"node {number}",
+                        lambda: self.program.control(None, f"Узел {number}", root=picture))
+        x, y, width, height = self.program.extents(node)
+        return x + width // 2, y + height // 2
+
+    def empty_spot(self, picture):
+        """A point of the picture off every node and edge, above the hint strip."""
+        x, y, width, height = self.program.extents(picture)
+        rects = []
+        for item in self.picture_items(picture):
+            ix, iy, iw, ih = self.program.extents(item)
+            margin = 16 if item.name.startswith("Узел") else 10
+            rects.append((ix - margin, iy - margin, ix + iw + margin, iy + ih + margin))
+        for py in range(y + 15, y + height - 45, 5):
+            for px in range(x + 15, x + width - 15, 5):
+                if not any(l <= px <= r and t <= py <= b for l, t, r, b in rects):
+                    return px, py
+        self.fail("no empty place in the picture")
+
+    def shift_drag(self, start, end):
+        (x1, y1), (x2, y2) = start, end
+        self.program.xdotool("mousemove", "--sync", str(x1), str(y1), "keydown", "shift",
+                             "mousedown", "1", "mousemove", "--sync", str((x1 + x2) // 2),
+                             str((y1 + y2) // 2), "mousemove", "--sync", str(x2), str(y2),
+                             "mouseup", "1", "keyup", "shift")
+
+    def edge_spot(self, picture):
+        """An edge and a point on its line: the thinnest edge's middle, which is on its line
+        however the line bends within its box."""
+        edges = [e for e in self.picture_items(picture) if e.name.startswith("Ветвь")]
+        edge = min(edges, key=lambda e: min(self.program.extents(e)[2:]))
+        x, y, width, height = self.program.extents(edge)
+        self.assertLess(min(width, height), 14, edge.name)
+        return edge, (x + width // 2, y + height // 2)
+
+    def test_ten_edge_example_drawn_with_the_mouse(self):
+        edges_box, result = self.boxes()
+        picture = self.program.control(None, "Граф")
+        # Nodes 1 and 12 are drawn from the start; every other node is made by a drag into
+        # empty space, so each edge out of a node keeps its place among that node's edges.
+        steps = [(1, None, 7), (1, None, 9), (2, 3, 10), (2, None, 15), (3, 4, 11),
+                 (4, None, 6), (5, 12, 9), (1, None, 14), (3, 6, 2), (6, 5, 9)]
+        expected = ["1,2=7;", "1,3=9;", "2,3=10;", "2,4=15;", "3,4=11;", "4,5=6;", "5,12=9;",
+                    "1,6=14;", "3,6=2;", "6,5=9;"]
+        for count, (source, target, weight) in enumerate(steps, start=1):
+            wait_for(f"the picture of {count - 1} edges",
+                     lambda: f"ветвей: {count - 1}." in picture.description
+                     or (count == 1 and "ветв" not in picture.description))
+            start = self.node_centre(picture, source)
+            end = self.node_centre(picture, target) if target else self.empty_spot(picture)
+            self.shift_drag(start, end)
+            self.program.type_text(str(weight))
+            self.program.key("Return")
+            wait_for(f"edge {count} written",
+                     lambda: self.program.text_of(edges_box) == "\n".join(expected[:count]))
+        built = "\n".join(expected)
+
+        self.execute()
+        wait_for("the path", lambda: self.program.text_of(result))
+        self.assertEqual(self.program.copy_text_of(result), "1 2 3 4 5 12")
+        self.assertEqual(self.cost_label().name, "Минимальная стоимость: 43")
+
+        # A weight changed by a double click on its edge, in place.
+        wait_for("the picture of ten edges", lambda: "ветвей: 10." in picture.description)
+        edge, spot = self.edge_spot(picture)
+        line = int(edge.name.rsplit(" ", 1)[1]) - 1
+        self.program.xdotool("mousemove", "--sync", *map(str, spot), "click", "--repeat", "2",
+                             "--delay", "80", "1")
+        self.program.type_text("42")
+        self.program.key("Return")
+        changed = expected.copy()
+        changed[line] = changed[line].split("=")[0] + "=42;"
+        wait_for("the weight changed", lambda: self.program.text_of(edges_box) == "\n".join(changed))
+
+        # An edge deleted: a click makes it current, Delete removes its line.
+        wait_for("the new weight drawn", lambda: "вес 42" in " ".join(
+            e.name for e in self.picture_items(picture)))
+        edge, spot = self.edge_spot(picture)
+        line = int(edge.name.rsplit(" ", 1)[1]) - 1
+        self.program.xdotool("mousemove", "--sync", *map(str, spot), "click", "1")
+        self.program.key("Delete")
+        removed = changed[:line] + changed[line + 1:]
+        wait_for("the edge deleted", lambda: self.program.text_of(edges_box) == "\n".join(removed))
+
+        # Each was one step of the list's undo.
+        self.program.key("ctrl+z")
+        wait_for("the deletion undone", lambda: self.program.text_of(edges_box) == "\n".join(changed))
+        self.program.key("ctrl+z")
+        wait_for("the weight undone", lambda: self.program.text_of(edges_box) == built)
+
+    def test_edge_added_from_the_keyboard(self):
+        self.type_edge_list("1,2=7;")
+        edges_box, _ = self.boxes()
+        picture = self.program.control(None, "Граф")
+        wait_for("the picture of the list", lambda: "ветвей: 1." in picture.description)
+        self.choose_in_picture_menu(8)  # «Добавить ветвь…»
+        dialog = wait_for("the edge dialog", lambda: self.program.control("dialog"))
+        wait_for("the dialog to take the keyboard",
+                 lambda: self.program.controls("spin button", root=dialog))
+        self.program.type_text("2")
+        self.program.key("Tab")
+        self.program.type_text("12")
+        self.program.key("Tab")
+        self.program.type_text("5")
+        self.program.key("Return")
+        wait_for("the edge written",
+                 lambda: self.program.text_of(edges_box) == "1,2=7;\n2,12=5;")
 
 
 class StartWithFile(WindowEndToEnd):

@@ -1,0 +1,106 @@
+#include "edge_drawing_layer.h"
+
+#include "edge_drawing.h"
+#include "graph_view.h"
+
+#include <QEvent>
+#include <QPainter>
+
+EdgeDrawingLayer::EdgeDrawingLayer(GraphView* view, const EdgeDrawing& drawing)
+    : QWidget(view), view_(view), drawing_(drawing)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(view->rect());
+    view->installEventFilter(this);
+    // A new drawing is painted under the layer, the layer with it.
+    connect(view, &GraphView::pictureShown, this, &EdgeDrawingLayer::refresh);
+}
+
+void EdgeDrawingLayer::refresh()
+{
+    const bool dragging = drawing_.dragSource().has_value();
+    const QString hint = drawing_.hintShown() ? drawing_.hint() : QString();
+    if (!dragging && !paintedDrag_ && hint == paintedHint_)
+        return;
+    paintedHint_ = hint;
+    paintedDrag_ = dragging;
+    update();
+}
+
+bool EdgeDrawingLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_ && event->type() == QEvent::Resize)
+        setGeometry(view_->rect());
+    return false;
+}
+
+void EdgeDrawingLayer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCurrentEdge(painter);
+    paintDrag(painter);
+    paintHint(painter);
+}
+
+void EdgeDrawingLayer::paintCurrentEdge(QPainter& painter) const
+{
+    const auto line = view_->currentEdgeLine();
+    if (!line)
+        return;
+    const PictureGeometry geometry = view_->pictureGeometry();
+    const auto& edges = view_->graph().edges;
+    for (std::size_t k = 0; k < edges.size() && k < geometry.edges.size(); ++k) {
+        if (edges[k].slot != *line)
+            continue;
+        const EdgeShape& shape = geometry.edges[k];
+        QColor halo = palette().color(QPalette::Highlight);
+        halo.setAlpha(90);
+        painter.setPen(QPen(halo, shape.lineWidth + 6, Qt::SolidLine, Qt::RoundCap));
+        QPolygonF path = shape.line;
+        path.append(shape.tip);
+        painter.drawPolyline(path);
+    }
+}
+
+void EdgeDrawingLayer::paintDrag(QPainter& painter) const
+{
+    const auto source = drawing_.dragSource();
+    if (!source)
+        return;
+    const PictureGeometry geometry = view_->pictureGeometry();
+    const NodeShape* from = geometry.node(*source);
+    if (!from)
+        return;
+    const QColor highlight = palette().color(QPalette::Highlight);
+    painter.setPen(QPen(highlight, 2, Qt::DashLine, Qt::RoundCap));
+    painter.drawLine(from->centre, drawing_.dragPoint());
+    if (const auto target = drawing_.dragTarget()) {
+        if (const NodeShape* to = geometry.node(*target)) {
+            painter.setPen(QPen(highlight, 3));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(to->centre, to->radius + 3, to->radius + 3);
+        }
+    }
+}
+
+void EdgeDrawingLayer::paintHint(QPainter& painter) const
+{
+    if (paintedHint_.isEmpty())
+        return;
+    const QFontMetrics metrics(font());
+    // Inside the frame the picture draws, over its bottom edge; a long hint takes two lines
+    // rather than losing its end.
+    const int textWidth = width() - 16;
+    const QRect text =
+        metrics.boundingRect(QRect(0, 0, textWidth, height()), Qt::TextWordWrap, paintedHint_);
+    const QRect strip(2, height() - text.height() - 8, width() - 4, text.height() + 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::ToolTipBase));
+    painter.drawRect(strip);
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::TextWordWrap,
+                     paintedHint_);
+}
