@@ -1,5 +1,7 @@
 #pragma once
 
+#include "node_drag.h"
+#include "node_places.h"
 #include "picture.h"
 #include "route/shortest_path.h"
 
@@ -59,6 +61,13 @@ public:
     QRectF nodeRect(std::int32_t number) const;
     QList<QRectF> textRects() const;
 
+    // Nodes stay where they stand while the list is edited; these forget their places: the
+    // next layout is a fresh one ("Расположить заново", Ctrl+R, at once; another file
+    // opened, with its list).
+    void arrangeAfresh();
+    void forgetPlaces() { places_.forget(); }
+    const NodePlaces& nodePlaces() const { return places_; }
+
     void savePicture();
     void copyPicture() const;
     // Offers the picture under the edge list's name, beside its file, when next saved.
@@ -83,14 +92,18 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // Brings the drawing to `next_`, at once or once its layout arrives.
-    void bringUpToDate();
+    // Brings the drawing to `next_`, at once or once its layout arrives; `reuseShown`: the
+    // layout drawn now serves where only what the layout ignores has changed.
+    void bringUpToDate(bool reuseShown = true);
+    LayoutRequest nextRequest() const { return places_.pinned(next_.layoutRequest()); }
     void takeLayout(const LayoutOutcome& outcome);
     // `placed`: the layout already placed in the picture's frame, if it was.
     void show(const GraphLayout& layout, const QString& failure,
@@ -110,6 +123,8 @@ private:
     std::deque<std::pair<LayoutRequest, GraphLayout>> layouts_;
     LayoutProcess* layoutProcess_;
     mutable std::optional<PictureGeometry> geometry_; // of shown_ in rect()
+    NodePlaces places_;
+    NodeDrag drag_;
     QMenu* menu_;
     platform::SaveDialog* saveDialog_;
 };

@@ -1,9 +1,8 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
-#include "tables/execute_texts.h"
-#include "picture/graph_view.h"
 #include "pass_table.h"
+#include "picture/graph_view.h"
 #include "picture/picture_export.h"
 #include "platform/application.h"
 #include "platform/command.h"
@@ -12,6 +11,7 @@
 #include "printout/report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
+#include "tables/execute_texts.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -360,6 +360,9 @@ void TForm1::N7Click()
 void TForm1::openEdgeListFile(const QString& path)
 {
     Memo1->loadFromFile(path);
+    // Another list: its picture starts afresh, drawn at once.
+    GraphView1->forgetPlaces();
+    refreshGraph();
     setFileName(path);
 }
 
