@@ -2,9 +2,10 @@
 // at a time, and 200 random edit sequences (a line typed, a line deleted, a weight changed),
 // laid out as the window lays them out, with the places of the nodes kept and without.
 // Printed: how far a node that stays in the list moves between successive pictures (in
-// pixels of a 345×285 picture), how many edits move none, and how often node 1 stands left
-// of or above node 12 in the last picture, of those lists where a readable arrangement so
-// reads.
+// pixels of a 345×285 picture), how many edits move none, how many keep the places and how
+// far a node moves on those (the view grows where a new node needs room outside it), and
+// how often node 1 stands left of or above node 12 in the last picture, of those lists
+// where a readable arrangement so reads.
 
 #include "picture/kept_layout.h"
 #include "picture/layout_process.h"
@@ -33,8 +34,9 @@ struct Tally
     int keptNodes = 0; // nodes in both pictures of an edit, summed over edits
     int edits = 0;
     int stillEdits = 0; // edits that moved no kept node
-    double movedReadable = 0;
-    int keptReadable = 0; // the same over edits whose new picture is readable
+    int keptEdits = 0;  // edits whose picture was laid out round the kept places
+    double movedKept = 0;
+    int keptNodesKept = 0; // as above, over those edits
     int finals = 0;
     int finalsForward = 0; // node 1 left of or above node 12 in the last picture
     int finalsCould = 0;   // lists where a fresh readable arrangement reads so
@@ -47,6 +49,7 @@ struct Shown
 {
     std::map<std::int32_t, QPointF> centres;
     Reading reading;
+    bool placesKept = false;
 };
 
 Shown layOut(const Lines& lines, NodePlaces* places)
@@ -72,16 +75,11 @@ Shown layOut(const Lines& lines, NodePlaces* places)
             : PlacePicture(layout, picture.labels(), picture.lineWidths(), frame, picture.font);
     if (places)
         places->remember(layout);
-    if (qEnvironmentVariableIsSet("MM_DEBUG"))
-        std::printf("%zu lines: %s faults %lld scale %.2f bounds %.0f,%.0f %.0fx%.0f\n",
-                    lines.size(), qPrintable(layout.arrangement),
-                    (long long)ReadabilityFaults(placed, picture.font).size(), placed.scale,
-                    layout.bounds.x(), layout.bounds.y(), layout.bounds.width(),
-                    layout.bounds.height());
     Shown shown;
     for (const NodeShape& node : placed.nodes)
         shown.centres[node.number] = node.centre;
     shown.reading = ReadingOf(placed, picture.font);
+    shown.placesKept = layout.arrangement.startsWith(QStringLiteral("neato, place"));
     return shown;
 }
 
@@ -105,9 +103,10 @@ void follow(const std::vector<Lines>& steps, bool keep, Tally& tally)
         ++tally.edits;
         if (moved < 0.5)
             ++tally.stillEdits;
-        if (after.reading.faults == 0) {
-            tally.movedReadable += moved;
-            tally.keptReadable += kept;
+        if (after.placesKept) {
+            ++tally.keptEdits;
+            tally.movedKept += moved;
+            tally.keptNodesKept += kept;
         }
         before = after;
     }
@@ -173,9 +172,10 @@ void print(const char* name, const Tally& kept, const Tally& fresh)
     const auto share = [](int part, int whole) { return whole ? 100.0 * part / whole : 0.0; };
     row("mean move of a kept node per edit", mean(kept.moved, kept.keptNodes),
         mean(fresh.moved, fresh.keptNodes), "px");
-    row("  of those edits whose new picture is readable",
-        mean(kept.movedReadable, kept.keptReadable), mean(fresh.movedReadable, fresh.keptReadable),
-        "px");
+    row("edits whose places read well and are kept", share(kept.keptEdits, kept.edits),
+        share(fresh.keptEdits, fresh.edits), "%");
+    row("  mean move of a kept node on those", mean(kept.movedKept, kept.keptNodesKept),
+        mean(fresh.movedKept, fresh.keptNodesKept), "px");
     row("edits that move no kept node", share(kept.stillEdits, kept.edits),
         share(fresh.stillEdits, fresh.edits), "%");
     row("last pictures with node 1 left of or above 12", share(kept.finalsForward, kept.finals),
