@@ -58,16 +58,16 @@ GraphView::GraphView(QWidget* parent)
     addAction(practice);
     connect(practice, &QAction::triggered, this, &GraphView::practiceRequested);
     menu_->addSeparator();
+    connect(menu_->addAction(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
+            command([this] { savePicture(); }));
+    connect(menu_->addAction(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
+            command([this] { copyPicture(); }));
+    // With the picture's own items, after those reached by keys before it came.
     QAction* afresh = menu_->addAction(QStringLiteral("Расположить заново"));
     afresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     afresh->setShortcutContext(Qt::WindowShortcut);
     addAction(afresh);
     connect(afresh, &QAction::triggered, this, &GraphView::arrangeAfresh);
-    menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
-            command([this] { savePicture(); }));
-    connect(menu_->addAction(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
-            command([this] { copyPicture(); }));
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Сохранить отчёт…")), &QAction::triggered, this,
             &GraphView::reportRequested);
@@ -250,7 +250,8 @@ void GraphView::changeEvent(QEvent* event)
         shown_.font = font();
         shown_.palette = palette();
         geometry_.reset();
-        bringUpToDate();
+        // Circles and labels change size with the font: the drawing shown no longer fits.
+        bringUpToDate(false);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -18,70 +17,73 @@ const KeptPlace* pinOf(const LayoutRequest& request, std::int32_t number, bool u
     return nullptr;
 }
 
-QPointF unit(QPointF v)
-{
-    const double length = std::hypot(v.x(), v.y());
-    return length > 0 ? v / length : QPointF(1, 0);
-}
-
-// Near the kept nodes it joins, on the free spot inside the view shown before, so that
-// it needs no room the picture does not have; else a spring's length beyond them away from
-// the others. A node joined to none of them starts right of all, where the walk's end goes.
+// Near the kept nodes it joins, where it needs no room the view shown before lacks, away
+// from the other nodes, and on the side the walk goes: right of the nodes its lines come
+// from, left of those they go to. A node joined to none of them starts right of all.
 QPointF startOf(const LayoutRequest& request, std::int32_t node, bool userPlacedOnly,
                 double springInches)
 {
     std::vector<QPointF> pinned;
     QPointF joined;
     int neighbours = 0;
+    int forward = 0; // lines from kept nodes into it, less lines out of it into kept nodes
     for (const KeptPlace& place : request.kept) {
         if (!pinOf(request, place.number, userPlacedOnly))
             continue;
         pinned.push_back(place.centre);
+        bool joins = false;
         for (const route::GraphEdge& edge : request.graph.edges) {
-            if ((edge.source == node && edge.target == place.number) ||
-                (edge.target == node && edge.source == place.number)) {
-                joined += place.centre;
-                ++neighbours;
-                break;
+            if (edge.source == place.number && edge.target == node) {
+                ++forward;
+                joins = true;
+            } else if (edge.target == place.number && edge.source == node) {
+                --forward;
+                joins = true;
             }
+        }
+        if (joins) {
+            joined += place.centre;
+            ++neighbours;
         }
     }
     if (pinned.empty())
         return {};
-    QPointF all;
-    double right = pinned.front().x();
-    for (const QPointF& centre : pinned) {
-        all += centre;
-        right = std::max(right, centre.x());
-    }
-    all /= double(pinned.size());
     const double spring = springInches * PointsPerInch;
-    if (neighbours == 0)
-        return QPointF(right + spring, all.y());
+    if (neighbours == 0) {
+        double right = pinned.front().x();
+        double middle = 0;
+        for (const QPointF& centre : pinned) {
+            right = std::max(right, centre.x());
+            middle += centre.y() / double(pinned.size());
+        }
+        return QPointF(right + spring, middle);
+    }
     joined /= neighbours;
 
     const QRectF view = request.keptBounds.adjusted(request.nodeRadius, request.nodeRadius,
                                                     -request.nodeRadius, -request.nodeRadius);
-    std::optional<QPointF> best;
-    double bestGap = 0;
+    const double side = forward > 0 ? 1 : forward < 0 ? -1 : 0;
+    QPointF best = joined + QPointF(side >= 0 ? spring : -spring, 0);
+    double bestScore = -1e9;
     for (const double reach : {spring, 0.7 * spring}) {
         for (int turn = 0; turn < 16; ++turn) {
             const double angle = turn * M_PI / 8;
             const QPointF spot = joined + QPointF(std::cos(angle), std::sin(angle)) * reach;
-            if (!view.contains(spot))
-                continue;
             double gap = spring;
             for (const QPointF& centre : pinned)
                 gap = std::min(gap, std::hypot(spot.x() - centre.x(), spot.y() - centre.y()));
-            if (gap > bestGap) {
-                bestGap = gap;
+            // Room first, since a spot on another node is read as a fault; then inside the
+            // view, since outside it every node moves as the view grows; then the walk's way.
+            const double score = 4 * std::min(gap, 4 * request.nodeRadius) +
+                                 (view.contains(spot) ? 2 * spring : 0) +
+                                 0.3 * spring * side * std::cos(angle);
+            if (score > bestScore) {
+                bestScore = score;
                 best = spot;
             }
         }
     }
-    if (best && bestGap > 3 * request.nodeRadius)
-        return *best;
-    return joined + unit(joined - all) * spring;
+    return best;
 }
 
 QByteArray number(double value)

@@ -1,6 +1,6 @@
 """The ten-edge example typed into the program a line at a time, the picture saved after
-each line once its layout has come, the ten pictures put side by side in one strip: the
-nodes already drawn should hold still from one to the next.
+each line once its layout has come, the ten pictures put together in one strip (two rows
+of five): the nodes already drawn should hold still from one to the next.
 
     dbus-run-session -- /usr/bin/python3 scripts/typing_strip.py build/default/deyroute docs/typing-strip.png
 """
@@ -17,6 +17,8 @@ from xsession import Display, Program, wait_for  # noqa: E402
 
 TEN_EDGES = ["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
              "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"]
+
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 
 def edges_drawn(picture):
@@ -47,7 +49,9 @@ def main(executable, output):
         command = ["montage"]
         for shot, label in shots:
             command += ["-label", label, shot]
-        command += ["-tile", f"{len(shots)}x1", "-geometry", "+4+4", "-pointsize", "14", output]
+        # Two rows of five, so that each picture stays legible where the strip is shown.
+        command += ["-tile", "5x2", "-geometry", "+4+4", "-font", FONT, "-pointsize", "14",
+                    output]
         subprocess.run(command, check=True)
 
 
