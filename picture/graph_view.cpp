@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -152,8 +153,8 @@ const PictureOverlay* GraphView::currentOverlay() const
 
 void GraphView::arrangeAfresh()
 {
-    places_.forget();
-    bringUpToDate(false);
+    forgetPlaces();
+    bringUpToDate();
 }
 
 void GraphView::bringUpToDate(bool reuseShown)
@@ -162,9 +163,11 @@ void GraphView::bringUpToDate(bool reuseShown)
     next_.overlay = overlay ? *overlay : PictureOverlay{};
     // A keystroke that changes no edge (a comment past the 8th character) keeps the
     // drawing as it is, lines and all.
-    if (reuseShown && shown_.layoutFailure.isEmpty() &&
+    const bool forgotten = std::exchange(forgotten_, false);
+    if (reuseShown && !forgotten && shown_.layoutFailure.isEmpty() &&
         next_.layoutRequest() == shown_.layoutRequest() && !shown_.layout.nodes.empty()) {
-        show(shown_.layout, {});
+        const GraphLayout same = shown_.layout; // show() replaces shown_ first
+        show(same, {});
         return;
     }
     const LayoutRequest request = nextRequest();

@@ -65,7 +65,11 @@ public:
     // next layout is a fresh one ("Расположить заново", Ctrl+R, at once; another file
     // opened, with its list).
     void arrangeAfresh();
-    void forgetPlaces() { places_.forget(); }
+    void forgetPlaces()
+    {
+        places_.forget();
+        forgotten_ = true;
+    }
     const NodePlaces& nodePlaces() const { return places_; }
 
     void savePicture();
@@ -124,6 +128,7 @@ private:
     LayoutProcess* layoutProcess_;
     mutable std::optional<PictureGeometry> geometry_; // of shown_ in rect()
     NodePlaces places_;
+    bool forgotten_ = false; // the drawing shown is not to be kept, even for the same list
     NodeDrag drag_;
     QMenu* menu_;
     platform::SaveDialog* saveDialog_;

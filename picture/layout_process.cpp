@@ -134,7 +134,8 @@ Job startJob(const QString& dot, std::vector<Arrangement> arrangements, const QB
 }
 
 // Every arrangement at once, and the one that reads best.
-LayoutOutcome layOutAfresh(const LayoutTask& task, const QString& dot, const Overtaken& overtaken)
+LayoutOutcome layOutAfresh(const LayoutTask& task, const QString& dot, const Overtaken& overtaken,
+                           const QDeadlineTimer& deadline)
 {
     LayoutOutcome outcome;
     outcome.request = task.request;
@@ -148,7 +149,6 @@ LayoutOutcome layOutAfresh(const LayoutTask& task, const QString& dot, const Ove
             source += DotSource(task.request, arrangement);
         jobs.push_back(startJob(dot, share, source));
     }
-    const QDeadlineTimer deadline(LayoutProcess::TimeoutMs);
     for (Job& job : jobs)
         finish(job, deadline, overtaken);
     if (overtaken())
@@ -193,10 +193,11 @@ LayoutOutcome layOutAfresh(const LayoutTask& task, const QString& dot, const Ove
 // The graph laid out round the kept places (or only those the user chose), in the view
 // that reads better; nothing when Graphviz gave no layout.
 std::optional<LayoutOutcome> layOutAround(const LayoutTask& task, const QString& dot,
-                                          bool userPlacedOnly, const Overtaken& overtaken)
+                                          bool userPlacedOnly, const Overtaken& overtaken,
+                                          const QDeadlineTimer& deadline)
 {
     Job job = startJob(dot, {}, KeptDotSource(task.request, userPlacedOnly));
-    finish(job, QDeadlineTimer(LayoutProcess::TimeoutMs), overtaken);
+    finish(job, deadline, overtaken);
     if (!job.failure.isEmpty())
         return std::nullopt;
     LayoutOutcome outcome;
@@ -224,19 +225,22 @@ LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<qu
         outcome.failures << QStringLiteral("программа dot не найдена");
         return outcome;
     }
+    // One deadline for every process of the task: a Graphviz that hangs costs the same
+    // wait however many layouts were tried.
+    const QDeadlineTimer deadline(TimeoutMs);
     const auto& kept = task.request.kept;
     if (kept.empty())
-        return layOutAfresh(task, dot, overtaken);
+        return layOutAfresh(task, dot, overtaken, deadline);
 
     // The places the reader knows first: only where they read worse than a fresh
     // arrangement are the nodes moved, and then the ones the user placed still stay.
-    std::optional<LayoutOutcome> around = layOutAround(task, dot, false, overtaken);
+    std::optional<LayoutOutcome> around = layOutAround(task, dot, false, overtaken, deadline);
     if (overtaken())
         return {};
     const Reading keptReading = around ? ReadingOf(around->placed, task.font) : Reading{};
     if (around && keptReading.readableTheWalksWay())
         return *around;
-    LayoutOutcome fresh = layOutAfresh(task, dot, overtaken);
+    LayoutOutcome fresh = layOutAfresh(task, dot, overtaken, deadline);
     if (overtaken())
         return fresh;
     if (around && (!fresh.laidOut() || KeepPlaces(keptReading, ReadingOf(fresh.placed, task.font))))
@@ -244,7 +248,7 @@ LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<qu
     const bool userPlaced = std::any_of(kept.begin(), kept.end(),
                                         [](const KeptPlace& place) { return place.placedByUser; });
     if (userPlaced && fresh.laidOut()) {
-        if (std::optional<LayoutOutcome> chosen = layOutAround(task, dot, true, overtaken))
+        if (std::optional<LayoutOutcome> chosen = layOutAround(task, dot, true, overtaken, deadline))
             return *chosen;
     }
     return fresh;
