@@ -248,7 +248,8 @@ LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<qu
     const bool userPlaced = std::any_of(kept.begin(), kept.end(),
                                         [](const KeptPlace& place) { return place.placedByUser; });
     if (userPlaced && fresh.laidOut()) {
-        if (std::optional<LayoutOutcome> chosen = layOutAround(task, dot, true, overtaken, deadline))
+        if (std::optional<LayoutOutcome> chosen =
+                layOutAround(task, dot, true, overtaken, deadline))
             return *chosen;
     }
     return fresh;
