@@ -40,6 +40,9 @@ GraphView::GraphView(QWidget* parent)
     // Takes the focus (last in the window's tab order) so that its context menu can be
     // reached from the keyboard.
     setFocusPolicy(Qt::StrongFocus);
+    // Pointing at an edge shows its line in the list.
+    setMouseTracking(true);
+    setWhatsThis(keyboardHelp());
     saveDialog_->setFilter(QStringLiteral("Рисунок SVG или PNG *.svg *.png|*.svg;*.png"));
 
     const auto command = [](auto handler) {
@@ -228,6 +231,7 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
     if (sameLines && noNotes && placed->frame == shown_.drawingFrame(rect()))
         geometry_ = *placed;
     setAccessibleDescription(shown_.description());
+    followNewDrawing();
     // Its nodes and edges, which screen readers walk, may all have changed.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::ObjectReorder);
@@ -273,26 +277,26 @@ void GraphView::mousePressEvent(QMouseEvent* event)
     drag_.press(node, event->position(), node ? geometry.node(node)->centre : QPointF());
 }
 
-void GraphView::mouseMoveEvent(QMouseEvent* event)
+bool GraphView::dragNode(const QMouseEvent& event)
 {
-    QWidget::mouseMoveEvent(event);
-    if (!(event->buttons() & Qt::LeftButton) || !drag_.move(event->position()))
-        return;
+    if (!(event.buttons() & Qt::LeftButton) || !drag_.move(event.position()))
+        return false;
     setCursor(Qt::ClosedHandCursor);
     // Kept inside the frame, in the view it was taken in: nothing else moves while it does.
     const PictureGeometry geometry = pictureGeometry();
     const NodeShape* node = geometry.node(drag_.node());
     if (!node)
-        return;
+        return true;
     const QRectF room =
         geometry.frame.adjusted(node->radius, node->radius, -node->radius, -node->radius);
-    const QPointF centre = drag_.centreFor(event->position());
+    const QPointF centre = drag_.centreFor(event.position());
     const QPointF kept(std::clamp(centre.x(), room.left(), std::max(room.left(), room.right())),
                        std::clamp(centre.y(), room.top(), std::max(room.top(), room.bottom())));
     MoveNode(shown_.layout, shown_.layoutRequest(), drag_.node(),
              LayoutPointAt(shown_.layout, geometry, kept));
     geometry_.reset();
     QWidget::update();
+    return true;
 }
 
 void GraphView::mouseReleaseEvent(QMouseEvent* event)
@@ -320,7 +324,9 @@ void GraphView::mouseReleaseEvent(QMouseEvent* event)
 void GraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    shown_.paint(painter, rect(), pictureGeometry());
+    const PictureGeometry geometry = pictureGeometry();
+    shown_.paint(painter, rect(), geometry);
+    PaintEmphasis(painter, geometry, emphasis(), palette().color(QPalette::Highlight));
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -344,6 +350,8 @@ void GraphView::keyPressEvent(QKeyEvent* event)
         popUpMenu(mapToGlobal(rect().center()));
         return;
     }
+    if (moveKeyboardItem(*event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

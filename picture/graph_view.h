@@ -3,6 +3,8 @@
 #include "node_drag.h"
 #include "node_places.h"
 #include "picture.h"
+#include "picture_emphasis.h"
+#include "picture_item.h"
 #include "route/shortest_path.h"
 
 #include <QWidget>
@@ -61,6 +63,21 @@ public:
     QRectF nodeRect(std::int32_t number) const;
     QList<QRectF> textRects() const;
 
+    // The item the pointer is on, or else, while the picture has the focus, the one the
+    // arrow keys went to (graph_view_focus.cpp).
+    std::optional<PictureItem> currentItem() const;
+    std::optional<std::size_t> currentEdgeLine() const; // from 0
+    std::optional<std::int32_t> currentNode() const;
+    // The item the arrow keys went to, kept while the focus is elsewhere.
+    std::optional<PictureItem> keyboardItem() const { return keyboardItem_; }
+    // A line of the list the window links to the picture (the caret's): its edge is
+    // emphasised, whatever highlight is shown.
+    void setLinkedLine(std::optional<std::size_t> line);
+    std::optional<std::size_t> linkedLine() const { return linkedLine_; }
+    // What is pointed out over the picture now: the linked line's edge, the current item.
+    PictureEmphasis emphasis() const;
+    // The keys that move through the picture, as its tool tip and screen readers say them.
+    static QString keyboardHelp();
     // Nodes stay where they stand while the list is edited; these forget their places: the
     // next layout is a fresh one ("Расположить заново", Ctrl+R, at once; another file
     // opened, with its list).
@@ -92,28 +109,42 @@ signals:
     void newVariantRequested();
     // The drawing changed: a layout arrived or a highlight came or went.
     void pictureShown();
+    // currentItem() changed: pointed at, left, reached by the keyboard, or gone.
+    void currentItemChanged();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Brings the drawing to `next_`, at once or once its layout arrives; `reuseShown`: the
     // layout drawn now serves where only what the layout ignores has changed.
     void bringUpToDate(bool reuseShown = true);
     LayoutRequest nextRequest() const { return places_.pinned(next_.layoutRequest()); }
+    // The node pressed follows the pointer once it has moved far enough: true while it does.
+    bool dragNode(const QMouseEvent& event);
     void takeLayout(const LayoutOutcome& outcome);
     // `placed`: the layout already placed in the picture's frame, if it was.
     void show(const GraphLayout& layout, const QString& failure,
               const PictureGeometry* placed = nullptr);
     const PictureOverlay* currentOverlay() const;
     void popUpMenu(const QPoint& where);
+    // Pointing and the keyboard's focus (graph_view_focus.cpp).
+    bool moveKeyboardItem(const QKeyEvent& event);
+    void followNewDrawing();
+    void currentMayHaveChanged();
+    void announceKeyboardItem();
+    QString itemName(const PictureItem& item) const;
 
     Picture next_;  // what the picture is to show; its layout not yet known
     Picture shown_; // what it shows
@@ -132,4 +163,9 @@ private:
     NodeDrag drag_;
     QMenu* menu_;
     platform::SaveDialog* saveDialog_;
+    std::optional<QPointF> pointer_; // where the pointer is over the picture
+    std::optional<PictureItem> pointedItem_;
+    std::optional<PictureItem> keyboardItem_;
+    std::optional<PictureItem> lastCurrent_; // told by currentItemChanged() last
+    std::optional<std::size_t> linkedLine_;
 };

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
+#include "edge_list_links.h"
 #include "pass_table.h"
 #include "picture/graph_view.h"
 #include "picture/picture_export.h"
@@ -162,6 +163,7 @@ void TForm1::connectCommands()
             practiceWindow_->showListChanged(edgeLines() != practiceWindow_->lines());
     });
     explainer_ = new EdgeListExplainer(Memo1);
+    links_ = new EdgeListLinks(Memo1, GraphView1);
     platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
     platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
     platform::onCommand(GraphView1, &GraphView::practiceRequested, this, &TForm1::showPractice);
@@ -204,6 +206,8 @@ void TForm1::showPassTable()
     passWindow_ = new PassWindow(std::move(trace), this);
     connect(passWindow_, &PassWindow::passSelected, GraphView1, &GraphView::showPass);
     connect(passWindow_, &PassWindow::passCleared, GraphView1, &GraphView::clearPass);
+    connect(passWindow_, &PassWindow::passSelected, links_, &EdgeListLinks::showPass);
+    connect(passWindow_, &PassWindow::passCleared, links_, &EdgeListLinks::clearPass);
     passWindow_->show();
 }
 
@@ -220,8 +224,10 @@ void TForm1::showStepTable()
     const route::EdgeListGraph graph = GraphView1->nextGraph();
     connect(stepWindow_, &StepWindow::stepSelected, GraphView1, [this, trace, graph](int step) {
         GraphView1->showOverlay(StepOverlay(graph, *trace, static_cast<std::size_t>(step)));
+        links_->showStep(trace->steps.at(static_cast<std::size_t>(step)));
     });
     connect(stepWindow_, &StepWindow::stepCleared, GraphView1, &GraphView::clearOverlay);
+    connect(stepWindow_, &StepWindow::stepCleared, links_, &EdgeListLinks::clearStep);
     platform::onCommand(stepWindow_.data(), &StepWindow::practiceRequested, this,
                         &TForm1::showPractice);
     stepWindow_->show();
