@@ -40,6 +40,7 @@ bench: build
 	build/default/bench/dijkstra_bench $(BENCH_ARGS)
 	build/default/bench/generate_bench $(BENCH_ARGS)
 	build/default/bench/picture_bench $(BENCH_ARGS)
+	build/default/bench/mental_map_bench
 	/usr/bin/python3 bench/startup.py build/default/deyroute build/default/bench/window_floor
 	/usr/bin/python3 bench/report.py build/default/deyroute
 	/usr/bin/python3 bench/generate.py build/default/deyroute

@@ -1,10 +1,10 @@
 // Speed of the picture: a redraw after a keystroke (read the lines, find the shortest path,
 // lay out with Graphviz's processes, choose, paint) against painting the same picture from
-// the cached layout; and over 400 random lists, the time to the new picture and the
-// longest the window's thread is kept busy.
+// the cached layout; an edit that keeps the nodes' places; and over 400 random lists, the
+// time to the new picture and the longest the window's thread is kept busy.
 
-#include "route/route.h"
 #include "picture/graph_view.h"
+#include "route/route.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -123,6 +123,24 @@ void redrawAfterKeystroke(benchmark::State& state, const Lines& lines)
     }
 }
 
+// A weight changed in a list already drawn: the nodes keep their places, and the time is
+// that of neato laying the lines out round them (a fresh arrangement only where that reads
+// worse).
+void editKeepingPlaces(benchmark::State& state, const Lines& lines)
+{
+    GraphView view;
+    view.resize(PictureSize);
+    showAndWait(view, lines);
+    int round = 0;
+    for (auto _ : state) {
+        Lines changed = lines;
+        changed.back() = changed.back().substr(0, changed.back().find('=') + 1) +
+                         std::to_string(10 + round++ % 90) + ";";
+        showAndWait(view, changed);
+        benchmark::DoNotOptimize(view.image(PictureSize, 1));
+    }
+}
+
 void paintFromCache(benchmark::State& state, const Lines& lines)
 {
     GraphView view;
@@ -212,8 +230,12 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     }
 
-    const Lines tenEdges = {"1,2=7;",  "1,3=9;",  "1,6=14;", "2,3=10;", "2,4=15;",
-                            "3,4=11;", "3,6=2;",  "4,5=6;",  "5,12=9;", "6,5=9;"};
+    const Lines tenEdges = {"1,2=7;",  "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
+                            "3,4=11;", "3,6=2;", "4,5=6;",  "5,12=9;", "6,5=9;"};
+    benchmark::RegisterBenchmark("EditKeepingPlaces/TenEdge", editKeepingPlaces, tenEdges)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EditKeepingPlaces/Tangle25", editKeepingPlaces, tangle())
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StepRedraw/TenEdge", stepRedraw, tenEdges)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StepRedraw/Tangle25", stepRedraw, tangle())

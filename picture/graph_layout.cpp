@@ -10,14 +10,19 @@
 #include <optional>
 #include <stdexcept>
 
+QByteArray GraphvizNodeName(std::int32_t number)
+{
+    // A prefix keeps numbers such as -1 or 100 (nodes outside the graph) plain names.
+    return "n" + QByteArray::number(number);
+}
+
 namespace {
 
 constexpr double PointsPerInch = 72.0;
 
 QByteArray nodeName(std::int32_t number)
 {
-    // A prefix keeps numbers such as -1 or 100 (nodes outside the graph) plain names.
-    return "n" + QByteArray::number(number);
+    return GraphvizNodeName(number);
 }
 
 QByteArray inches(double points)
@@ -45,7 +50,8 @@ bool LayoutRequest::operator==(const LayoutRequest& other) const
     return graph.nodes == other.graph.nodes &&
            std::equal(graph.edges.begin(), graph.edges.end(), other.graph.edges.begin(),
                       other.graph.edges.end(), sameEdge) &&
-           labelSizes == other.labelSizes && nodeRadius == other.nodeRadius;
+           labelSizes == other.labelSizes && nodeRadius == other.nodeRadius && kept == other.kept &&
+           keptBounds == other.keptBounds;
 }
 
 const char* EngineFor(Arrangement arrangement)

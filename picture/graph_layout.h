@@ -36,6 +36,21 @@ struct GraphLayout
     QString arrangement;          // how it was laid out, for tests and figures ("dot LR")
 };
 
+// A node the reader has already seen, to stay where it stands: in the points of the layout
+// it was shown in. One the user moved there stays even where the rest must move.
+struct KeptPlace
+{
+    std::int32_t number;
+    QPointF centre;
+    bool placedByUser = false;
+
+    bool operator==(const KeptPlace& other) const
+    {
+        return number == other.number && centre == other.centre &&
+               placedByUser == other.placedByUser;
+    }
+};
+
 // What a layout is asked for: the graph, and the size of each edge's label as the picture
 // will draw it (the weight, and what the walk adds), so that the layout leaves room for it.
 struct LayoutRequest
@@ -43,6 +58,10 @@ struct LayoutRequest
     route::EdgeListGraph graph;
     std::vector<QSizeF> labelSizes; // per edge
     double nodeRadius = 10;         // as drawn at scale 1
+    // The places of nodes already shown, and the part of the layout's plane the picture
+    // showed: kept while they read well, so that an edit moves nothing the reader knows.
+    std::vector<KeptPlace> kept;
+    QRectF keptBounds;
 
     bool operator==(const LayoutRequest& other) const;
 };
@@ -61,6 +80,9 @@ enum class Arrangement {
 constexpr Arrangement Arrangements[] = {
     Arrangement::LeftToRight,        Arrangement::TopToBottom, Arrangement::CompactLeftToRight,
     Arrangement::CompactTopToBottom, Arrangement::Circle,      Arrangement::Spring};
+
+// The name a node has in Graphviz's language.
+QByteArray GraphvizNodeName(std::int32_t number);
 
 // The graph in Graphviz's language, naming the engine that lays it out (`dot`, `circo`).
 QByteArray DotSource(const LayoutRequest& request, Arrangement arrangement);

@@ -1,4 +1,5 @@
 #include "graph_view.h"
+#include "picture_hit.h"
 
 #include "edge_drawing.h"
 #include "graph_view_accessible.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,6 +68,12 @@ GraphView::GraphView(QWidget* parent)
             command([this] { savePicture(); }));
     connect(menu_->addAction(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
             command([this] { copyPicture(); }));
+    // With the picture's own items, after those reached by keys before it came.
+    QAction* afresh = menu_->addAction(QStringLiteral("Расположить заново"));
+    afresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    afresh->setShortcutContext(Qt::WindowShortcut);
+    addAction(afresh);
+    connect(afresh, &QAction::triggered, this, &GraphView::arrangeAfresh);
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Сохранить отчёт…")), &QAction::triggered, this,
             &GraphView::reportRequested);
@@ -152,11 +160,26 @@ const PictureOverlay* GraphView::currentOverlay() const
     return nullptr;
 }
 
-void GraphView::bringUpToDate()
+void GraphView::arrangeAfresh()
+{
+    forgetPlaces();
+    bringUpToDate();
+}
+
+void GraphView::bringUpToDate(bool reuseShown)
 {
     const PictureOverlay* overlay = currentOverlay();
     next_.overlay = overlay ? *overlay : PictureOverlay{};
-    const LayoutRequest request = next_.layoutRequest();
+    // A keystroke that changes no edge (a comment past the 8th character) keeps the
+    // drawing as it is, lines and all.
+    const bool forgotten = std::exchange(forgotten_, false);
+    if (reuseShown && !forgotten && shown_.layoutFailure.isEmpty() &&
+        next_.layoutRequest() == shown_.layoutRequest() && !shown_.layout.nodes.empty()) {
+        const GraphLayout same = shown_.layout; // show() replaces shown_ first
+        show(same, {});
+        return;
+    }
+    const LayoutRequest request = nextRequest();
     if (next_.graph.edges.empty()) {
         // The start and the goal alone, the picture before anything is typed: no process
         // is started for it.
@@ -177,7 +200,7 @@ void GraphView::bringUpToDate()
 void GraphView::takeLayout(const LayoutOutcome& outcome)
 {
     // An answer the edit has overtaken never replaces a newer drawing.
-    if (!(outcome.request == next_.layoutRequest()))
+    if (!(outcome.request == nextRequest()))
         return;
     if (!outcome.laidOut()) {
         // Not kept: the next edit tries Graphviz again.
@@ -196,6 +219,9 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
 {
     shown_ = next_;
     shown_.layout = layout;
+    // Graphviz's own circle, drawn when it failed, is not a place to keep.
+    if (failure.isEmpty())
+        places_.remember(layout);
     shown_.layoutFailure = failure;
     upToDate_ = true;
     geometry_.reset();
@@ -237,7 +263,8 @@ void GraphView::changeEvent(QEvent* event)
         shown_.font = font();
         shown_.palette = palette();
         geometry_.reset();
-        bringUpToDate();
+        // Circles and labels change size with the font: the drawing shown no longer fits.
+        bringUpToDate(false);
     }
 }
 
@@ -252,11 +279,52 @@ void GraphView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const PictureGeometry geometry = pictureGeometry();
-    for (const std::int32_t number : shown_.graph.nodes) {
-        const NodeShape* node = geometry.node(number);
-        if (node && QLineF(node->centre, event->position()).length() <= node->radius)
-            emit nodeClicked(number);
+    const std::int32_t node = NodeAt(geometry, event->position()).value_or(0);
+    drag_.press(node, event->position(), node ? geometry.node(node)->centre : QPointF());
+}
+
+bool GraphView::dragNode(const QMouseEvent& event)
+{
+    if (!(event.buttons() & Qt::LeftButton) || !drag_.move(event.position()))
+        return false;
+    setCursor(Qt::ClosedHandCursor);
+    // Kept inside the frame, in the view it was taken in: nothing else moves while it does.
+    const PictureGeometry geometry = pictureGeometry();
+    const NodeShape* node = geometry.node(drag_.node());
+    if (!node)
+        return true;
+    const QRectF room =
+        geometry.frame.adjusted(node->radius, node->radius, -node->radius, -node->radius);
+    const QPointF centre = drag_.centreFor(event.position());
+    const QPointF kept(std::clamp(centre.x(), room.left(), std::max(room.left(), room.right())),
+                       std::clamp(centre.y(), room.top(), std::max(room.top(), room.bottom())));
+    MoveNode(shown_.layout, shown_.layoutRequest(), drag_.node(),
+             LayoutPointAt(shown_.layout, geometry, kept));
+    geometry_.reset();
+    QWidget::update();
+    return true;
+}
+
+void GraphView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool dragged = drag_.dragging();
+    const std::int32_t number = drag_.release();
+    if (number == 0)
+        return;
+    if (!dragged) {
+        emit nodeClicked(number);
+        return;
     }
+    unsetCursor();
+    for (const NodePlace& node : shown_.layout.nodes) {
+        if (node.number == number)
+            places_.placeByUser(number, node.centre);
+    }
+    // Graphviz routes the lines round the circles where they now stand.
+    bringUpToDate(false);
 }
 
 void GraphView::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "node_drag.h"
+#include "node_places.h"
 #include "picture.h"
 #include "picture_emphasis.h"
 #include "picture_item.h"
@@ -84,6 +86,16 @@ public:
     // Makes the edge on `line` the keyboard's item (a click on it, an edge just drawn), so
     // that F2 and Delete act on it; none clears it.
     void setCurrentEdgeLine(std::optional<std::size_t> line);
+    // Nodes stay where they stand while the list is edited; these forget their places: the
+    // next layout is a fresh one ("Расположить заново", Ctrl+R, at once; another file
+    // opened, with its list).
+    void arrangeAfresh();
+    void forgetPlaces()
+    {
+        places_.forget();
+        forgotten_ = true;
+    }
+    const NodePlaces& nodePlaces() const { return places_; }
 
     void savePicture();
     void copyPicture() const;
@@ -111,6 +123,7 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -122,8 +135,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Brings the drawing to `next_`, at once or once its layout arrives.
-    void bringUpToDate();
+    // Brings the drawing to `next_`, at once or once its layout arrives; `reuseShown`: the
+    // layout drawn now serves where only what the layout ignores has changed.
+    void bringUpToDate(bool reuseShown = true);
+    LayoutRequest nextRequest() const { return places_.pinned(next_.layoutRequest()); }
+    // The node pressed follows the pointer once it has moved far enough: true while it does.
+    bool dragNode(const QMouseEvent& event);
     void takeLayout(const LayoutOutcome& outcome);
     // `placed`: the layout already placed in the picture's frame, if it was.
     void show(const GraphLayout& layout, const QString& failure,
@@ -149,6 +166,9 @@ private:
     std::deque<std::pair<LayoutRequest, GraphLayout>> layouts_;
     LayoutProcess* layoutProcess_;
     mutable std::optional<PictureGeometry> geometry_; // of shown_ in rect()
+    NodePlaces places_;
+    bool forgotten_ = false; // the drawing shown is not to be kept, even for the same list
+    NodeDrag drag_;
     QMenu* menu_;
     platform::SaveDialog* saveDialog_;
     std::optional<QPointF> pointer_; // where the pointer is over the picture

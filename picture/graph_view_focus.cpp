@@ -160,6 +160,8 @@ void GraphView::currentMayHaveChanged()
 void GraphView::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
+    if (dragNode(*event))
+        return;
     pointer_ = event->position();
     const auto pointed = ItemAt(shown_.graph, pictureGeometry(), *pointer_);
     if (pointed == pointedItem_)

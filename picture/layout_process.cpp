@@ -1,5 +1,6 @@
 #include "layout_process.h"
 
+#include "kept_layout.h"
 #include "picture_geometry.h"
 
 #include <QDeadlineTimer>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -110,37 +112,43 @@ void LayoutProcess::start(const LayoutTask& task)
     });
 }
 
-LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<quint64>* generation,
-                                    quint64 mine)
+namespace {
+
+using Overtaken = std::function<bool()>;
+
+Job startJob(const QString& dot, std::vector<Arrangement> arrangements, const QByteArray& source)
 {
-    const auto overtaken = [generation, mine] { return generation && *generation != mine; };
+    Job job;
+    job.arrangements = std::move(arrangements);
+    job.process = std::make_unique<QProcess>();
+    job.process->setProgram(dot);
+    job.process->setArguments({QStringLiteral("-Tjson0")});
+    job.process->setStandardErrorFile(QProcess::nullDevice());
+    job.process->start();
+    // Written out now: with no event loop on this thread a process's input would
+    // otherwise wait until that process is waited for, one after another.
+    job.process->write(source);
+    job.process->waitForBytesWritten(PollMs);
+    job.process->closeWriteChannel();
+    return job;
+}
+
+// Every arrangement at once, and the one that reads best.
+LayoutOutcome layOutAfresh(const LayoutTask& task, const QString& dot, const Overtaken& overtaken,
+                           const QDeadlineTimer& deadline)
+{
     LayoutOutcome outcome;
     outcome.request = task.request;
-    const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
-    if (dot.isEmpty()) {
-        outcome.failures << QStringLiteral("программа dot не найдена");
-        return outcome;
-    }
-
-    std::vector<Job> jobs(2);
+    std::vector<std::vector<Arrangement>> shares(2);
     for (std::size_t i = 0; i < std::size(Arrangements); ++i)
-        jobs[i % jobs.size()].arrangements.push_back(Arrangements[i]);
-    for (Job& job : jobs) {
-        job.process = std::make_unique<QProcess>();
-        job.process->setProgram(dot);
-        job.process->setArguments({QStringLiteral("-Tjson0")});
-        job.process->setStandardErrorFile(QProcess::nullDevice());
-        job.process->start();
+        shares[i % shares.size()].push_back(Arrangements[i]);
+    std::vector<Job> jobs;
+    for (const auto& share : shares) {
         QByteArray source;
-        for (const Arrangement arrangement : job.arrangements)
+        for (const Arrangement arrangement : share)
             source += DotSource(task.request, arrangement);
-        // Written out now: with no event loop on this thread a process's input would
-        // otherwise wait until that process is waited for, one after another.
-        job.process->write(source);
-        job.process->waitForBytesWritten(PollMs);
-        job.process->closeWriteChannel();
+        jobs.push_back(startJob(dot, share, source));
     }
-    const QDeadlineTimer deadline(TimeoutMs);
     for (Job& job : jobs)
         finish(job, deadline, overtaken);
     if (overtaken())
@@ -180,4 +188,69 @@ LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<qu
     outcome.chosen = ChooseLayout(outcome.layouts, task.labels, task.lineWidths, task.frame,
                                   task.font, &outcome.placed);
     return outcome;
+}
+
+// The graph laid out round the kept places (or only those the user chose), in the view
+// that reads better; nothing when Graphviz gave no layout.
+std::optional<LayoutOutcome> layOutAround(const LayoutTask& task, const QString& dot,
+                                          bool userPlacedOnly, const Overtaken& overtaken,
+                                          const QDeadlineTimer& deadline)
+{
+    Job job = startJob(dot, {}, KeptDotSource(task.request, userPlacedOnly));
+    finish(job, deadline, overtaken);
+    if (!job.failure.isEmpty())
+        return std::nullopt;
+    LayoutOutcome outcome;
+    outcome.request = task.request;
+    try {
+        const GraphLayout layout = ReadKeptLayout(job.answer, task.request, userPlacedOnly);
+        outcome.layouts.push_back(KeptView(layout, task.request.keptBounds, task.labels,
+                                           task.lineWidths, task.frame, task.font, outcome.placed));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    return outcome;
+}
+
+} // namespace
+
+LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<quint64>* generation,
+                                    quint64 mine)
+{
+    const Overtaken overtaken = [generation, mine] { return generation && *generation != mine; };
+    const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
+    if (dot.isEmpty()) {
+        LayoutOutcome outcome;
+        outcome.request = task.request;
+        outcome.failures << QStringLiteral("программа dot не найдена");
+        return outcome;
+    }
+    // One deadline for every process of the task: a Graphviz that hangs costs the same
+    // wait however many layouts were tried.
+    const QDeadlineTimer deadline(TimeoutMs);
+    const auto& kept = task.request.kept;
+    if (kept.empty())
+        return layOutAfresh(task, dot, overtaken, deadline);
+
+    // The places the reader knows first: only where they read worse than a fresh
+    // arrangement are the nodes moved, and then the ones the user placed still stay.
+    std::optional<LayoutOutcome> around = layOutAround(task, dot, false, overtaken, deadline);
+    if (overtaken())
+        return {};
+    const Reading keptReading = around ? ReadingOf(around->placed, task.font) : Reading{};
+    if (around && keptReading.readableTheWalksWay())
+        return *around;
+    LayoutOutcome fresh = layOutAfresh(task, dot, overtaken, deadline);
+    if (overtaken())
+        return fresh;
+    if (around && (!fresh.laidOut() || KeepPlaces(keptReading, ReadingOf(fresh.placed, task.font))))
+        return *around;
+    const bool userPlaced = std::any_of(kept.begin(), kept.end(),
+                                        [](const KeptPlace& place) { return place.placedByUser; });
+    if (userPlaced && fresh.laidOut()) {
+        if (std::optional<LayoutOutcome> chosen =
+                layOutAround(task, dot, true, overtaken, deadline))
+            return *chosen;
+    }
+    return fresh;
 }

@@ -368,6 +368,9 @@ void TForm1::N7Click()
 void TForm1::openEdgeListFile(const QString& path)
 {
     Memo1->loadFromFile(path);
+    // Another list: its picture starts afresh, drawn at once.
+    GraphView1->forgetPlaces();
+    refreshGraph();
     setFileName(path);
 }
 

@@ -476,6 +476,44 @@ class WindowEndToEnd(unittest.TestCase):
                  lambda: self.program.text_of(edges_box) == "1,2=7;\n2,12=5;")
 
 
+    def node_centre(self, picture, number):
+        x, y, width, height = self.program.extents(
+            self.program.control(None, f"Узел {number}", root=picture))
+        return x + width // 2, y + height // 2
+
+    def test_dragged_node_stays_where_dropped_after_an_edit(self):
+        self.type_edge_list(TEN_EDGES)
+        picture = self.program.control(None, "Граф")
+        wait_for("the picture of the typed list", lambda: "ветвей: 10" in picture.description)
+        # Dropped on the spot of the picture farthest from the other nodes.
+        x, y, width, height = self.program.extents(picture)
+        others = [self.node_centre(picture, n) for n in (1, 2, 4, 5, 6, 12)]
+        spots = [(sx, sy) for sx in range(x + 40, x + width - 40, 8)
+                 for sy in range(y + 40, y + height - 60, 8)]
+        drop = max(spots, key=lambda s: min((s[0] - o[0]) ** 2 + (s[1] - o[1]) ** 2
+                                            for o in others))
+        start = self.node_centre(picture, 3)
+        self.program.xdotool("mousemove", "--sync", str(start[0]), str(start[1]))
+        self.program.xdotool("mousedown", "1")
+        for step in range(1, 9):
+            self.program.xdotool("mousemove", "--sync",
+                                 str(start[0] + (drop[0] - start[0]) * step // 8),
+                                 str(start[1] + (drop[1] - start[1]) * step // 8))
+        self.program.xdotool("mouseup", "1")
+
+        def near_drop():
+            cx, cy = self.node_centre(picture, 3)
+            return abs(cx - drop[0]) <= 2 and abs(cy - drop[1]) <= 2
+        wait_for("node 3 where it was dropped", near_drop)
+
+        edges, _ = self.boxes()
+        self.program.click(edges)
+        self.program.key("ctrl+End", "Return")
+        self.program.type_text("3,12=5;")
+        wait_for("the picture of the longer list", lambda: "ветвей: 11" in picture.description)
+        self.assertTrue(near_drop(), (self.node_centre(picture, 3), drop))
+
+
 class StartWithFile(WindowEndToEnd):
     """`deyroute FILE`, as a file manager starts it; Qt's own options still work."""
 

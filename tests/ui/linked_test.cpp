@@ -207,7 +207,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return view()->currentEdgeLine() == std::size_t(3); }));
         QVERIFY(typeEdgeList(QStringLiteral("1,12=5;")));
         QVERIFY(view()->currentEdgeLine() != std::size_t(3));
-        QCOMPARE(markedLines(), QList<int>{});
+        // Nodes 1 and 12 keep their places, so the one edge left may now run under the
+        // pointer: the line marked is that edge's or none.
+        const auto now = view()->currentEdgeLine();
+        QCOMPARE(markedLines(), now ? QList<int>{int(*now)} : QList<int>{});
     }
 
     void caretLinksItsEdge_data()

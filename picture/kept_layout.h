@@ -1,0 +1,40 @@
+#pragma once
+
+#include "graph_layout.h"
+#include "picture_geometry.h"
+
+#include <QFont>
+
+// A layout around the nodes the reader has already seen: those stay where they stood,
+// Graphviz's springs (neato) place the new ones round them and route every line.
+
+// The graph for neato with the kept nodes pinned: all of them, or only those the user
+// placed.
+QByteArray KeptDotSource(const LayoutRequest& request, bool userPlacedOnly);
+
+// Reads neato's answer to KeptDotSource: the pinned nodes exactly at their places and
+// everything else moved with them, since neato shifts its drawing as it likes. Throws
+// std::runtime_error as ReadDotJson does.
+GraphLayout ReadKeptLayout(const QByteArray& json, const LayoutRequest& request,
+                           bool userPlacedOnly);
+
+// How well a placed picture reads: the rules it breaks and which way the walk goes on it.
+struct Reading
+{
+    qsizetype faults = 0;
+    int direction = 0; // WalkDirectionRank
+
+    bool readableTheWalksWay() const { return faults == 0 && direction > 0; }
+};
+Reading ReadingOf(const PictureGeometry& geometry, const QFont& font);
+
+// The layout shown in the view it was shown in before (`keptBounds`), where that reads at
+// least as well as its own bounds, since the same view draws the kept nodes on the same
+// pixels; or else fitted to its own bounds. `placed` gets it placed in the frame.
+GraphLayout KeptView(const GraphLayout& layout, const QRectF& keptBounds,
+                     const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
+                     const QRectF& frame, const QFont& font, PictureGeometry& placed);
+
+// Whether the places are kept rather than a fresh arrangement taken: unless the fresh
+// one breaks fewer rules, or as few and reads the walk's way where the kept one does not.
+bool KeepPlaces(const Reading& kept, const Reading& fresh);

@@ -1,0 +1,42 @@
+#include "node_places.h"
+
+void NodePlaces::remember(const GraphLayout& layout)
+{
+    std::map<std::int32_t, QPointF> places;
+    std::set<std::int32_t> byUser;
+    for (const NodePlace& node : layout.nodes) {
+        places[node.number] = node.centre;
+        if (byUser_.count(node.number))
+            byUser.insert(node.number);
+    }
+    // A node gone from the list is forgotten: when it comes back, the plane it was placed
+    // in may have been replaced by a fresh arrangement.
+    places_ = std::move(places);
+    byUser_ = std::move(byUser);
+    bounds_ = layout.bounds;
+}
+
+void NodePlaces::placeByUser(std::int32_t number, QPointF centre)
+{
+    places_[number] = centre;
+    byUser_.insert(number);
+}
+
+void NodePlaces::forget()
+{
+    places_.clear();
+    byUser_.clear();
+    bounds_ = QRectF();
+}
+
+LayoutRequest NodePlaces::pinned(LayoutRequest request) const
+{
+    request.kept.clear();
+    for (const std::int32_t number : request.graph.nodes) {
+        const auto found = places_.find(number);
+        if (found != places_.end())
+            request.kept.push_back({number, found->second, byUser_.count(number) > 0});
+    }
+    request.keptBounds = request.kept.empty() ? QRectF() : bounds_;
+    return request;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "graph_layout.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+// Where the reader last saw each node, and which ones the user put in place by hand: asked
+// of every new layout, so that an edit of the list moves nothing the reader knows. Kept for
+// one edge list; forgotten when another is opened or a fresh arrangement is asked for.
+class NodePlaces
+{
+public:
+    // The nodes as now shown; the view they were shown in.
+    void remember(const GraphLayout& layout);
+    // The user moved `number` to `centre`, in the points of the layout shown.
+    void placeByUser(std::int32_t number, QPointF centre);
+    void forget();
+
+    bool empty() const { return places_.empty(); }
+    bool placedByUser(std::int32_t number) const { return byUser_.count(number) > 0; }
+
+    // The request with the places of those of its nodes already seen.
+    LayoutRequest pinned(LayoutRequest request) const;
+
+private:
+    std::map<std::int32_t, QPointF> places_;
+    std::set<std::int32_t> byUser_;
+    QRectF bounds_;
+};
