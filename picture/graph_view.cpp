@@ -3,10 +3,12 @@
 #include "graph_view_accessible.h"
 #include "layout_process.h"
 #include "picture_export.h"
+#include "picture_tools.h"
 #include "platform/application.h"
 #include "platform/file_dialog.h"
 #include "platform/text_file.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -30,7 +33,7 @@ constexpr qreal CopiedPixelRatio = 2;
 
 GraphView::GraphView(QWidget* parent)
     : QWidget(parent), layoutProcess_(new LayoutProcess(this)), menu_(new QMenu(this)),
-      saveDialog_(new platform::SaveDialog(this))
+      tools_(new PictureTools(this)), saveDialog_(new platform::SaveDialog(this))
 {
     // Before anything asks for the picture's accessible interface, which is made once.
     GraphViewAccessible::installFactory();
@@ -41,34 +44,7 @@ GraphView::GraphView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     saveDialog_->setFilter(QStringLiteral("Рисунок SVG или PNG *.svg *.png|*.svg;*.png"));
 
-    const auto command = [](auto handler) {
-        return [handler] { platform::Application::instance().runCommand(handler); };
-    };
-    connect(menu_->addAction(QStringLiteral("Ход обхода…")), &QAction::triggered, this,
-            &GraphView::passTableRequested);
-    QAction* steps = menu_->addAction(QStringLiteral("Кратчайший путь по шагам…"));
-    steps->setShortcut(Qt::Key_F7);
-    // F7 works wherever the focus is in the window, not only in the open menu.
-    steps->setShortcutContext(Qt::WindowShortcut);
-    addAction(steps);
-    connect(steps, &QAction::triggered, this, &GraphView::stepTableRequested);
-    QAction* practice = menu_->addAction(QStringLiteral("Проверь себя…"));
-    practice->setShortcut(Qt::Key_F8);
-    practice->setShortcutContext(Qt::WindowShortcut);
-    addAction(practice);
-    connect(practice, &QAction::triggered, this, &GraphView::practiceRequested);
-    menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
-            command([this] { savePicture(); }));
-    connect(menu_->addAction(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
-            command([this] { copyPicture(); }));
-    menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Сохранить отчёт…")), &QAction::triggered, this,
-            &GraphView::reportRequested);
-    // Last, so that the items above keep their places for those who reach them by keys.
-    menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Новый вариант")), &QAction::triggered, this,
-            &GraphView::newVariantRequested);
+    createCommands();
     connect(layoutProcess_, &LayoutProcess::finished, this, &GraphView::takeLayout);
 
     next_.font = font();
@@ -77,6 +53,100 @@ GraphView::GraphView(QWidget* parent)
 }
 
 GraphView::~GraphView() = default;
+
+void GraphView::createCommands()
+{
+    const auto command = [](auto handler) {
+        return [handler] { platform::Application::instance().runCommand(handler); };
+    };
+    // A command with a key works wherever the focus is in the window, not only in the
+    // open menu; one with an icon is also a button in the picture's corner.
+    const auto add = [this](const QString& text, QStyle::StandardPixmap icon = QStyle::SP_CustomBase,
+                            const QKeySequence& key = {}) {
+        QAction* action = menu_->addAction(text);
+        if (!key.isEmpty()) {
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+        if (icon != QStyle::SP_CustomBase)
+            action->setIcon(style()->standardIcon(icon));
+        return action;
+    };
+    QAction* passes = add(QStringLiteral("Ход обхода…"), QStyle::SP_FileDialogDetailedView);
+    connect(passes, &QAction::triggered, this, &GraphView::passTableRequested);
+    QAction* steps =
+        add(QStringLiteral("Кратчайший путь по шагам…"), QStyle::SP_MediaSkipForward, Qt::Key_F7);
+    connect(steps, &QAction::triggered, this, &GraphView::stepTableRequested);
+    QAction* practice =
+        add(QStringLiteral("Проверь себя…"), QStyle::SP_DialogApplyButton, Qt::Key_F8);
+    connect(practice, &QAction::triggered, this, &GraphView::practiceRequested);
+    menu_->addSeparator();
+    connect(add(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
+            command([this] { savePicture(); }));
+    connect(add(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
+            command([this] { copyPicture(); }));
+    largePicture_ = add(QStringLiteral("Рисунок в отдельном окне"), QStyle::SP_TitleBarMaxButton,
+                        Qt::Key_F9);
+    connect(largePicture_, &QAction::triggered, this, &GraphView::largePictureRequested);
+    menu_->addSeparator();
+    QAction* report = add(QStringLiteral("Сохранить отчёт…"), QStyle::SP_DialogSaveButton);
+    connect(report, &QAction::triggered, this, &GraphView::reportRequested);
+    // Last, so that the items above keep their places for those who reach them by keys.
+    menu_->addSeparator();
+    QAction* variant = add(QStringLiteral("Новый вариант"), QStyle::SP_BrowserReload);
+    connect(variant, &QAction::triggered, this, &GraphView::newVariantRequested);
+
+    // The large window in the corner, where a window's own button to enlarge it is.
+    for (QAction* action : {passes, steps, practice, report, variant, largePicture_})
+        tools_->addTool(action);
+}
+
+void GraphView::follow(GraphView* source)
+{
+    source_ = source;
+    connect(source, &GraphView::contentChanged, this, &GraphView::copySource);
+    connect(source, &GraphView::pictureShown, this, [this] {
+        if (!upToDate_)
+            takeSourceLayout(next_.layoutRequest());
+    });
+    copySource();
+}
+
+void GraphView::copySource()
+{
+    // The same texts take the same room: the layouts made for `source` fit these labels.
+    if (font() != source_->font())
+        setFont(source_->font());
+    next_.graph = source_->next_.graph;
+    next_.marks = source_->next_.marks;
+    walk_ = source_->walk_;
+    pass_ = source_->pass_;
+    other_ = source_->other_;
+    passOverOther_ = source_->passOverOther_;
+    bringUpToDate();
+}
+
+bool GraphView::takeSourceLayout(const LayoutRequest& request)
+{
+    // A layout that failed is not kept in the list: it is the drawing shown, if anything.
+    if (source_->upToDate_ && source_->shown_.layoutRequest() == request) {
+        show(source_->shown_.layout, source_->shown_.layoutFailure);
+        return true;
+    }
+    for (const auto& [made, layout] : source_->layouts_) {
+        if (made == request) {
+            show(layout, {});
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<QAction*> GraphView::menuActions() const
+{
+    return menu_->actions();
+}
 
 void GraphView::showGraph(const route::EdgeListGraph& graph, const route::ShortestPath& shortest)
 {
@@ -146,6 +216,7 @@ const PictureOverlay* GraphView::currentOverlay() const
 
 void GraphView::bringUpToDate()
 {
+    emit contentChanged();
     const PictureOverlay* overlay = currentOverlay();
     next_.overlay = overlay ? *overlay : PictureOverlay{};
     const LayoutRequest request = next_.layoutRequest();
@@ -162,6 +233,11 @@ void GraphView::bringUpToDate()
         }
     }
     upToDate_ = false;
+    // Until the view followed has its layout: it is on its way there.
+    if (source_) {
+        takeSourceLayout(request);
+        return;
+    }
     layoutProcess_->start(
         {request, next_.labels(), next_.lineWidths(), next_.drawingFrame(rect()), next_.font});
 }

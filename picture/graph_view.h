@@ -10,6 +10,8 @@
 
 class LayoutProcess;
 struct LayoutOutcome;
+class PictureTools;
+class QAction;
 class QMenu;
 namespace platform {
 class SaveDialog;
@@ -59,6 +61,16 @@ public:
     QRectF nodeRect(std::int32_t number) const;
     QList<QRectF> textRects() const;
 
+    // Shows what `source` is to show from now on, highlights and all, in its own size, with
+    // the layouts Graphviz made for `source` rather than running Graphviz again.
+    void follow(GraphView* source);
+
+    // The commands of the context menu, and the row of buttons in the corner that shows
+    // those worth seeing; more can be added to it.
+    QList<QAction*> menuActions() const;
+    PictureTools* tools() const { return tools_; }
+    QAction* largePictureAction() const { return largePicture_; }
+
     void savePicture();
     void copyPicture() const;
     // Offers the picture under the edge list's name, beside its file, when next saved.
@@ -77,6 +89,10 @@ signals:
     void reportRequested();
     // "Новый вариант" in the context menu: an exercise in place of the edge list.
     void newVariantRequested();
+    // "Рисунок в отдельном окне" in the context menu, or F9 anywhere in the window.
+    void largePictureRequested();
+    // What the picture is to show changed: a new list or a highlight came or went.
+    void contentChanged();
     // The drawing changed: a layout arrived or a highlight came or went.
     void pictureShown();
 
@@ -97,6 +113,10 @@ private:
               const PictureGeometry* placed = nullptr);
     const PictureOverlay* currentOverlay() const;
     void popUpMenu(const QPoint& where);
+    void createCommands();
+    // What `source_` is to show, taken over; and its new drawing when it is the one asked.
+    void copySource();
+    bool takeSourceLayout(const LayoutRequest& request);
 
     Picture next_;  // what the picture is to show; its layout not yet known
     Picture shown_; // what it shows
@@ -111,5 +131,8 @@ private:
     LayoutProcess* layoutProcess_;
     mutable std::optional<PictureGeometry> geometry_; // of shown_ in rect()
     QMenu* menu_;
+    PictureTools* tools_;
+    QAction* largePicture_ = nullptr;
     platform::SaveDialog* saveDialog_;
+    const GraphView* source_ = nullptr; // the view followed, if any
 };
