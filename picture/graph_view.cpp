@@ -20,6 +20,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -239,7 +240,7 @@ void GraphView::bringUpToDate()
         return;
     }
     layoutProcess_->start(
-        {request, next_.labels(), next_.lineWidths(), next_.drawingFrame(rect()), next_.font});
+        {request, next_.labels(), next_.lineWidths(), next_.drawingFrame(area()), next_.font});
 }
 
 void GraphView::takeLayout(const LayoutOutcome& outcome)
@@ -276,7 +277,8 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
         placed && placed->edges.size() == widths.size() &&
         std::equal(widths.begin(), widths.end(), placed->edges.begin(),
                    [](qreal width, const EdgeShape& edge) { return width == edge.lineWidth; });
-    if (sameLines && noNotes && placed->frame == shown_.drawingFrame(rect()))
+    if (sameLines && noNotes && placed->frame == shown_.drawingFrame(area()) &&
+        clearOfTools(*placed))
         geometry_ = *placed;
     setAccessibleDescription(shown_.description());
     // Its nodes and edges, which screen readers walk, may all have changed.
@@ -288,10 +290,57 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
     emit pictureShown();
 }
 
+void GraphView::magnifyBeyond(const QSize& natural)
+{
+    natural_ = natural;
+    QResizeEvent resized(size(), size());
+    resizeEvent(&resized);
+}
+
+QRectF GraphView::area() const
+{
+    return QRectF(0, 0, width() / zoom_, height() / zoom_);
+}
+
+QRectF GraphView::toolsArea() const
+{
+    if (!tools_->isVisibleTo(this))
+        return {};
+    return QTransform::fromScale(1 / zoom_, 1 / zoom_).mapRect(QRectF(tools_->geometry()));
+}
+
+bool GraphView::clearOfTools(const PictureGeometry& geometry) const
+{
+    return !DrawnWithin(geometry, toolsArea());
+}
+
+void GraphView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    geometry_.reset();
+    if (natural_.isEmpty())
+        return;
+    // With the square root of the growth the graph gains room as well as size: a window
+    // twice as large draws the text 1.4 times as large and the graph as large as it fits.
+    const qreal growth = std::min(qreal(width()) / natural_.width(),
+                                  qreal(height()) / natural_.height());
+    zoom_ = std::max<qreal>(1, std::sqrt(growth));
+}
+
 PictureGeometry GraphView::pictureGeometry() const
 {
-    if (!geometry_ || geometry_->frame != shown_.drawingFrame(rect()))
-        geometry_ = shown_.geometry(rect());
+    if (geometry_)
+        return *geometry_;
+    geometry_ = shown_.geometry(area());
+    if (!clearOfTools(*geometry_)) {
+        // The buttons would stand over the graph: below them, if it reads as well there.
+        QRectF lower = area();
+        lower.setTop(toolsArea().bottom());
+        const PictureGeometry below = shown_.geometry(lower);
+        if (ReadabilityFaults(below, shown_.font).size() <=
+            ReadabilityFaults(*geometry_, shown_.font).size())
+            geometry_ = below;
+    }
     return *geometry_;
 }
 
@@ -321,7 +370,7 @@ void GraphView::mousePressEvent(QMouseEvent* event)
     const PictureGeometry geometry = pictureGeometry();
     for (const std::int32_t number : shown_.graph.nodes) {
         const NodeShape* node = geometry.node(number);
-        if (node && QLineF(node->centre, event->position()).length() <= node->radius)
+        if (node && QLineF(node->centre, event->position() / zoom_).length() <= node->radius)
             emit nodeClicked(number);
     }
 }
@@ -329,7 +378,9 @@ void GraphView::mousePressEvent(QMouseEvent* event)
 void GraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    shown_.paint(painter, rect(), pictureGeometry());
+    painter.scale(zoom_, zoom_);
+    shown_.paint(painter, area(), pictureGeometry());
+    painter.resetTransform();
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -367,14 +418,15 @@ QRectF GraphView::nodeRect(std::int32_t number) const
     const NodeShape* node = geometry.node(number);
     if (!node)
         return {};
-    return QRectF(node->centre - QPointF(node->radius, node->radius),
-                  QSizeF(2 * node->radius, 2 * node->radius));
+    return QRectF((node->centre - QPointF(node->radius, node->radius)) * zoom_,
+                  QSizeF(2 * node->radius, 2 * node->radius) * zoom_);
 }
 
 QList<QRectF> GraphView::textRects() const
 {
     const QFontMetricsF metrics(font());
     const PictureGeometry geometry = pictureGeometry();
+    const QTransform magnified = QTransform::fromScale(zoom_, zoom_);
     QList<QRectF> rects;
     for (const EdgeShape& edge : geometry.edges)
         rects.append(edge.labelRect);
@@ -383,8 +435,10 @@ QList<QRectF> GraphView::textRects() const
         box.moveCenter(node.centre);
         rects.append(box);
     }
-    for (const QRectF& rect : shown_.legendRects(rect()))
+    for (const QRectF& rect : shown_.legendRects(area()))
         rects.append(rect);
+    for (QRectF& rect : rects)
+        rect = magnified.mapRect(rect);
     return rects;
 }
 
@@ -393,8 +447,8 @@ QImage GraphView::image(const QSize& size, qreal pixelRatio) const
     QImage picture(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);
     QPainter painter(&picture);
-    if (size == this->size())
-        shown_.paint(painter, rect(), pictureGeometry());
+    if (size == area().size().toSize())
+        shown_.paint(painter, area(), pictureGeometry());
     else
         shown_.paint(painter, QRectF(QPointF(0, 0), size));
     return picture;
@@ -402,7 +456,7 @@ QImage GraphView::image(const QSize& size, qreal pixelRatio) const
 
 QByteArray GraphView::svg() const
 {
-    return PictureSvg(shown_, size());
+    return PictureSvg(shown_, area().size().toSize());
 }
 
 void GraphView::savePicture()
@@ -418,7 +472,7 @@ void GraphView::savePicture()
     if (png) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image(size(), 2).save(&buffer, "PNG");
+        image(area().size().toSize(), 2 * zoom_).save(&buffer, "PNG");
     } else {
         bytes = svg();
     }
@@ -438,7 +492,8 @@ void GraphView::copyPicture() const
     // Pasted into a document the picture is printed or zoomed: twice the screen's pixels
     // at least, and the SVG too for the programs that take it, sharp at any size.
     auto* data = new QMimeData;
-    data->setImageData(image(size(), std::max<qreal>(CopiedPixelRatio, devicePixelRatioF())));
+    data->setImageData(image(area().size().toSize(),
+                             zoom_ * std::max<qreal>(CopiedPixelRatio, devicePixelRatioF())));
     data->setData(QStringLiteral("image/svg+xml"), svg());
     QGuiApplication::clipboard()->setMimeData(data);
 }

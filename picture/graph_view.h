@@ -65,6 +65,14 @@ public:
     // the layouts Graphviz made for `source` rather than running Graphviz again.
     void follow(GraphView* source);
 
+    // Drawn magnified as the widget grows past `natural`, text and lines with the graph, so
+    // that a large window reads from across a room. Only the drawing grows: the layout
+    // made for a picture of the natural size stays good.
+    void magnifyBeyond(const QSize& natural);
+    qreal zoom() const { return zoom_; }
+    // What the picture is drawn in before it is magnified: the widget at zoom 1.
+    QRectF area() const;
+
     // The commands of the context menu, and the row of buttons in the corner that shows
     // those worth seeing; more can be added to it.
     QList<QAction*> menuActions() const;
@@ -103,6 +111,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Brings the drawing to `next_`, at once or once its layout arrives.
@@ -117,6 +126,9 @@ private:
     // What `source_` is to show, taken over; and its new drawing when it is the one asked.
     void copySource();
     bool takeSourceLayout(const LayoutRequest& request);
+    // Where the buttons stand, in the picture's own (unmagnified) pixels.
+    QRectF toolsArea() const;
+    bool clearOfTools(const PictureGeometry& geometry) const;
 
     Picture next_;  // what the picture is to show; its layout not yet known
     Picture shown_; // what it shows
@@ -129,10 +141,13 @@ private:
     // or cleared, a list typed back) needs no new process.
     std::deque<std::pair<LayoutRequest, GraphLayout>> layouts_;
     LayoutProcess* layoutProcess_;
-    mutable std::optional<PictureGeometry> geometry_; // of shown_ in rect()
+    // Of shown_ at the widget's size, lowered below the buttons where they would cover it.
+    mutable std::optional<PictureGeometry> geometry_;
     QMenu* menu_;
     PictureTools* tools_;
     QAction* largePicture_ = nullptr;
     platform::SaveDialog* saveDialog_;
     const GraphView* source_ = nullptr; // the view followed, if any
+    QSize natural_;                     // magnified beyond this size, if valid
+    qreal zoom_ = 1;
 };

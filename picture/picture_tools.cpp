@@ -1,10 +1,14 @@
 #include "picture_tools.h"
 
+#include "picture_geometry.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +19,36 @@ constexpr int IconSize = 16;
 constexpr int Margin = 4;
 
 } // namespace
+
+bool DrawnWithin(const PictureGeometry& geometry, const QRectF& rect)
+{
+    if (rect.isEmpty())
+        return false;
+    for (const NodeShape& node : geometry.nodes) {
+        const QRectF circle(node.centre - QPointF(node.radius, node.radius),
+                            QSizeF(2 * node.radius, 2 * node.radius));
+        if (circle.intersects(rect) || node.noteRect.intersects(rect))
+            return true;
+    }
+    for (const EdgeShape& edge : geometry.edges) {
+        if (edge.labelRect.intersects(rect))
+            return true;
+        // A line passes through the corner without a point of its polygon in it.
+        const qreal reach = std::max(edge.lineWidth, edge.headHalfWidth);
+        const QRectF widened = rect.adjusted(-reach, -reach, reach, reach);
+        QPolygonF line = edge.line;
+        line << edge.tip;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QLineF segment(line[i - 1], line[i]);
+            const int steps = std::max(1, static_cast<int>(segment.length() / 2));
+            for (int s = 0; s <= steps; ++s) {
+                if (widened.contains(segment.pointAt(static_cast<qreal>(s) / steps)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
 
 QString ToolTipOf(const QAction& action)
 {
@@ -32,6 +66,7 @@ PictureTools::PictureTools(QWidget* picture) : QWidget(picture), fade_(new QGrap
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
+    setAccessibleName(QStringLiteral("Команды рисунка"));
     fade_->setOpacity(RestingOpacity);
     setGraphicsEffect(fade_);
     picture->installEventFilter(this);
@@ -86,6 +121,7 @@ void PictureTools::enterEvent(QEnterEvent* event)
 
 void PictureTools::leaveEvent(QEvent* event)
 {
+    setAccessibleName(QStringLiteral("Команды рисунка"));
     fade_->setOpacity(RestingOpacity);
     QWidget::leaveEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+struct PictureGeometry;
 class QAction;
 class QGraphicsOpacityEffect;
 class QToolButton;
@@ -31,6 +32,9 @@ private:
 
     QGraphicsOpacityEffect* fade_;
 };
+
+// Whether anything of the drawing (a circle, a line, a label or note) falls in `rect`.
+bool DrawnWithin(const PictureGeometry& geometry, const QRectF& rect);
 
 // What a button's tool tip says: the command, and its key where it has one.
 QString ToolTipOf(const QAction& action);

@@ -27,6 +27,7 @@ PictureWindow::PictureWindow(GraphView* small)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     view_->follow(small);
+    view_->magnifyBeyond(small->size());
     view_->setFocus();
 
     // This is the large picture already.
