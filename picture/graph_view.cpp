@@ -62,7 +62,8 @@ void GraphView::createCommands()
     };
     // A command with a key works wherever the focus is in the window, not only in the
     // open menu; one with an icon is also a button in the picture's corner.
-    const auto add = [this](const QString& text, QStyle::StandardPixmap icon = QStyle::SP_CustomBase,
+    const auto add = [this](const QString& text,
+                            QStyle::StandardPixmap icon = QStyle::SP_CustomBase,
                             const QKeySequence& key = {}) {
         QAction* action = menu_->addAction(text);
         if (!key.isEmpty()) {
@@ -87,8 +88,8 @@ void GraphView::createCommands()
             command([this] { savePicture(); }));
     connect(add(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
             command([this] { copyPicture(); }));
-    largePicture_ = add(QStringLiteral("Рисунок в отдельном окне"), QStyle::SP_TitleBarMaxButton,
-                        Qt::Key_F9);
+    largePicture_ =
+        add(QStringLiteral("Рисунок в отдельном окне"), QStyle::SP_TitleBarMaxButton, Qt::Key_F9);
     connect(largePicture_, &QAction::triggered, this, &GraphView::largePictureRequested);
     menu_->addSeparator();
     QAction* report = add(QStringLiteral("Сохранить отчёт…"), QStyle::SP_DialogSaveButton);
@@ -322,8 +323,8 @@ void GraphView::resizeEvent(QResizeEvent* event)
         return;
     // With the square root of the growth the graph gains room as well as size: a window
     // twice as large draws the text 1.4 times as large and the graph as large as it fits.
-    const qreal growth = std::min(qreal(width()) / natural_.width(),
-                                  qreal(height()) / natural_.height());
+    const qreal growth =
+        std::min(qreal(width()) / natural_.width(), qreal(height()) / natural_.height());
     zoom_ = std::max<qreal>(1, std::sqrt(growth));
 }
 

@@ -61,7 +61,8 @@ QString ToolTipOf(const QAction& action)
     return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key);
 }
 
-PictureTools::PictureTools(QWidget* picture) : QWidget(picture), fade_(new QGraphicsOpacityEffect(this))
+PictureTools::PictureTools(QWidget* picture)
+    : QWidget(picture), fade_(new QGraphicsOpacityEffect(this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,18 +1,18 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
-#include "tables/execute_texts.h"
-#include "picture/graph_view.h"
 #include "pass_table.h"
+#include "picture/graph_view.h"
 #include "picture/picture_export.h"
+#include "picture_window.h"
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
-#include "picture_window.h"
 #include "practice_window.h"
 #include "printout/report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
+#include "tables/execute_texts.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -177,8 +177,7 @@ void TForm1::connectPicture(GraphView* view)
     });
     platform::onCommand(view, &GraphView::reportRequested, this, &TForm1::saveReport);
     platform::onCommand(view, &GraphView::newVariantRequested, this, &TForm1::newRandomVariant);
-    platform::onCommand(view, &GraphView::largePictureRequested, this,
-                        &TForm1::showPictureWindow);
+    platform::onCommand(view, &GraphView::largePictureRequested, this, &TForm1::showPictureWindow);
 }
 
 void TForm1::showPictureWindow()

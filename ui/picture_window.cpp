@@ -72,8 +72,8 @@ void PictureWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         fullScreen_->setChecked(isFullScreen());
-        fullScreen_->setIcon(style()->standardIcon(
-            isFullScreen() ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+        fullScreen_->setIcon(style()->standardIcon(isFullScreen() ? QStyle::SP_TitleBarNormalButton
+                                                                  : QStyle::SP_TitleBarMaxButton));
     }
 }
 

@@ -1,10 +1,10 @@
 // The picture of the edge list: drawn live, fitted into its place, the walk highlighted
 // only over the edge list it was made from, exported and described to screen readers.
 #include "form_test.h"
-#include "picture_corpus.h"
 #include "picture/graph_view.h"
-#include "ui/pass_table.h"
 #include "picture/picture_export.h"
+#include "picture_corpus.h"
+#include "ui/pass_table.h"
 #include "ui/practice_model.h"
 #include "ui/practice_window.h"
 #include "ui/step_window.h"
@@ -482,11 +482,10 @@ private slots:
             byName[names.back()] = item;
             QVERIFY2(picture->rect().contains(item->rect()), qPrintable(names.back()));
         }
-        QCOMPARE(names,
-                 QStringList({"Узел 1", "Узел 2", "Узел 3", "Узел 12",
-                              "Ветвь 1 → 2, вес 7, строка 1", "Ветвь 1 → 3, вес 9, строка 2",
-                              "Ветвь 2 → 12, вес 5, строка 3", "Ветвь 2 → 2, вес 1, строка 4",
-                              "Команды рисунка"}));
+        QCOMPARE(names, QStringList({"Узел 1", "Узел 2", "Узел 3", "Узел 12",
+                                     "Ветвь 1 → 2, вес 7, строка 1", "Ветвь 1 → 3, вес 9, строка 2",
+                                     "Ветвь 2 → 12, вес 5, строка 3",
+                                     "Ветвь 2 → 2, вес 1, строка 4", "Команды рисунка"}));
         const QPoint drawn = view()->mapToGlobal(view()->nodeRect(2).center().toPoint());
         QVERIFY((byName["Узел 2"]->rect().center() - drawn).manhattanLength() <= 2);
         QCOMPARE(byName["Ветвь 1 → 2, вес 7, строка 1"]->text(QAccessible::Description),

@@ -2,9 +2,9 @@
 // window however often asked for, its size kept, full screen and back, showing what the
 // main window's picture shows; each button the same command as the menu's item and key.
 #include "form_test.h"
-#include "picture_corpus.h"
 #include "picture/graph_view.h"
 #include "picture/picture_tools.h"
+#include "picture_corpus.h"
 #include "ui/pass_table.h"
 #include "ui/picture_window.h"
 #include "ui/step_window.h"
@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
+#include <QTransform>
 
 namespace {
 
@@ -96,6 +97,7 @@ private slots:
         if (closedInFullScreen) {
             QTest::keyClick(window->view(), Qt::Key_F11);
             QTRY_VERIFY(window->isFullScreen());
+            QTRY_VERIFY(window->size() != size);
         }
         window->close();
         QTRY_VERIFY(!window);
@@ -152,8 +154,7 @@ private slots:
             << corpus::TenEdgeExample << QStringList{"open", "edit"};
         QTest::newRow("Execute after opening")
             << corpus::TenEdgeExample << QStringList{"open", "execute"};
-        QTest::newRow("opened after Execute")
-            << corpus::Bouncing << QStringList{"execute", "open"};
+        QTest::newRow("opened after Execute") << corpus::Bouncing << QStringList{"execute", "open"};
         QTest::newRow("Execute, then an edit takes the walk away")
             << corpus::TenEdgeExample << QStringList{"open", "execute", "edit"};
         QTest::newRow("a pass chosen")
@@ -206,25 +207,26 @@ private slots:
         QTest::addColumn<QByteArray>("signal");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<int>("key");
-        QTest::newRow("pass table") << QStringLiteral("Ход обхода…")
-                                    << QByteArray(SIGNAL(passTableRequested()))
-                                    << QStringLiteral("Ход обхода") << 0;
+        QTest::newRow("pass table")
+            << QStringLiteral("Ход обхода…") << QByteArray(SIGNAL(passTableRequested()))
+            << QStringLiteral("Ход обхода") << 0;
         QTest::newRow("steps") << QStringLiteral("Кратчайший путь по шагам…")
                                << QByteArray(SIGNAL(stepTableRequested()))
-                               << QStringLiteral("Кратчайший путь по шагам (F7)") << int(Qt::Key_F7);
+                               << QStringLiteral("Кратчайший путь по шагам (F7)")
+                               << int(Qt::Key_F7);
         QTest::newRow("practice") << QStringLiteral("Проверь себя…")
                                   << QByteArray(SIGNAL(practiceRequested()))
                                   << QStringLiteral("Проверь себя (F8)") << int(Qt::Key_F8);
         QTest::newRow("report") << QStringLiteral("Сохранить отчёт…")
                                 << QByteArray(SIGNAL(reportRequested()))
                                 << QStringLiteral("Сохранить отчёт") << 0;
-        QTest::newRow("new variant") << QStringLiteral("Новый вариант")
-                                     << QByteArray(SIGNAL(newVariantRequested()))
-                                     << QStringLiteral("Новый вариант") << 0;
-        QTest::newRow("large picture") << QStringLiteral("Рисунок в отдельном окне")
-                                       << QByteArray(SIGNAL(largePictureRequested()))
-                                       << QStringLiteral("Рисунок в отдельном окне (F9)")
-                                       << int(Qt::Key_F9);
+        QTest::newRow("new variant")
+            << QStringLiteral("Новый вариант") << QByteArray(SIGNAL(newVariantRequested()))
+            << QStringLiteral("Новый вариант") << 0;
+        QTest::newRow("large picture")
+            << QStringLiteral("Рисунок в отдельном окне")
+            << QByteArray(SIGNAL(largePictureRequested()))
+            << QStringLiteral("Рисунок в отдельном окне (F9)") << int(Qt::Key_F9);
     }
 
     void cornerButtonsAreTheMenusCommands()
@@ -254,6 +256,46 @@ private slots:
         if (key) {
             QTest::keyClick(&view, Qt::Key(key));
             QCOMPARE(requests.size(), 3);
+        }
+    }
+
+    // The buttons stand in the corner: a graph that reaches it is drawn below them, unless
+    // that breaks a readability rule it keeps in the whole frame.
+    void graphIsDrawnClearOfTheButtons_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("a chain folded round a circle") << corpus::chain() << QSize(345, 285);
+        QTest::newRow("25 lines") << corpus::dense() << QSize(345, 285);
+        QTest::newRow("ten edges") << corpus::TenEdgeExample << QSize(345, 285);
+        QTest::newRow("a chain, large and magnified") << corpus::chain() << QSize(900, 700);
+    }
+
+    void graphIsDrawnClearOfTheButtons()
+    {
+        QFETCH(QString, list);
+        QFETCH(QSize, size);
+        form_->Memo1->setPlainText(list);
+        form_->refreshGraph();
+        GraphView* view = small();
+        if (size != view->size()) {
+            PictureWindow* window = openLarge();
+            QVERIFY(window);
+            window->resize(size);
+            QTRY_COMPARE(window->view()->size(), size);
+            view = window->view();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return view->upToDate(); }));
+        const QRectF buttons = QTransform::fromScale(1 / view->zoom(), 1 / view->zoom())
+                                   .mapRect(QRectF(view->tools()->geometry()));
+        const PictureGeometry drawn = view->pictureGeometry();
+        if (DrawnWithin(drawn, buttons)) {
+            QRectF lower = view->area();
+            lower.setTop(buttons.bottom());
+            const Picture& picture = view->picture();
+            QVERIFY2(ReadabilityFaults(picture.geometry(lower), picture.font).size() >
+                         ReadabilityFaults(drawn, picture.font).size(),
+                     "drawn under the buttons though it reads as well below them");
         }
     }
 
