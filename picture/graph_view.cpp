@@ -8,7 +8,6 @@
 #include "platform/file_dialog.h"
 #include "platform/text_file.h"
 
-#include <QAction>
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -17,10 +16,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -54,101 +51,6 @@ GraphView::GraphView(QWidget* parent)
 }
 
 GraphView::~GraphView() = default;
-
-void GraphView::createCommands()
-{
-    const auto command = [](auto handler) {
-        return [handler] { platform::Application::instance().runCommand(handler); };
-    };
-    // A command with a key works wherever the focus is in the window, not only in the
-    // open menu; one with an icon is also a button in the picture's corner.
-    const auto add = [this](const QString& text,
-                            QStyle::StandardPixmap icon = QStyle::SP_CustomBase,
-                            const QKeySequence& key = {}) {
-        QAction* action = menu_->addAction(text);
-        if (!key.isEmpty()) {
-            action->setShortcut(key);
-            action->setShortcutContext(Qt::WindowShortcut);
-            addAction(action);
-        }
-        if (icon != QStyle::SP_CustomBase)
-            action->setIcon(style()->standardIcon(icon));
-        return action;
-    };
-    QAction* passes = add(QStringLiteral("Ход обхода…"), QStyle::SP_FileDialogDetailedView);
-    connect(passes, &QAction::triggered, this, &GraphView::passTableRequested);
-    QAction* steps =
-        add(QStringLiteral("Кратчайший путь по шагам…"), QStyle::SP_MediaSkipForward, Qt::Key_F7);
-    connect(steps, &QAction::triggered, this, &GraphView::stepTableRequested);
-    QAction* practice =
-        add(QStringLiteral("Проверь себя…"), QStyle::SP_DialogApplyButton, Qt::Key_F8);
-    connect(practice, &QAction::triggered, this, &GraphView::practiceRequested);
-    menu_->addSeparator();
-    connect(add(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
-            command([this] { savePicture(); }));
-    connect(add(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
-            command([this] { copyPicture(); }));
-    largePicture_ =
-        add(QStringLiteral("Рисунок в отдельном окне"), QStyle::SP_TitleBarMaxButton, Qt::Key_F9);
-    connect(largePicture_, &QAction::triggered, this, &GraphView::largePictureRequested);
-    menu_->addSeparator();
-    QAction* report = add(QStringLiteral("Сохранить отчёт…"), QStyle::SP_DialogSaveButton);
-    connect(report, &QAction::triggered, this, &GraphView::reportRequested);
-    // Last, so that the items above keep their places for those who reach them by keys.
-    menu_->addSeparator();
-    QAction* variant = add(QStringLiteral("Новый вариант"), QStyle::SP_BrowserReload);
-    connect(variant, &QAction::triggered, this, &GraphView::newVariantRequested);
-
-    // The large window in the corner, where a window's own button to enlarge it is.
-    for (QAction* action : {passes, steps, practice, report, variant, largePicture_})
-        tools_->addTool(action);
-}
-
-void GraphView::follow(GraphView* source)
-{
-    source_ = source;
-    connect(source, &GraphView::contentChanged, this, &GraphView::copySource);
-    connect(source, &GraphView::pictureShown, this, [this] {
-        if (!upToDate_)
-            takeSourceLayout(next_.layoutRequest());
-    });
-    copySource();
-}
-
-void GraphView::copySource()
-{
-    // The same texts take the same room: the layouts made for `source` fit these labels.
-    if (font() != source_->font())
-        setFont(source_->font());
-    next_.graph = source_->next_.graph;
-    next_.marks = source_->next_.marks;
-    walk_ = source_->walk_;
-    pass_ = source_->pass_;
-    other_ = source_->other_;
-    passOverOther_ = source_->passOverOther_;
-    bringUpToDate();
-}
-
-bool GraphView::takeSourceLayout(const LayoutRequest& request)
-{
-    // A layout that failed is not kept in the list: it is the drawing shown, if anything.
-    if (source_->upToDate_ && source_->shown_.layoutRequest() == request) {
-        show(source_->shown_.layout, source_->shown_.layoutFailure);
-        return true;
-    }
-    for (const auto& [made, layout] : source_->layouts_) {
-        if (made == request) {
-            show(layout, {});
-            return true;
-        }
-    }
-    return false;
-}
-
-QList<QAction*> GraphView::menuActions() const
-{
-    return menu_->actions();
-}
 
 void GraphView::showGraph(const route::EdgeListGraph& graph, const route::ShortestPath& shortest)
 {
@@ -289,43 +191,6 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
     }
     QWidget::update();
     emit pictureShown();
-}
-
-void GraphView::magnifyBeyond(const QSize& natural)
-{
-    natural_ = natural;
-    QResizeEvent resized(size(), size());
-    resizeEvent(&resized);
-}
-
-QRectF GraphView::area() const
-{
-    return QRectF(0, 0, width() / zoom_, height() / zoom_);
-}
-
-QRectF GraphView::toolsArea() const
-{
-    if (!tools_->isVisibleTo(this))
-        return {};
-    return QTransform::fromScale(1 / zoom_, 1 / zoom_).mapRect(QRectF(tools_->geometry()));
-}
-
-bool GraphView::clearOfTools(const PictureGeometry& geometry) const
-{
-    return !DrawnWithin(geometry, toolsArea());
-}
-
-void GraphView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    geometry_.reset();
-    if (natural_.isEmpty())
-        return;
-    // With the square root of the growth the graph gains room as well as size: a window
-    // twice as large draws the text 1.4 times as large and the graph as large as it fits.
-    const qreal growth =
-        std::min(qreal(width()) / natural_.width(), qreal(height()) / natural_.height());
-    zoom_ = std::max<qreal>(1, std::sqrt(growth));
 }
 
 PictureGeometry GraphView::pictureGeometry() const

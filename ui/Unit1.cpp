@@ -1,18 +1,18 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
-#include "pass_table.h"
+#include "tables/execute_texts.h"
 #include "picture/graph_view.h"
+#include "pass_table.h"
 #include "picture/picture_export.h"
-#include "picture_window.h"
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
+#include "picture_window.h"
 #include "practice_window.h"
 #include "printout/report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
-#include "tables/execute_texts.h"
 
 #include <QDropEvent>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The picture of the edge list: drawn live, fitted into its place, the walk highlighted
 // only over the edge list it was made from, exported and described to screen readers.
 #include "form_test.h"
-#include "picture/graph_view.h"
-#include "picture/picture_export.h"
 #include "picture_corpus.h"
+#include "picture/graph_view.h"
 #include "ui/pass_table.h"
+#include "picture/picture_export.h"
 #include "ui/practice_model.h"
 #include "ui/practice_window.h"
 #include "ui/step_window.h"
