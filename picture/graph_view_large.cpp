@@ -82,7 +82,7 @@ void GraphView::resizeEvent(QResizeEvent* event)
     if (natural_.isEmpty())
         return;
     // With the square root of the growth the graph gains room as well as size: a window
-    // twice as large draws the text 1.4 times as large and the graph as large as it fits.
+    // twice as wide and as high draws the text 1.4 times as large, the graph as large as fits.
     const qreal growth =
         std::min(qreal(width()) / natural_.width(), qreal(height()) / natural_.height());
     zoom_ = std::max<qreal>(1, std::sqrt(growth));

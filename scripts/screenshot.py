@@ -1,7 +1,8 @@
 """Takes the README's screenshots on a virtual display: the program after Execute on the
 ten-edge example, on a chain through all twelve nodes, on a bouncing walk and on a dense
 list of 25 lines, the step window beside the main window, two walks that never reach node
-12, and «Проверь себя» with a wrong cell's reason in its tool tip.
+12, «Проверь себя» with a wrong cell's reason in its tool tip, the large picture window and
+the buttons in the picture's corner.
 
     dbus-run-session -- /usr/bin/python3 scripts/screenshot.py build/default/deyroute docs
 """

@@ -77,10 +77,22 @@ void PictureWindow::changeEvent(QEvent* event)
     }
 }
 
-void PictureWindow::closeEvent(QCloseEvent* event)
+PictureWindow::~PictureWindow()
+{
+    // Open when the program ends: it goes with the main window, without being closed.
+    if (isVisible())
+        rememberSize();
+}
+
+void PictureWindow::rememberSize() const
 {
     // The size chosen, not the screen's: full screen is a moment, not a size to come back to.
     const QRect normal = normalGeometry();
     QSettings().setValue(SizeKey, normal.isValid() ? normal.size() : size());
+}
+
+void PictureWindow::closeEvent(QCloseEvent* event)
+{
+    rememberSize();
     QWidget::closeEvent(event);
 }

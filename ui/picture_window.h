@@ -15,6 +15,7 @@ class PictureWindow : public QWidget
 public:
     // `small` is the picture followed; the window belongs to it and closes with it.
     explicit PictureWindow(GraphView* small);
+    ~PictureWindow() override;
 
     GraphView* view() const { return view_; }
     QAction* fullScreenAction() const { return fullScreen_; }
@@ -29,6 +30,7 @@ protected:
 
 private:
     void toggleFullScreen();
+    void rememberSize() const;
 
     GraphView* view_;
     QAction* fullScreen_;

@@ -81,15 +81,19 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("closedInFullScreen");
-        QTest::newRow("small") << QSize(400, 300) << false;
-        QTest::newRow("wide and low") << QSize(700, 350) << false;
-        QTest::newRow("closed in full screen: the size before it") << QSize(500, 420) << true;
+        QTest::addColumn<bool>("programEnded");
+        QTest::newRow("small") << QSize(400, 300) << false << false;
+        QTest::newRow("wide and low") << QSize(700, 350) << false << false;
+        QTest::newRow("closed in full screen: the size before it")
+            << QSize(500, 420) << true << false;
+        QTest::newRow("open when the program ended") << QSize(450, 330) << false << true;
     }
 
     void sizeIsKeptAcrossCloseAndOpen()
     {
         QFETCH(QSize, size);
         QFETCH(bool, closedInFullScreen);
+        QFETCH(bool, programEnded);
         QPointer<PictureWindow> window = openLarge();
         QVERIFY(window);
         window->resize(size);
@@ -99,7 +103,12 @@ private slots:
             QTRY_VERIFY(window->isFullScreen());
             QTRY_VERIFY(window->size() != size);
         }
-        window->close();
+        if (programEnded) {
+            form_.reset();
+            QVERIFY(openWindow());
+        } else {
+            window->close();
+        }
         QTRY_VERIFY(!window);
 
         window = openLarge();
