@@ -190,9 +190,7 @@ void TForm1::showPictureWindow()
         if (!fileName_.isEmpty())
             pictureWindow_->view()->proposePictureName(fileName_);
     }
-    pictureWindow_->show();
-    pictureWindow_->raise();
-    pictureWindow_->activateWindow();
+    pictureWindow_->bringForward();
 }
 
 PictureWindow* TForm1::pictureWindow() const

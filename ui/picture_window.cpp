@@ -59,6 +59,14 @@ QSize PictureWindow::defaultSize(const QSize& screen)
     return QSize(345, 285).scaled(screen * 3 / 4, Qt::KeepAspectRatio);
 }
 
+void PictureWindow::bringForward()
+{
+    show();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
 void PictureWindow::toggleFullScreen()
 {
     if (isFullScreen())

@@ -17,6 +17,9 @@ public:
     explicit PictureWindow(GraphView* small);
     ~PictureWindow() override;
 
+    // Shown, brought back from the task bar if it was put there, and to the front.
+    void bringForward();
+
     GraphView* view() const { return view_; }
     QAction* fullScreenAction() const { return fullScreen_; }
 

@@ -66,11 +66,16 @@ private slots:
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
 
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QTest::keyClick(form_.get(), Qt::Key_F9);
-        QCOMPARE(form_->pictureWindow(), window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        // Asked for again from the main window's picture (its button, its menu), and again
+        // once put away in the task bar.
+        for (const bool minimized : {false, true}) {
+            if (minimized)
+                window->showMinimized();
+            small()->largePictureAction()->trigger();
+            QCOMPARE(form_->pictureWindow(), window);
+            QVERIFY(!window->isMinimized());
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
         QCOMPARE(form_->findChildren<PictureWindow*>().size(), 1);
         // The main window keeps its place and size: the picture is not taken from it.
         QCOMPARE(small()->parentWidget()->size(), QSize(527, 433));
