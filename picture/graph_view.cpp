@@ -40,6 +40,9 @@ GraphView::GraphView(QWidget* parent)
     // Takes the focus (last in the window's tab order) so that its context menu can be
     // reached from the keyboard.
     setFocusPolicy(Qt::StrongFocus);
+    // Pointing at an edge shows its line in the list.
+    setMouseTracking(true);
+    setWhatsThis(keyboardHelp());
     saveDialog_->setFilter(QStringLiteral("Рисунок SVG или PNG *.svg *.png|*.svg;*.png"));
 
     createCommands();
@@ -184,6 +187,7 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
         clearOfTools(*placed))
         geometry_ = *placed;
     setAccessibleDescription(shown_.description());
+    followNewDrawing();
     // Its nodes and edges, which screen readers walk, may all have changed.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::ObjectReorder);
@@ -245,7 +249,9 @@ void GraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.scale(zoom_, zoom_);
-    shown_.paint(painter, area(), pictureGeometry());
+    const PictureGeometry geometry = pictureGeometry();
+    shown_.paint(painter, area(), geometry);
+    PaintEmphasis(painter, geometry, emphasis(), palette().color(QPalette::Highlight));
     painter.resetTransform();
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(Qt::NoBrush);
@@ -270,6 +276,8 @@ void GraphView::keyPressEvent(QKeyEvent* event)
         popUpMenu(mapToGlobal(rect().center()));
         return;
     }
+    if (moveKeyboardItem(*event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

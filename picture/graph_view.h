@@ -1,6 +1,8 @@
 #pragma once
 
 #include "picture.h"
+#include "picture_emphasis.h"
+#include "picture_item.h"
 #include "route/shortest_path.h"
 
 #include <QWidget>
@@ -61,6 +63,22 @@ public:
     QRectF nodeRect(std::int32_t number) const;
     QList<QRectF> textRects() const;
 
+    // The item the pointer is on, or else, while the picture has the focus, the one the
+    // arrow keys went to (graph_view_focus.cpp).
+    std::optional<PictureItem> currentItem() const;
+    std::optional<std::size_t> currentEdgeLine() const; // from 0
+    std::optional<std::int32_t> currentNode() const;
+    // The item the arrow keys went to, kept while the focus is elsewhere.
+    std::optional<PictureItem> keyboardItem() const { return keyboardItem_; }
+    // A line of the list the window links to the picture (the caret's): its edge is
+    // emphasised, whatever highlight is shown.
+    void setLinkedLine(std::optional<std::size_t> line);
+    std::optional<std::size_t> linkedLine() const { return linkedLine_; }
+    // What is pointed out over the picture now: the linked line's edge, the current item.
+    PictureEmphasis emphasis() const;
+    // The keys that move through the picture, as its tool tip and screen readers say them.
+    static QString keyboardHelp();
+
     // Shows what `source` is to show from now on, highlights and all, in its own size, with
     // the layouts Graphviz made for `source` rather than running Graphviz again.
     void follow(GraphView* source);
@@ -103,6 +121,8 @@ signals:
     void contentChanged();
     // The drawing changed: a layout arrived or a highlight came or went.
     void pictureShown();
+    // currentItem() changed: pointed at, left, reached by the keyboard, or gone.
+    void currentItemChanged();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -111,6 +131,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -122,6 +147,12 @@ private:
               const PictureGeometry* placed = nullptr);
     const PictureOverlay* currentOverlay() const;
     void popUpMenu(const QPoint& where);
+    // Pointing and the keyboard's focus (graph_view_focus.cpp).
+    bool moveKeyboardItem(const QKeyEvent& event);
+    void followNewDrawing();
+    void currentMayHaveChanged();
+    void announceKeyboardItem();
+    QString itemName(const PictureItem& item) const;
     void createCommands();
     // What `source_` is to show, taken over; and its new drawing when it is the one asked.
     void copySource();
@@ -147,6 +178,11 @@ private:
     PictureTools* tools_;
     QAction* largePicture_ = nullptr;
     platform::SaveDialog* saveDialog_;
+    std::optional<QPointF> pointer_; // where the pointer is over the picture
+    std::optional<PictureItem> pointedItem_;
+    std::optional<PictureItem> keyboardItem_;
+    std::optional<PictureItem> lastCurrent_; // told by currentItemChanged() last
+    std::optional<std::size_t> linkedLine_;
     const GraphView* source_ = nullptr; // the view followed, if any
     QSize natural_;                     // magnified beyond this size, if valid
     qreal zoom_ = 1;

@@ -34,6 +34,8 @@ public:
     {
         QAccessible::State state;
         state.invisible = !isValid();
+        state.focusable = true;
+        state.focused = isValid() && view_->hasFocus() && isKeyboardItem();
         return state;
     }
 
@@ -73,6 +75,12 @@ private:
     int itemCount() const { return nodeCount() + static_cast<int>(picture().graph.edges.size()); }
     bool isNode() const { return index_ < nodeCount(); }
     std::size_t edgeIndex() const { return static_cast<std::size_t>(index_ - nodeCount()); }
+
+    bool isKeyboardItem() const
+    {
+        const auto item = view_->keyboardItem();
+        return item && FocusIndex(picture().graph, *item) == static_cast<std::size_t>(index_);
+    }
 
     QString nodeName() const
     {
@@ -212,6 +220,15 @@ int GraphViewAccessible::indexOfChild(const QAccessibleInterface* child) const
             return static_cast<int>(i) < itemCount() ? static_cast<int>(i) : -1;
     }
     return -1;
+}
+
+QAccessibleInterface* GraphViewAccessible::focusChild() const
+{
+    const auto item = view()->keyboardItem();
+    if (!item || !view()->hasFocus())
+        return nullptr;
+    const auto index = FocusIndex(view()->picture().graph, *item);
+    return index ? child(static_cast<int>(*index)) : nullptr;
 }
 
 QAccessibleInterface* GraphViewAccessible::childAt(int x, int y) const

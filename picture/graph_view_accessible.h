@@ -20,6 +20,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The node or edge the arrow keys went to, while the picture has the focus.
+    QAccessibleInterface* focusChild() const override;
 
     // Made once the program starts, for every picture.
     static void installFactory();

@@ -1,8 +1,9 @@
 """Takes the README's screenshots on a virtual display: the program after Execute on the
 ten-edge example, on a chain through all twelve nodes, on a bouncing walk and on a dense
 list of 25 lines, the step window beside the main window, two walks that never reach node
-12, «Проверь себя» with a wrong cell's reason in its tool tip, the large picture window and
-the buttons in the picture's corner.
+12, «Проверь себя» with a wrong cell's reason in its tool tip, the edge list and the
+picture linked (an edge pointed at with its line tinted, the caret's line with its edge),
+the large picture window and the buttons in the picture's corner.
 
     dbus-run-session -- /usr/bin/python3 scripts/screenshot.py build/default/deyroute docs
 """
@@ -122,6 +123,28 @@ def practice(executable, output, folder):
                         "+repage", output], check=True)
 
 
+def pointed(executable, output, folder):
+    """The ten-edge example with the pointer on the edge of line 7 (3 → 6), its line
+    tinted in the edge list."""
+    with opened(executable, TEN_EDGES, folder) as (program, picture):
+        edge = program.control(None, "Ветвь 3 → 6, вес 2, строка 7", root=picture)
+        x, y, width, height = program.extents(edge)
+        program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        subprocess.run(["sleep", "0.5"], check=True)
+        subprocess.run(["import", "-window", program.window, output], env=program.env, check=True)
+
+
+def caret(executable, output, folder):
+    """The ten-edge example with the caret on line 5 (2 → 4): its edge emphasised."""
+    with opened(executable, TEN_EDGES, folder) as (program, picture):
+        edges = sorted(program.controls("text"), key=lambda t: program.extents(t)[0])[0]
+        program.click(edges)
+        program.key("ctrl+Home", "Down", "Down", "Down", "Down", "End")
+        program.xdotool("mousemove", "--sync", "0", "0")
+        subprocess.run(["sleep", "0.5"], check=True)
+        subprocess.run(["import", "-window", program.window, output], env=program.env, check=True)
+
+
 def picture_window(executable, output, folder):
     """The large picture of the ten-edge example after Execute, at 1200 by 900."""
     with opened(executable, TEN_EDGES, folder, "1600x1000") as (program, picture):
@@ -170,6 +193,8 @@ def main(executable, folder):
         failed(executable, ZERO_CYCLE, os.path.join(folder, "failed-cycle.png"), scratch)
         failed(executable, LOOP_STOP, os.path.join(folder, "failed-stop.png"), scratch)
         practice(executable, os.path.join(folder, "practice.png"), scratch)
+        pointed(executable, os.path.join(folder, "linked-pointed.png"), scratch)
+        caret(executable, os.path.join(folder, "linked-caret.png"), scratch)
         picture_window(executable, os.path.join(folder, "picture-window.png"), scratch)
         picture_tools(executable, os.path.join(folder, "picture-tools.png"), scratch)
 

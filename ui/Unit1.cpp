@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
-#include "tables/execute_texts.h"
-#include "picture/graph_view.h"
+#include "edge_list_links.h"
 #include "pass_table.h"
+#include "picture/graph_view.h"
 #include "picture/picture_export.h"
 #include "platform/application.h"
 #include "platform/command.h"
@@ -13,6 +13,7 @@
 #include "printout/report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
+#include "tables/execute_texts.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -163,6 +164,7 @@ void TForm1::connectCommands()
             practiceWindow_->showListChanged(edgeLines() != practiceWindow_->lines());
     });
     explainer_ = new EdgeListExplainer(Memo1);
+    links_ = new EdgeListLinks(Memo1, GraphView1);
     connectPicture(GraphView1);
 }
 
@@ -228,6 +230,8 @@ void TForm1::showPassTable()
     passWindow_ = new PassWindow(std::move(trace), this);
     connect(passWindow_, &PassWindow::passSelected, GraphView1, &GraphView::showPass);
     connect(passWindow_, &PassWindow::passCleared, GraphView1, &GraphView::clearPass);
+    connect(passWindow_, &PassWindow::passSelected, links_, &EdgeListLinks::showPass);
+    connect(passWindow_, &PassWindow::passCleared, links_, &EdgeListLinks::clearPass);
     passWindow_->show();
 }
 
@@ -244,8 +248,10 @@ void TForm1::showStepTable()
     const route::EdgeListGraph graph = GraphView1->nextGraph();
     connect(stepWindow_, &StepWindow::stepSelected, GraphView1, [this, trace, graph](int step) {
         GraphView1->showOverlay(StepOverlay(graph, *trace, static_cast<std::size_t>(step)));
+        links_->showStep(trace->steps.at(static_cast<std::size_t>(step)));
     });
     connect(stepWindow_, &StepWindow::stepCleared, GraphView1, &GraphView::clearOverlay);
+    connect(stepWindow_, &StepWindow::stepCleared, links_, &EdgeListLinks::clearStep);
     platform::onCommand(stepWindow_.data(), &StepWindow::practiceRequested, this,
                         &TForm1::showPractice);
     stepWindow_->show();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class EdgeListExplainer;
+class EdgeListLinks;
 class GraphView;
 class PassWindow;
 class PictureWindow;
@@ -112,6 +113,7 @@ private:
 
     QTimer* graphDelay_; // redraws the picture once typing pauses
     EdgeListExplainer* explainer_;
+    EdgeListLinks* links_;            // the list's lines and the picture's edges, both ways
     QPointer<PassWindow> passWindow_; // the pass table open now, of the edge list as it is
     QPointer<StepWindow> stepWindow_; // the step table open now, likewise
     QPointer<PictureWindow> pictureWindow_;

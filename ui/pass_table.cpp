@@ -59,6 +59,11 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
                 else
                     emit passCleared();
             });
+    // A click on the pass shown already chooses it again, over a step chosen since.
+    connect(table_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (const auto pass = model_->passAt(index.row()))
+            emit passSelected(*pass);
+    });
     connect(this, &QDialog::finished, this, &PassWindow::passCleared);
 }
 

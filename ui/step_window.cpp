@@ -180,6 +180,11 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
 
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { followCurrentRow(current.row()); });
+    // A click on the step shown already chooses it again, over a pass chosen since.
+    connect(table_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == current_)
+            emit stepSelected(current_);
+    });
     connect(this, &QDialog::finished, this, &StepWindow::stepCleared);
     setTabOrder(table_, first_);
     setTabOrder(first_, back_);

@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 from xsession import Display, Program, wait_for
 
@@ -323,6 +324,43 @@ class WindowEndToEnd(unittest.TestCase):
         self.assertTrue(x <= nx and nx + nw <= x + width and y <= ny and ny + nh <= y + height)
         self.assertEqual(self.program.control(None, "Узел 2", root=picture).description,
                          "закрашен")
+
+    def test_arrow_keys_move_the_screen_readers_focus_through_the_picture(self):
+        self.type_edge_list(EXAMPLE)
+        picture = self.program.control(None, "Граф")
+        wait_for("the picture of the typed list", lambda: "ветвей: 3" in picture.description)
+        # Tab from the last control before it, as a keyboard user reaches it.
+        self.program.click(self.program.control("push button", "Очистить"))
+        self.program.key("Tab")
+        wait_for("the picture's focus",
+                 lambda: picture.getState().contains(pyatspi.STATE_FOCUSED))
+        # Nodes 1, 2, 3, 12, then the edge on line 1; Down follows it to node 2.
+        self.program.key(*["Right"] * 5)
+        focused = wait_for("the edge focused", lambda: next(
+            (picture.getChildAtIndex(i) for i in range(picture.childCount)
+             if picture.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)), None))
+        self.assertEqual(focused.name, "Ветвь 1 → 2, вес 7, строка 1")
+        # What a screen reader hears: the focus event names the node itself.
+        heard = []
+
+        def listen(event):
+            if event.detail1 and event.source is not None:
+                heard.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listen,
+                        "object:state-changed:focused")
+        self.program.key("Down")
+        context = GLib.MainContext.default()
+
+        def node_2_heard():
+            while context.iteration(False):
+                pass
+            return "Узел 2" in heard
+
+        wait_for("the focus event of node 2", node_2_heard)
+        self.assertEqual(self.program.control(None, "Узел 2", root=picture).getState().contains(
+            pyatspi.STATE_FOCUSED), True)
 
 
     def test_corner_button_opens_the_large_picture_which_follows_execute(self):
