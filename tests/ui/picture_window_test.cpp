@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -270,6 +271,29 @@ private slots:
         if (key) {
             QTest::keyClick(&view, Qt::Key(key));
             QCOMPARE(requests.size(), 3);
+        }
+    }
+
+    // The pointer over a node of the large, magnified picture points at that node.
+    void pointingInTheLargePicture()
+    {
+        form_->Memo1->setPlainText(corpus::TenEdgeExample);
+        form_->refreshGraph();
+        PictureWindow* window = openLarge();
+        QVERIFY(window);
+        window->resize(700, 560);
+        GraphView* large = window->view();
+        QTRY_COMPARE(large->size(), QSize(700, 560));
+        QVERIFY(large->zoom() > 1);
+        QVERIFY(QTest::qWaitFor([&] { return large->upToDate(); }));
+        for (const std::int32_t node : {6, 1, 12}) {
+            // Straight to the picture: the test's screen does not stack the windows, and the
+            // main window may be under the pointer.
+            const QPointF point = large->nodeRect(node).center();
+            QMouseEvent move(QEvent::MouseMove, point, large->mapToGlobal(point), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(large, &move);
+            QTRY_COMPARE(large->currentNode(), std::optional<std::int32_t>(node));
         }
     }
 
