@@ -119,6 +119,8 @@ signals:
     void largePictureRequested();
     // What the picture is to show changed: a new list or a highlight came or went.
     void contentChanged();
+    // setLinkedLine() gave another line, or none.
+    void linkedLineChanged(std::optional<std::size_t> line);
     // The drawing changed: a layout arrived or a highlight came or went.
     void pictureShown();
     // currentItem() changed: pointed at, left, reached by the keyboard, or gone.

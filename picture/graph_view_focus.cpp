@@ -82,6 +82,7 @@ void GraphView::setLinkedLine(std::optional<std::size_t> line)
         return;
     linkedLine_ = line;
     update();
+    emit linkedLineChanged(line);
 }
 
 PictureEmphasis GraphView::emphasis() const

@@ -18,6 +18,9 @@ void GraphView::follow(GraphView* source)
         if (!upToDate_)
             takeSourceLayout(next_.layoutRequest());
     });
+    // The caret's line in the edit box points out its edge in every picture of the list.
+    connect(source, &GraphView::linkedLineChanged, this, &GraphView::setLinkedLine);
+    setLinkedLine(source->linkedLine());
     copySource();
 }
 

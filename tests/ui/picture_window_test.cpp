@@ -297,6 +297,21 @@ private slots:
         }
     }
 
+    // The caret's line in the edit box emphasises its edge in the large picture too.
+    void linkedLineFollowsInTheLargePicture()
+    {
+        form_->Memo1->setPlainText(corpus::TenEdgeExample);
+        form_->refreshGraph();
+        small()->setLinkedLine(4);
+        PictureWindow* window = openLarge();
+        QVERIFY(window);
+        QCOMPARE(window->view()->linkedLine(), std::optional<std::size_t>(4));
+        small()->setLinkedLine(7);
+        QCOMPARE(window->view()->linkedLine(), std::optional<std::size_t>(7));
+        small()->setLinkedLine(std::nullopt);
+        QCOMPARE(window->view()->linkedLine(), std::optional<std::size_t>());
+    }
+
     // The buttons stand in the corner: a graph that reaches it is drawn below them, unless
     // that breaks a readability rule it keeps in the whole frame.
     void graphIsDrawnClearOfTheButtons_data()
