@@ -86,7 +86,7 @@ bool EdgeDrawing::mousePress(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return false;
     const PictureGeometry geometry = view_->pictureGeometry();
-    pressedAt_ = pointer_ = event->position();
+    pressedAt_ = pointer_ = event->position() / view_->zoom();
     const bool drawing = drawEdge_->isChecked() || event->modifiers() & Qt::ShiftModifier;
     source_ = drawing ? NodeAt(geometry, pointer_) : std::nullopt;
     if (const auto edge = EdgeAt(geometry, pointer_))
@@ -98,7 +98,7 @@ bool EdgeDrawing::mousePress(QMouseEvent* event)
 
 bool EdgeDrawing::mouseMove(QMouseEvent* event)
 {
-    pointer_ = event->position();
+    pointer_ = event->position() / view_->zoom();
     if (source_ && !dragging_ &&
         QLineF(pressedAt_, pointer_).length() >= QApplication::startDragDistance())
         dragging_ = true;
@@ -110,7 +110,7 @@ bool EdgeDrawing::mouseRelease(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !source_)
         return false;
-    pointer_ = event->position();
+    pointer_ = event->position() / view_->zoom();
     const bool dragged = dragging_;
     const std::int32_t source = *source_;
     const std::optional<std::int32_t> target = dragTarget();
@@ -128,16 +128,18 @@ bool EdgeDrawing::mouseRelease(QMouseEvent* event)
     }
     // Refused now rather than after the weight is typed, where the weight is not why.
     const route::EditOutcome check = outcome(pending, lastWeight_);
+    // The pointer in the widget, which a magnified picture draws larger than its own plane.
+    const QPointF at = pointer_ * view_->zoom();
     if (!check.edit)
-        refuse(text(check.refusal), pointer_);
+        refuse(text(check.refusal), at);
     else
-        openEditor(pending, pointer_, lastWeight_);
+        openEditor(pending, at, lastWeight_);
     return true;
 }
 
 bool EdgeDrawing::doubleClick(QMouseEvent* event)
 {
-    const auto edge = EdgeAt(view_->pictureGeometry(), event->position());
+    const auto edge = EdgeAt(view_->pictureGeometry(), event->position() / view_->zoom());
     if (event->button() != Qt::LeftButton || !edge)
         return false; // elsewhere a double click opens the pass table, as it always has
     const route::GraphEdge& drawn = view_->graph().edges[*edge];

@@ -66,7 +66,7 @@ QPointF EdgeDrawing::labelCentre(std::size_t line) const
     const auto& edges = view_->graph().edges;
     for (std::size_t k = 0; k < edges.size() && k < geometry.edges.size(); ++k) {
         if (edges[k].slot == line)
-            return geometry.edges[k].labelRect.center();
+            return geometry.edges[k].labelRect.center() * view_->zoom();
     }
     return QRectF(view_->rect()).center();
 }
@@ -145,9 +145,15 @@ void EdgeDrawing::finishEditor(const QString& typed)
         return;
     }
     const route::EditOutcome made = outcome(*pending_, *weight.weight);
+    const std::optional<std::int32_t> newNode = pending_->kind == Pending::Kind::EdgeToNewNode
+                                                    ? route::FreeNode(lines())
+                                                    : std::nullopt;
     closeEditor();
-    if (apply(made, where))
-        lastWeight_ = *weight.weight;
+    if (!apply(made, where))
+        return;
+    lastWeight_ = *weight.weight;
+    if (newNode && lastDropPoint_)
+        view_->placeNewNode(*newNode, *lastDropPoint_);
 }
 
 void EdgeDrawing::closeEditor()

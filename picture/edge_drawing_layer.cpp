@@ -40,29 +40,11 @@ void EdgeDrawingLayer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintCurrentEdge(painter);
+    painter.save();
+    painter.scale(view_->zoom(), view_->zoom());
     paintDrag(painter);
+    painter.restore();
     paintHint(painter);
-}
-
-void EdgeDrawingLayer::paintCurrentEdge(QPainter& painter) const
-{
-    const auto line = view_->currentEdgeLine();
-    if (!line)
-        return;
-    const PictureGeometry geometry = view_->pictureGeometry();
-    const auto& edges = view_->graph().edges;
-    for (std::size_t k = 0; k < edges.size() && k < geometry.edges.size(); ++k) {
-        if (edges[k].slot != *line)
-            continue;
-        const EdgeShape& shape = geometry.edges[k];
-        QColor halo = palette().color(QPalette::Highlight);
-        halo.setAlpha(90);
-        painter.setPen(QPen(halo, shape.lineWidth + 6, Qt::SolidLine, Qt::RoundCap));
-        QPolygonF path = shape.line;
-        path.append(shape.tip);
-        painter.drawPolyline(path);
-    }
 }
 
 void EdgeDrawingLayer::paintDrag(QPainter& painter) const

@@ -21,7 +21,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintCurrentEdge(QPainter& painter) const;
     void paintDrag(QPainter& painter) const;
     void paintHint(QPainter& painter) const;
 

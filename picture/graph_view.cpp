@@ -5,6 +5,7 @@
 #include "graph_view_accessible.h"
 #include "layout_process.h"
 #include "picture_export.h"
+#include "picture_tools.h"
 #include "platform/application.h"
 #include "platform/file_dialog.h"
 #include "platform/text_file.h"
@@ -33,7 +34,7 @@ constexpr qreal CopiedPixelRatio = 2;
 
 GraphView::GraphView(QWidget* parent)
     : QWidget(parent), layoutProcess_(new LayoutProcess(this)), menu_(new QMenu(this)),
-      saveDialog_(new platform::SaveDialog(this))
+      tools_(new PictureTools(this)), saveDialog_(new platform::SaveDialog(this))
 {
     // Before anything asks for the picture's accessible interface, which is made once.
     GraphViewAccessible::installFactory();
@@ -47,44 +48,7 @@ GraphView::GraphView(QWidget* parent)
     setWhatsThis(keyboardHelp());
     saveDialog_->setFilter(QStringLiteral("Рисунок SVG или PNG *.svg *.png|*.svg;*.png"));
 
-    const auto command = [](auto handler) {
-        return [handler] { platform::Application::instance().runCommand(handler); };
-    };
-    connect(menu_->addAction(QStringLiteral("Ход обхода…")), &QAction::triggered, this,
-            &GraphView::passTableRequested);
-    QAction* steps = menu_->addAction(QStringLiteral("Кратчайший путь по шагам…"));
-    steps->setShortcut(Qt::Key_F7);
-    // F7 works wherever the focus is in the window, not only in the open menu.
-    steps->setShortcutContext(Qt::WindowShortcut);
-    addAction(steps);
-    connect(steps, &QAction::triggered, this, &GraphView::stepTableRequested);
-    QAction* practice = menu_->addAction(QStringLiteral("Проверь себя…"));
-    practice->setShortcut(Qt::Key_F8);
-    practice->setShortcutContext(Qt::WindowShortcut);
-    addAction(practice);
-    connect(practice, &QAction::triggered, this, &GraphView::practiceRequested);
-    menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Сохранить рисунок…")), &QAction::triggered, this,
-            command([this] { savePicture(); }));
-    connect(menu_->addAction(QStringLiteral("Копировать рисунок")), &QAction::triggered, this,
-            command([this] { copyPicture(); }));
-    // With the picture's own items, after those reached by keys before it came.
-    QAction* afresh = menu_->addAction(QStringLiteral("Расположить заново"));
-    afresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    afresh->setShortcutContext(Qt::WindowShortcut);
-    addAction(afresh);
-    connect(afresh, &QAction::triggered, this, &GraphView::arrangeAfresh);
-    menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Сохранить отчёт…")), &QAction::triggered, this,
-            &GraphView::reportRequested);
-    drawing_ = new EdgeDrawing(this);
-    menu_->addSeparator();
-    menu_->addAction(drawing_->drawEdgeAction());
-    menu_->addAction(drawing_->addEdgeAction());
-    // Last, so that the items above keep their places for those who reach them by keys.
-    menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Новый вариант")), &QAction::triggered, this,
-            &GraphView::newVariantRequested);
+    createCommands();
     connect(layoutProcess_, &LayoutProcess::finished, this, &GraphView::takeLayout);
 
     next_.font = font();
@@ -168,6 +132,7 @@ void GraphView::arrangeAfresh()
 
 void GraphView::bringUpToDate(bool reuseShown)
 {
+    emit contentChanged();
     const PictureOverlay* overlay = currentOverlay();
     next_.overlay = overlay ? *overlay : PictureOverlay{};
     // A keystroke that changes no edge (a comment past the 8th character) keeps the
@@ -193,8 +158,14 @@ void GraphView::bringUpToDate(bool reuseShown)
         }
     }
     upToDate_ = false;
+    // Until the view followed has its layout: it is on its way there.
+    // Its own places are not asked for: it shows the followed view's.
+    if (source_) {
+        takeSourceLayout(next_.layoutRequest());
+        return;
+    }
     layoutProcess_->start(
-        {request, next_.labels(), next_.lineWidths(), next_.drawingFrame(rect()), next_.font});
+        {request, next_.labels(), next_.lineWidths(), next_.drawingFrame(area()), next_.font});
 }
 
 void GraphView::takeLayout(const LayoutOutcome& outcome)
@@ -234,7 +205,8 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
         placed && placed->edges.size() == widths.size() &&
         std::equal(widths.begin(), widths.end(), placed->edges.begin(),
                    [](qreal width, const EdgeShape& edge) { return width == edge.lineWidth; });
-    if (sameLines && noNotes && placed->frame == shown_.drawingFrame(rect()))
+    if (sameLines && noNotes && placed->frame == shown_.drawingFrame(area()) &&
+        clearOfTools(*placed))
         geometry_ = *placed;
     setAccessibleDescription(shown_.description());
     followNewDrawing();
@@ -249,8 +221,18 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
 
 PictureGeometry GraphView::pictureGeometry() const
 {
-    if (!geometry_ || geometry_->frame != shown_.drawingFrame(rect()))
-        geometry_ = shown_.geometry(rect());
+    if (geometry_)
+        return *geometry_;
+    geometry_ = shown_.geometry(area());
+    if (!clearOfTools(*geometry_)) {
+        // The buttons would stand over the graph: below them, if it reads as well there.
+        QRectF lower = area();
+        lower.setTop(toolsArea().bottom());
+        const PictureGeometry below = shown_.geometry(lower);
+        if (ReadabilityFaults(below, shown_.font).size() <=
+            ReadabilityFaults(*geometry_, shown_.font).size())
+            geometry_ = below;
+    }
     return *geometry_;
 }
 
@@ -279,13 +261,19 @@ void GraphView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const PictureGeometry geometry = pictureGeometry();
-    const std::int32_t node = NodeAt(geometry, event->position()).value_or(0);
-    drag_.press(node, event->position(), node ? geometry.node(node)->centre : QPointF());
+    const std::int32_t node = NodeAt(geometry, event->position() / zoom_).value_or(0);
+    // A view that follows another shows its places; it does not keep its own.
+    if (source_) {
+        if (node)
+            emit nodeClicked(node);
+        return;
+    }
+    drag_.press(node, event->position() / zoom_, node ? geometry.node(node)->centre : QPointF());
 }
 
 bool GraphView::dragNode(const QMouseEvent& event)
 {
-    if (!(event.buttons() & Qt::LeftButton) || !drag_.move(event.position()))
+    if (!(event.buttons() & Qt::LeftButton) || !drag_.move(event.position() / zoom_))
         return false;
     setCursor(Qt::ClosedHandCursor);
     // Kept inside the frame, in the view it was taken in: nothing else moves while it does.
@@ -295,7 +283,7 @@ bool GraphView::dragNode(const QMouseEvent& event)
         return true;
     const QRectF room =
         geometry.frame.adjusted(node->radius, node->radius, -node->radius, -node->radius);
-    const QPointF centre = drag_.centreFor(event.position());
+    const QPointF centre = drag_.centreFor(event.position() / zoom_);
     const QPointF kept(std::clamp(centre.x(), room.left(), std::max(room.left(), room.right())),
                        std::clamp(centre.y(), room.top(), std::max(room.top(), room.bottom())));
     MoveNode(shown_.layout, shown_.layoutRequest(), drag_.node(),
@@ -303,6 +291,13 @@ bool GraphView::dragNode(const QMouseEvent& event)
     geometry_.reset();
     QWidget::update();
     return true;
+}
+
+void GraphView::placeNewNode(std::int32_t number, QPointF at)
+{
+    if (source_ || shown_.layout.nodes.empty())
+        return;
+    places_.placeByUser(number, LayoutPointAt(shown_.layout, pictureGeometry(), at));
 }
 
 void GraphView::mouseReleaseEvent(QMouseEvent* event)
@@ -330,9 +325,11 @@ void GraphView::mouseReleaseEvent(QMouseEvent* event)
 void GraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.scale(zoom_, zoom_);
     const PictureGeometry geometry = pictureGeometry();
-    shown_.paint(painter, rect(), geometry);
+    shown_.paint(painter, area(), geometry);
     PaintEmphasis(painter, geometry, emphasis(), palette().color(QPalette::Highlight));
+    painter.resetTransform();
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -372,14 +369,15 @@ QRectF GraphView::nodeRect(std::int32_t number) const
     const NodeShape* node = geometry.node(number);
     if (!node)
         return {};
-    return QRectF(node->centre - QPointF(node->radius, node->radius),
-                  QSizeF(2 * node->radius, 2 * node->radius));
+    return QRectF((node->centre - QPointF(node->radius, node->radius)) * zoom_,
+                  QSizeF(2 * node->radius, 2 * node->radius) * zoom_);
 }
 
 QList<QRectF> GraphView::textRects() const
 {
     const QFontMetricsF metrics(font());
     const PictureGeometry geometry = pictureGeometry();
+    const QTransform magnified = QTransform::fromScale(zoom_, zoom_);
     QList<QRectF> rects;
     for (const EdgeShape& edge : geometry.edges)
         rects.append(edge.labelRect);
@@ -388,8 +386,10 @@ QList<QRectF> GraphView::textRects() const
         box.moveCenter(node.centre);
         rects.append(box);
     }
-    for (const QRectF& rect : shown_.legendRects(rect()))
+    for (const QRectF& rect : shown_.legendRects(area()))
         rects.append(rect);
+    for (QRectF& rect : rects)
+        rect = magnified.mapRect(rect);
     return rects;
 }
 
@@ -398,8 +398,8 @@ QImage GraphView::image(const QSize& size, qreal pixelRatio) const
     QImage picture(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);
     QPainter painter(&picture);
-    if (size == this->size())
-        shown_.paint(painter, rect(), pictureGeometry());
+    if (size == area().size().toSize())
+        shown_.paint(painter, area(), pictureGeometry());
     else
         shown_.paint(painter, QRectF(QPointF(0, 0), size));
     return picture;
@@ -407,7 +407,7 @@ QImage GraphView::image(const QSize& size, qreal pixelRatio) const
 
 QByteArray GraphView::svg() const
 {
-    return PictureSvg(shown_, size());
+    return PictureSvg(shown_, area().size().toSize());
 }
 
 void GraphView::savePicture()
@@ -423,7 +423,7 @@ void GraphView::savePicture()
     if (png) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image(size(), 2).save(&buffer, "PNG");
+        image(area().size().toSize(), 2 * zoom_).save(&buffer, "PNG");
     } else {
         bytes = svg();
     }
@@ -443,7 +443,8 @@ void GraphView::copyPicture() const
     // Pasted into a document the picture is printed or zoomed: twice the screen's pixels
     // at least, and the SVG too for the programs that take it, sharp at any size.
     auto* data = new QMimeData;
-    data->setImageData(image(size(), std::max<qreal>(CopiedPixelRatio, devicePixelRatioF())));
+    data->setImageData(image(area().size().toSize(),
+                             zoom_ * std::max<qreal>(CopiedPixelRatio, devicePixelRatioF())));
     data->setData(QStringLiteral("image/svg+xml"), svg());
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -15,6 +15,8 @@
 class EdgeDrawing;
 class LayoutProcess;
 struct LayoutOutcome;
+class PictureTools;
+class QAction;
 class QMenu;
 namespace platform {
 class SaveDialog;
@@ -96,6 +98,27 @@ public:
         forgotten_ = true;
     }
     const NodePlaces& nodePlaces() const { return places_; }
+    // A node about to be drawn, put where the user dropped an edge to it (`at` in the
+    // picture's plane, as pictureGeometry() draws it).
+    void placeNewNode(std::int32_t number, QPointF at);
+
+    // Shows what `source` is to show from now on, highlights and all, in its own size, with
+    // the layouts Graphviz made for `source` rather than running Graphviz again.
+    void follow(GraphView* source);
+
+    // Drawn magnified as the widget grows past `natural`, text and lines with the graph, so
+    // that a large window reads from across a room. Only the drawing grows: the layout
+    // made for a picture of the natural size stays good.
+    void magnifyBeyond(const QSize& natural);
+    qreal zoom() const { return zoom_; }
+    // What the picture is drawn in before it is magnified: the widget at zoom 1.
+    QRectF area() const;
+
+    // The commands of the context menu, and the row of buttons in the corner that shows
+    // those worth seeing; more can be added to it.
+    QList<QAction*> menuActions() const;
+    PictureTools* tools() const { return tools_; }
+    QAction* largePictureAction() const { return largePicture_; }
 
     void savePicture();
     void copyPicture() const;
@@ -115,6 +138,12 @@ signals:
     void reportRequested();
     // "Новый вариант" in the context menu: an exercise in place of the edge list.
     void newVariantRequested();
+    // "Рисунок в отдельном окне" in the context menu, or F9 anywhere in the window.
+    void largePictureRequested();
+    // What the picture is to show changed: a new list or a highlight came or went.
+    void contentChanged();
+    // setLinkedLine() gave another line, or none.
+    void linkedLineChanged(std::optional<std::size_t> line);
     // The drawing changed: a layout arrived or a highlight came or went.
     void pictureShown();
     // currentItem() changed: pointed at, left, reached by the keyboard, or gone.
@@ -133,6 +162,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Brings the drawing to `next_`, at once or once its layout arrives; `reuseShown`: the
@@ -153,6 +183,13 @@ private:
     void currentMayHaveChanged();
     void announceKeyboardItem();
     QString itemName(const PictureItem& item) const;
+    void createCommands();
+    // What `source_` is to show, taken over; and its new drawing when it is the one asked.
+    void copySource();
+    bool takeSourceLayout(const LayoutRequest& request);
+    // Where the buttons stand, in the picture's own (unmagnified) pixels.
+    QRectF toolsArea() const;
+    bool clearOfTools(const PictureGeometry& geometry) const;
 
     Picture next_;  // what the picture is to show; its layout not yet known
     Picture shown_; // what it shows
@@ -165,11 +202,14 @@ private:
     // or cleared, a list typed back) needs no new process.
     std::deque<std::pair<LayoutRequest, GraphLayout>> layouts_;
     LayoutProcess* layoutProcess_;
-    mutable std::optional<PictureGeometry> geometry_; // of shown_ in rect()
     NodePlaces places_;
     bool forgotten_ = false; // the drawing shown is not to be kept, even for the same list
     NodeDrag drag_;
+    // Of shown_ at the widget's size, lowered below the buttons where they would cover it.
+    mutable std::optional<PictureGeometry> geometry_;
     QMenu* menu_;
+    PictureTools* tools_;
+    QAction* largePicture_ = nullptr;
     platform::SaveDialog* saveDialog_;
     std::optional<QPointF> pointer_; // where the pointer is over the picture
     std::optional<PictureItem> pointedItem_;
@@ -177,4 +217,7 @@ private:
     std::optional<PictureItem> lastCurrent_; // told by currentItemChanged() last
     std::optional<std::size_t> linkedLine_;
     EdgeDrawing* drawing_;
+    const GraphView* source_ = nullptr; // the view followed, if any
+    QSize natural_;                     // magnified beyond this size, if valid
+    qreal zoom_ = 1;
 };

@@ -1,8 +1,10 @@
 #include "graph_view_accessible.h"
 
 #include "graph_view.h"
+#include "picture_tools.h"
 
 #include <QPointer>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -61,6 +63,7 @@ public:
             if (edge < geometry.edges.size()) {
                 const EdgeShape& shape = geometry.edges[edge];
                 area = shape.line.boundingRect().united(QRectF(shape.tip, QSizeF(1, 1)));
+                area = QTransform::fromScale(view_->zoom(), view_->zoom()).mapRect(area);
             }
         }
         return area.translated(view_->mapToGlobal(QPoint(0, 0))).toAlignedRect();
@@ -183,15 +186,23 @@ GraphView* GraphViewAccessible::view() const
     return static_cast<GraphView*>(widget());
 }
 
-int GraphViewAccessible::childCount() const
+int GraphViewAccessible::itemCount() const
 {
     const Picture& picture = view()->picture();
     return static_cast<int>(picture.graph.nodes.size() + picture.graph.edges.size());
 }
 
+int GraphViewAccessible::childCount() const
+{
+    // The buttons in the corner after the graph, which they stand over.
+    return itemCount() + 1;
+}
+
 QAccessibleInterface* GraphViewAccessible::child(int index) const
 {
-    if (index < 0 || index >= childCount())
+    if (index == itemCount())
+        return QAccessible::queryAccessibleInterface(view()->tools());
+    if (index < 0 || index >= itemCount())
         return nullptr;
     while (static_cast<int>(children_.size()) <= index) {
         auto* item = new PictureItemAccessible(view(), static_cast<int>(children_.size()));
@@ -202,9 +213,11 @@ QAccessibleInterface* GraphViewAccessible::child(int index) const
 
 int GraphViewAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
+    if (child && child->object() == view()->tools())
+        return itemCount();
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (QAccessible::accessibleInterface(children_[i]) == child)
-            return static_cast<int>(i) < childCount() ? static_cast<int>(i) : -1;
+            return static_cast<int>(i) < itemCount() ? static_cast<int>(i) : -1;
     }
     return -1;
 }
@@ -220,7 +233,10 @@ QAccessibleInterface* GraphViewAccessible::focusChild() const
 
 QAccessibleInterface* GraphViewAccessible::childAt(int x, int y) const
 {
-    for (int i = 0; i < childCount(); ++i) {
+    QAccessibleInterface* tools = child(itemCount());
+    if (tools && tools->rect().contains(x, y))
+        return tools;
+    for (int i = 0; i < itemCount(); ++i) {
         QAccessibleInterface* item = child(i);
         if (item && item->rect().contains(x, y))
             return item;

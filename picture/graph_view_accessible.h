@@ -8,7 +8,8 @@ class GraphView;
 
 // What a screen reader finds inside the picture: a child per node («Узел 3») and per edge
 // («Ветвь 1 → 2, вес 7, строка 1»), each with what the highlight shown now says of it and
-// its place on the screen, so that the graph can be walked without seeing it.
+// its place on the screen, so that the graph can be walked without seeing it; and last the
+// row of buttons in its corner.
 class GraphViewAccessible : public QAccessibleWidget
 {
 public:
@@ -27,6 +28,7 @@ public:
 
 private:
     GraphView* view() const;
+    int itemCount() const; // nodes and edges
 
     // One interface per place, made when first asked for and kept: what it reads is
     // worked out from the picture whenever it is asked.

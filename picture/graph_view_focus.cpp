@@ -82,6 +82,7 @@ void GraphView::setLinkedLine(std::optional<std::size_t> line)
         return;
     linkedLine_ = line;
     update();
+    emit linkedLineChanged(line);
 }
 
 PictureEmphasis GraphView::emphasis() const
@@ -162,7 +163,7 @@ void GraphView::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
     if (dragNode(*event))
         return;
-    pointer_ = event->position();
+    pointer_ = event->position() / zoom_;
     const auto pointed = ItemAt(shown_.graph, pictureGeometry(), *pointer_);
     if (pointed == pointedItem_)
         return;
@@ -209,7 +210,7 @@ bool GraphView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const auto item = ItemAt(shown_.graph, pictureGeometry(), help->pos());
+        const auto item = ItemAt(shown_.graph, pictureGeometry(), QPointF(help->pos()) / zoom_);
         QToolTip::showText(help->globalPos(), item ? itemName(*item) : keyboardHelp(), this);
         return true;
     }

@@ -17,6 +17,8 @@ Application::Application(int& argc, char** argv)
     : qt_(argc, argv), prompter_(std::make_unique<WidgetPrompter>())
 {
     current = this;
+    // Where QSettings keeps what the windows remember (~/.config/deyroute/).
+    QCoreApplication::setOrganizationName(QStringLiteral("deyroute"));
     loadTranslations();
 }
 

@@ -1,8 +1,9 @@
 """Takes the README's screenshots on a virtual display: the program after Execute on the
 ten-edge example, on a chain through all twelve nodes, on a bouncing walk and on a dense
 list of 25 lines, the step window beside the main window, two walks that never reach node
-12, «Проверь себя» with a wrong cell's reason in its tool tip, and the edge list and the
-picture linked: an edge pointed at with its line tinted, the caret's line with its edge.
+12, «Проверь себя» with a wrong cell's reason in its tool tip, the edge list and the
+picture linked (an edge pointed at with its line tinted, the caret's line with its edge),
+the large picture window and the buttons in the picture's corner.
 
     dbus-run-session -- /usr/bin/python3 scripts/screenshot.py build/default/deyroute docs
 """
@@ -12,10 +13,11 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 
-from window_shots import save_windows  # noqa: E402
+from window_shots import geometry, save_windows  # noqa: E402
 from xsession import Display, Program, wait_for  # noqa: E402
 
 TEN_EDGES = ["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
@@ -36,11 +38,13 @@ DENSE = [
 @contextlib.contextmanager
 def opened(executable, lines, folder, size="1024x768"):
     """The program started on a file holding `lines`, its picture drawn: (program,
-    picture)."""
+    picture). What it remembers (the large picture's size) it keeps in `folder`."""
     path = os.path.join(folder, "list.dey")
     with open(path, "w", encoding="utf-8", newline="") as file:
         file.write("\r\n".join(lines))
-    with Display(size) as display, Program(display, executable, [path]) as program:
+    settings = {"XDG_CONFIG_HOME": os.path.join(folder, "config")}
+    with Display(size) as display, Program(display, executable, [path],
+                                           extra_env=settings) as program:
         picture = program.control(None, "Граф")
         wait_for("the picture of the list",
                  lambda: f"ветвей: {len(lines)}" in picture.description)
@@ -141,6 +145,44 @@ def caret(executable, output, folder):
         subprocess.run(["import", "-window", program.window, output], env=program.env, check=True)
 
 
+def picture_window(executable, output, folder):
+    """The large picture of the ten-edge example after Execute, at 1200 by 900."""
+    with opened(executable, TEN_EDGES, folder, "1600x1000") as (program, picture):
+        program.click(program.control("push button", "Выполнить"))
+        wait_for("the walk on the picture", lambda: "Пройденный путь" in picture.description)
+        program.key("F9")
+        window = wait_for("the large picture",
+                          lambda: program.find_window("Алгоритм Дейкстры — рисунок"))
+        program.xdotool("windowsize", "--sync", window, "1200", "900")
+        wait_for("the large picture drawn", lambda: all(
+            "Пройденный путь" in view.description for view in program.controls(None, "Граф")))
+        time.sleep(1)
+        subprocess.run(["import", "-window", window, output], env=program.env, check=True)
+
+
+def picture_tools(executable, output, folder):
+    """The main window at 1024 by 768 with the mouse over the picture's buttons, one's tool
+    tip shown."""
+    with opened(executable, TEN_EDGES, folder) as (program, picture):
+        program.click(program.control("push button", "Выполнить"))
+        wait_for("the walk on the picture", lambda: "Пройденный путь" in picture.description)
+        button = wait_for("the steps' button", lambda: next(
+            (b for b in program.controls("push button") if b.name.startswith("Кратчайший")),
+            None))
+        x, y, width, height = program.extents(button)
+        program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        tip = wait_for("the tool tip", lambda: next(iter(program.controls("tool tip")), None))
+        boxes = [geometry(program, program.window), list(program.extents(tip))]
+        left = min(x for x, _, _, _ in boxes)
+        top = min(y for _, y, _, _ in boxes)
+        right = max(x + w for x, _, w, _ in boxes)
+        bottom = max(y + h for _, y, _, h in boxes)
+        shot = os.path.join(folder, "screen.png")
+        subprocess.run(["import", "-window", "root", shot], env=program.env, check=True)
+        subprocess.run(["convert", shot, "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
+                        "+repage", output], check=True)
+
+
 def main(executable, folder):
     with tempfile.TemporaryDirectory() as scratch:
         executed(executable, TEN_EDGES, os.path.join(folder, "screenshot.png"), scratch)
@@ -153,6 +195,8 @@ def main(executable, folder):
         practice(executable, os.path.join(folder, "practice.png"), scratch)
         pointed(executable, os.path.join(folder, "linked-pointed.png"), scratch)
         caret(executable, os.path.join(folder, "linked-caret.png"), scratch)
+        picture_window(executable, os.path.join(folder, "picture-window.png"), scratch)
+        picture_tools(executable, os.path.join(folder, "picture-tools.png"), scratch)
 
 
 if __name__ == "__main__":

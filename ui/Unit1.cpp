@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
+#include "picture_window.h"
 #include "practice_window.h"
 #include "printout/report_pdf.h"
 #include "route/route.h"
@@ -165,17 +166,40 @@ void TForm1::connectCommands()
     });
     explainer_ = new EdgeListExplainer(Memo1);
     links_ = new EdgeListLinks(Memo1, GraphView1);
-    GraphView1->edgeDrawing()->setEdgeList(Memo1->document());
-    platform::onCommand(GraphView1, &GraphView::passTableRequested, this, &TForm1::showPassTable);
-    platform::onCommand(GraphView1, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
-    platform::onCommand(GraphView1, &GraphView::practiceRequested, this, &TForm1::showPractice);
-    connect(GraphView1, &GraphView::nodeClicked, this, [this](std::int32_t node) {
+    connectPicture(GraphView1);
+}
+
+void TForm1::connectPicture(GraphView* view)
+{
+    view->edgeDrawing()->setEdgeList(Memo1->document());
+    platform::onCommand(view, &GraphView::passTableRequested, this, &TForm1::showPassTable);
+    platform::onCommand(view, &GraphView::stepTableRequested, this, &TForm1::showStepTable);
+    platform::onCommand(view, &GraphView::practiceRequested, this, &TForm1::showPractice);
+    connect(view, &GraphView::nodeClicked, this, [this](std::int32_t node) {
         if (practiceWindow_)
             practiceWindow_->nameNode(node);
     });
-    platform::onCommand(GraphView1, &GraphView::reportRequested, this, &TForm1::saveReport);
-    platform::onCommand(GraphView1, &GraphView::newVariantRequested, this,
-                        &TForm1::newRandomVariant);
+    platform::onCommand(view, &GraphView::reportRequested, this, &TForm1::saveReport);
+    platform::onCommand(view, &GraphView::newVariantRequested, this, &TForm1::newRandomVariant);
+    platform::onCommand(view, &GraphView::largePictureRequested, this, &TForm1::showPictureWindow);
+}
+
+void TForm1::showPictureWindow()
+{
+    if (!pictureWindow_) {
+        // Owned by the small picture rather than the form: the pass and step windows keep
+        // clear of the form's own windows, and may go over the large picture.
+        pictureWindow_ = new PictureWindow(GraphView1);
+        connectPicture(pictureWindow_->view());
+        if (!fileName_.isEmpty())
+            pictureWindow_->view()->proposePictureName(fileName_);
+    }
+    pictureWindow_->bringForward();
+}
+
+PictureWindow* TForm1::pictureWindow() const
+{
+    return pictureWindow_;
 }
 
 void TForm1::newVariant(std::uint64_t seed)
@@ -379,6 +403,8 @@ void TForm1::setFileName(const QString& path)
     fileName_ = path;
     reportDialog_->setFileName(platform::withExtension(path, QStringLiteral("pdf")));
     GraphView1->proposePictureName(path);
+    if (pictureWindow_)
+        pictureWindow_->view()->proposePictureName(path);
 }
 
 void TForm1::openEdgeListFileLater(const QString& path)

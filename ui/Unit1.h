@@ -15,6 +15,7 @@ class EdgeListExplainer;
 class EdgeListLinks;
 class GraphView;
 class PassWindow;
+class PictureWindow;
 class StepWindow;
 class PracticeWindow;
 class QAction;
@@ -73,6 +74,9 @@ public:
     // «Проверь себя»: the student works the step table, the program checks each row.
     void showPractice();
     PracticeWindow* practiceWindow() const;
+    // The picture large, in a window of its own; the one open already comes to the front.
+    void showPictureWindow();
+    PictureWindow* pictureWindow() const;
     // The edge list, its picture, results and tables on an A4 page, as a PDF file.
     void saveReport();
     // An exercise in place of the edge list, as one edit that Undo takes back, its seed in
@@ -104,12 +108,15 @@ private:
     void createComponents();
     void createMenu();
     void connectCommands();
+    // The commands of a picture's menu, of the small one and the large one alike.
+    void connectPicture(GraphView* view);
 
     QTimer* graphDelay_; // redraws the picture once typing pauses
     EdgeListExplainer* explainer_;
     EdgeListLinks* links_;            // the list's lines and the picture's edges, both ways
     QPointer<PassWindow> passWindow_; // the pass table open now, of the edge list as it is
     QPointer<StepWindow> stepWindow_; // the step table open now, likewise
+    QPointer<PictureWindow> pictureWindow_;
     // The practice open now, likewise.
     QPointer<PracticeWindow> practiceWindow_;
     // The attempts of the last few lists, to go on with when the list comes back.

@@ -514,6 +514,24 @@ class WindowEndToEnd(unittest.TestCase):
         self.assertTrue(near_drop(), (self.node_centre(picture, 3), drop))
 
 
+    def test_corner_button_opens_the_large_picture_which_follows_execute(self):
+        self.type_edge_list(TEN_EDGES)
+        picture = self.program.control(None, "Граф")
+        wait_for("the picture of the typed list", lambda: "ветвей: 10" in picture.description)
+        self.program.click(self.program.control("push button", "Рисунок в отдельном окне"))
+        window = wait_for("the large picture's window",
+                          lambda: self.program.find_window("Алгоритм Дейкстры — рисунок"))
+        # Out of the main window's way, which the clicks below are for.
+        self.program.xdotool("windowsize", "--sync", window, "240", "200")
+        self.program.xdotool("windowmove", "--sync", window, "0", "0")
+        pictures = wait_for("both pictures", lambda: (lambda found: found if len(found) == 2
+                                                      else None)(
+            self.program.controls(None, "Граф")))
+        self.execute()
+        walk = "Пройденный путь: 1 2 3 4 5 12, стоимость 43"
+        for index, shown in enumerate(pictures):
+            wait_for(f"the walk on picture {index}", lambda: walk in shown.description)
+
 class StartWithFile(WindowEndToEnd):
     """`deyroute FILE`, as a file manager starts it; Qt's own options still work."""
 

@@ -470,7 +470,7 @@ private slots:
         execute();
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(view());
         QVERIFY(picture);
-        QCOMPARE(picture->childCount(), 4 + 4);
+        QCOMPARE(picture->childCount(), 4 + 4 + 1);
         QStringList names;
         QMap<QString, QAccessibleInterface*> byName;
         for (int i = 0; i < picture->childCount(); ++i) {
@@ -482,10 +482,10 @@ private slots:
             byName[names.back()] = item;
             QVERIFY2(picture->rect().contains(item->rect()), qPrintable(names.back()));
         }
-        QCOMPARE(names,
-                 QStringList({"Узел 1", "Узел 2", "Узел 3", "Узел 12",
-                              "Ветвь 1 → 2, вес 7, строка 1", "Ветвь 1 → 3, вес 9, строка 2",
-                              "Ветвь 2 → 12, вес 5, строка 3", "Ветвь 2 → 2, вес 1, строка 4"}));
+        QCOMPARE(names, QStringList({"Узел 1", "Узел 2", "Узел 3", "Узел 12",
+                                     "Ветвь 1 → 2, вес 7, строка 1", "Ветвь 1 → 3, вес 9, строка 2",
+                                     "Ветвь 2 → 12, вес 5, строка 3",
+                                     "Ветвь 2 → 2, вес 1, строка 4", "Команды рисунка"}));
         const QPoint drawn = view()->mapToGlobal(view()->nodeRect(2).center().toPoint());
         QVERIFY((byName["Узел 2"]->rect().center() - drawn).manhattanLength() <= 2);
         QCOMPARE(byName["Ветвь 1 → 2, вес 7, строка 1"]->text(QAccessible::Description),
@@ -499,10 +499,11 @@ private slots:
 
         // A shorter list: the children that went are no longer offered.
         QVERIFY(typeEdgeList(lines({"1,12=5;"})));
-        QCOMPARE(picture->childCount(), 3);
+        QCOMPARE(picture->childCount(), 3 + 1);
         QCOMPARE(picture->child(2)->text(QAccessible::Name),
                  QStringLiteral("Ветвь 1 → 12, вес 5, строка 1"));
-        QVERIFY(!picture->child(3));
+        QCOMPARE(picture->child(3)->text(QAccessible::Name), QStringLiteral("Команды рисунка"));
+        QVERIFY(!picture->child(4));
     }
 
     void copyPutsThePictureOnTheClipboard_data()
