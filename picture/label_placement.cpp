@@ -1,0 +1,119 @@
+#include "label_placement.h"
+
+#include "label_rules.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace {
+
+qreal distance(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// The point `at` of the way along the edge's line, head included, and the direction there.
+std::pair<QPointF, QPointF> alongLine(const EdgeShape& edge, qreal at)
+{
+    QPolygonF line = edge.line;
+    line << edge.tip;
+    qreal total = 0;
+    for (int i = 1; i < line.size(); ++i)
+        total += distance(line[i - 1], line[i]);
+    qreal remaining = total * at;
+    for (int i = 1; i < line.size(); ++i) {
+        const qreal step = distance(line[i - 1], line[i]);
+        if (step > 0 && (remaining <= step || i == line.size() - 1)) {
+            const QPointF direction = (line[i] - line[i - 1]) / step;
+            return {line[i - 1] + direction * std::min(remaining, step), direction};
+        }
+        remaining -= step;
+    }
+    return {line.isEmpty() ? edge.tip : line.front(), QPointF(1, 0)};
+}
+
+// Places along the line, from its middle outwards: a label near an end crowds the node.
+std::vector<qreal> stops()
+{
+    std::vector<qreal> result;
+    for (int k = 0; k <= 20; ++k)
+        result.push_back(0.5 + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * 0.04);
+    return result;
+}
+
+} // namespace
+
+void PlaceLabels(PictureGeometry& geometry, const QFont& font)
+{
+    const LabelRules rules(font);
+    const qreal height = QFontMetricsF(font).height();
+    const std::vector<qreal> along = stops();
+    const std::size_t count = geometry.edges.size();
+    std::vector<bool> placed(count, false);
+    const auto place = [&](std::size_t i) {
+        EdgeShape& edge = geometry.edges[i];
+        int best = LabelFaults(geometry, i, edge.labelRect, rules, placed, 1000);
+        if (best == 0 || edge.line.size() < 2)
+            return;
+        QRectF bestRect = edge.labelRect;
+        QPolygonF bestLeader = edge.leader;
+        const QSizeF size = edge.labelRect.size();
+        const auto tryPlace = [&](QPointF centre, const QPolygonF& leader) {
+            QRectF rect(QPointF(), size);
+            rect.moveCenter(centre);
+            edge.leader = leader;
+            const int faults = LabelFaults(geometry, i, rect, rules, placed, best);
+            if (faults < best) {
+                best = faults;
+                bestRect = rect;
+                bestLeader = leader;
+            }
+            return best == 0;
+        };
+        const auto finish = [&] {
+            edge.labelRect = bestRect;
+            edge.leader = bestLeader;
+        };
+        for (const qreal at : along) {
+            const auto [point, direction] = alongLine(edge, at);
+            const QPointF normal(-direction.y(), direction.x());
+            // Beside the line: far enough for the box to clear it whichever way it runs.
+            const qreal aside =
+                0.5 * (std::abs(normal.x()) * size.width() + std::abs(normal.y()) * size.height()) +
+                edge.lineWidth / 2 + 1;
+            for (const qreal side : {0.0, 1.0, -1.0}) {
+                if (tryPlace(point + normal * aside * side, {}))
+                    return finish();
+            }
+        }
+        // Off the line, clear of every other, a leader drawn back to it: straight out
+        // from the line first, then slanting either way.
+        for (const qreal away : {0.75, 1.25, 1.75, 2.25}) {
+            for (const qreal at : along) {
+                const auto [point, direction] = alongLine(edge, at);
+                const QPointF normal(-direction.y(), direction.x());
+                for (const QPointF out :
+                     {normal, -normal, (normal + direction) * M_SQRT1_2,
+                      (normal - direction) * M_SQRT1_2, (-normal + direction) * M_SQRT1_2,
+                      (-normal - direction) * M_SQRT1_2}) {
+                    const qreal aside = 0.5 * (std::abs(out.x()) * size.width() +
+                                               std::abs(out.y()) * size.height());
+                    const QPointF centre = point + out * (aside + away * height);
+                    QRectF rect(QPointF(), size);
+                    rect.moveCenter(centre);
+                    if (tryPlace(centre, QPolygonF({point, NearestInBox(rect, point)})))
+                        return finish();
+                }
+            }
+        }
+        finish();
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        geometry.edges[i].leader.clear();
+        place(i);
+        placed[i] = true;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        place(i);
+}
