@@ -4,7 +4,9 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -89,17 +91,19 @@ void PlaceLabels(PictureGeometry& geometry, const QFont& font)
         }
         // Off the line, clear of every other, a leader drawn back to it: straight out
         // from the line first, then slanting either way.
-        for (const qreal away : {0.75, 1.25, 1.75, 2.25}) {
+        for (const qreal away : {0.75, 1.25, 1.75, 2.5, 3.25}) {
             for (const qreal at : along) {
                 const auto [point, direction] = alongLine(edge, at);
                 const QPointF normal(-direction.y(), direction.x());
+                const qreal slant = 0.5; // tan 26.6°
                 for (const QPointF out :
-                     {normal, -normal, (normal + direction) * M_SQRT1_2,
-                      (normal - direction) * M_SQRT1_2, (-normal + direction) * M_SQRT1_2,
-                      (-normal - direction) * M_SQRT1_2}) {
-                    const qreal aside = 0.5 * (std::abs(out.x()) * size.width() +
-                                               std::abs(out.y()) * size.height());
-                    const QPointF centre = point + out * (aside + away * height);
+                     {normal, -normal, normal + direction * slant, normal - direction * slant,
+                      -normal + direction * slant, -normal - direction * slant, normal + direction,
+                      normal - direction, -normal + direction, -normal - direction}) {
+                    const QPointF unit = out / std::hypot(out.x(), out.y());
+                    const qreal aside = 0.5 * (std::abs(unit.x()) * size.width() +
+                                               std::abs(unit.y()) * size.height());
+                    const QPointF centre = point + unit * (aside + away * height);
                     QRectF rect(QPointF(), size);
                     rect.moveCenter(centre);
                     if (tryPlace(centre, QPolygonF({point, NearestInBox(rect, point)})))
@@ -109,11 +113,57 @@ void PlaceLabels(PictureGeometry& geometry, const QFont& font)
         }
         finish();
     };
-    for (std::size_t i = 0; i < count; ++i) {
+    // Short lines first: they have the fewest places to offer, and a long line has room
+    // left after them.
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return geometry.edges[a].lineLength() < geometry.edges[b].lineLength();
+    });
+    for (const std::size_t i : order) {
         geometry.edges[i].leader.clear();
         place(i);
         placed[i] = true;
     }
-    for (std::size_t i = 0; i < count; ++i)
+    for (int round = 0; round < 2; ++round) {
+        for (const std::size_t i : order)
+            place(i);
+    }
+
+    // A label still breaking a rule takes its place before the labels around its line,
+    // which then find theirs again: kept only where fewer rules are broken in all.
+    const auto faultsInAll = [&] {
+        int sum = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            sum += LabelFaults(geometry, i, geometry.edges[i].labelRect, rules, {}, 1000);
+        return sum;
+    };
+    for (const std::size_t i : order) {
+        EdgeShape& edge = geometry.edges[i];
+        if (edge.line.size() < 2 || LabelFaults(geometry, i, edge.labelRect, rules, {}, 1) == 0)
+            continue;
+        const int before = faultsInAll();
+        std::vector<std::pair<QRectF, QPolygonF>> kept;
+        for (const EdgeShape& other : geometry.edges)
+            kept.emplace_back(other.labelRect, other.leader);
+        const QRectF around =
+            edge.line.boundingRect().adjusted(-rules.reach, -rules.reach, rules.reach, rules.reach);
+        std::vector<std::size_t> moved;
+        for (const std::size_t j : order) {
+            if (j != i && geometry.edges[j].labelRect.intersects(around)) {
+                moved.push_back(j);
+                placed[j] = false;
+            }
+        }
         place(i);
+        for (const std::size_t j : moved) {
+            place(j);
+            placed[j] = true;
+        }
+        if (faultsInAll() >= before) {
+            for (std::size_t j = 0; j < count; ++j)
+                std::tie(geometry.edges[j].labelRect, geometry.edges[j].leader) = kept[j];
+        }
+    }
 }

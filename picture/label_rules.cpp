@@ -69,8 +69,8 @@ LabelRules::LabelRules(const QFont& font)
 {
     const QFontMetricsF metrics(font);
     gap = metrics.horizontalAdvance(QLatin1Char('0'));
-    margin = gap / 2;
-    reach = 2.5 * metrics.height();
+    margin = gap * 0.4;
+    reach = 3.5 * metrics.height();
 }
 
 QPointF NearestInBox(const QRectF& box, QPointF point)
