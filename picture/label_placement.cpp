@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -61,9 +62,17 @@ void PlaceLabels(PictureGeometry& geometry, const QFont& font)
         QRectF bestRect = edge.labelRect;
         QPolygonF bestLeader = edge.leader;
         const QSizeF size = edge.labelRect.size();
-        const auto tryPlace = [&](QPointF centre, const QPolygonF& leader) {
+        // A leader, where there is one, from `anchor` on the line to the box; a box past
+        // the frame's edge is pushed back inside, where it may still read as its own.
+        const auto tryPlace = [&](QPointF centre, std::optional<QPointF> anchor) {
             QRectF rect(QPointF(), size);
             rect.moveCenter(centre);
+            const QRectF& frame = geometry.frame;
+            rect.moveLeft(std::clamp(rect.left(), frame.left(), frame.right() - size.width()));
+            rect.moveTop(std::clamp(rect.top(), frame.top(), frame.bottom() - size.height()));
+            QPolygonF leader;
+            if (anchor)
+                leader << *anchor << NearestInBox(rect, *anchor);
             edge.leader = leader;
             const int faults = LabelFaults(geometry, i, rect, rules, placed, best);
             if (faults < best) {
@@ -85,7 +94,7 @@ void PlaceLabels(PictureGeometry& geometry, const QFont& font)
                 0.5 * (std::abs(normal.x()) * size.width() + std::abs(normal.y()) * size.height()) +
                 edge.lineWidth / 2 + 1;
             for (const qreal side : {0.0, 1.0, -1.0}) {
-                if (tryPlace(point + normal * aside * side, {}))
+                if (tryPlace(point + normal * aside * side, std::nullopt))
                     return finish();
             }
         }
@@ -103,10 +112,7 @@ void PlaceLabels(PictureGeometry& geometry, const QFont& font)
                     const QPointF unit = out / std::hypot(out.x(), out.y());
                     const qreal aside = 0.5 * (std::abs(unit.x()) * size.width() +
                                                std::abs(unit.y()) * size.height());
-                    const QPointF centre = point + unit * (aside + away * height);
-                    QRectF rect(QPointF(), size);
-                    rect.moveCenter(centre);
-                    if (tryPlace(centre, QPolygonF({point, NearestInBox(rect, point)})))
+                    if (tryPlace(point + unit * (aside + away * height), point))
                         return finish();
                 }
             }

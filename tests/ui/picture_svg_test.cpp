@@ -199,12 +199,14 @@ qreal boxToBox(const QRectF& a, const QRectF& b)
 }
 
 // Every way the SVG of `list` fails a reader, in words; none where each weight reads as
-// its own.
-QStringList unreadableWeights(const QString& list)
+// its own. With `answers` the picture after Execute, walk and shortest path drawn; else
+// the graph alone, as an exercise sheet prints it.
+QStringList unreadableWeights(const QString& list, bool answers)
 {
     const std::vector<std::string> lines = linesOf(list);
     const route::EdgeListGraph graph = route::ReadGraph(lines);
-    const Painted painted = readSvg(PictureSvg(PictureOfEdgeList(lines), PictureSize));
+    const Picture picture = answers ? PictureOfEdgeList(lines) : PictureWithoutAnswers(lines);
+    const Painted painted = readSvg(PictureSvg(picture, PictureSize));
     const std::size_t count = graph.edges.size();
     if (painted.edges.size() != count || painted.texts.size() < count)
         return {QStringLiteral("%1 edges, %2 drawn, %3 texts")
@@ -242,6 +244,14 @@ QStringList unreadableWeights(const QString& list)
                 faults << name + QStringLiteral(" close to node %1").arg(circle.number);
         }
     }
+    // What the rules that placed them say, to tell a fault of theirs from one of the
+    // placement's.
+    if (!faults.isEmpty())
+        faults << QStringLiteral("(%1: %2)")
+                      .arg(picture.layout.arrangement,
+                           ReadabilityFaults(picture.geometry(QRectF(QPointF(0, 0), PictureSize)),
+                                             picture.font)
+                               .join(QStringLiteral(", ")));
     return faults;
 }
 
@@ -269,7 +279,7 @@ private slots:
     void weightsReadAsTheirOwn()
     {
         QFETCH(QString, edges);
-        const QStringList faults = unreadableWeights(edges);
+        const QStringList faults = unreadableWeights(edges, true);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
@@ -279,7 +289,7 @@ private slots:
         QStringList first;
         int index = 0;
         for (const QString& list : corpus::randomLists(400, 25)) {
-            const QStringList faults = unreadableWeights(list);
+            const QStringList faults = unreadableWeights(list, false);
             if (!faults.isEmpty()) {
                 ++failed;
                 if (first.size() < 3)
