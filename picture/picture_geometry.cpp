@@ -229,9 +229,12 @@ QSizeF LabelSizeFor(const QFont& font, const QString& text)
     return QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height());
 }
 
-PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
-                             const std::vector<qreal>& lineWidths, const QRectF& frame,
-                             const QFont& font, const std::vector<QString>& notes)
+namespace {
+
+// Everything but the labels and the notes, which take their places around the rest.
+PictureGeometry placeShapes(const GraphLayout& layout, const std::vector<QString>& labels,
+                            const std::vector<qreal>& lineWidths, const QRectF& frame,
+                            const QFont& font, const std::vector<QString>& notes)
 {
     PictureGeometry geometry;
     geometry.frame = frame;
@@ -328,6 +331,11 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
         geometry.edges.push_back(edge);
     }
 
+    return geometry;
+}
+
+void finishPlacing(PictureGeometry& geometry, const QFont& font)
+{
     PlaceLabels(geometry, font);
     placeNotes(geometry, font);
 
@@ -343,23 +351,53 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
             used |= edge.line.boundingRect() | QRectF(edge.tip, QSizeF(0.1, 0.1));
     }
     geometry.used = used;
+}
+
+// The faults of the lines and circles alone, which no place of a label mends.
+void shapeFaults(const PictureGeometry& geometry, const QFont& font, QStringList& faults)
+{
+    const qreal fontHeight = QFontMetricsF(font).height();
+    const auto& nodes = geometry.nodes;
+    for (std::size_t i = 0; i < geometry.edges.size(); ++i) {
+        const EdgeShape& edge = geometry.edges[i];
+        const QString name = QStringLiteral("edge %1").arg(i);
+        if (edge.line.size() < 2 || edge.lineLength() < MinLine)
+            faults << name + QStringLiteral(": line shorter than %1 px").arg(MinLine);
+        if (2 * edge.headHalfWidth <= edge.lineWidth)
+            faults << name + QStringLiteral(": head no wider than its line");
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+            if (distance(nodes[i].centre, nodes[j].centre) <
+                nodes[i].radius + nodes[j].radius + fontHeight)
+                faults << QStringLiteral("nodes %1 and %2 closer than a font height")
+                              .arg(nodes[i].number)
+                              .arg(nodes[j].number);
+        }
+    }
+}
+
+} // namespace
+
+PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
+                             const std::vector<qreal>& lineWidths, const QRectF& frame,
+                             const QFont& font, const std::vector<QString>& notes)
+{
+    PictureGeometry geometry = placeShapes(layout, labels, lineWidths, frame, font, notes);
+    finishPlacing(geometry, font);
     return geometry;
 }
 
 QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font)
 {
     QStringList faults;
-    const qreal fontHeight = QFontMetricsF(font).height();
+    shapeFaults(geometry, font, faults);
     const auto& edges = geometry.edges;
     const auto& nodes = geometry.nodes;
     const LabelRules rules(font);
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const EdgeShape& edge = edges[i];
         const QString name = QStringLiteral("edge %1").arg(i);
-        if (edge.line.size() < 2 || edge.lineLength() < MinLine)
-            faults << name + QStringLiteral(": line shorter than %1 px").arg(MinLine);
-        if (2 * edge.headHalfWidth <= edge.lineWidth)
-            faults << name + QStringLiteral(": head no wider than its line");
         QStringList labelFaults;
         LabelFaults(geometry, i, edge.labelRect, rules, {}, 1000, &labelFaults);
         for (const QString& fault : labelFaults)
@@ -380,13 +418,6 @@ QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font
                 if (rectsMeet(note, edge.labelRect))
                     faults << name + QStringLiteral(": on an edge's label");
             }
-        }
-        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-            if (distance(nodes[i].centre, nodes[j].centre) <
-                nodes[i].radius + nodes[j].radius + fontHeight)
-                faults << QStringLiteral("nodes %1 and %2 closer than a font height")
-                              .arg(nodes[i].number)
-                              .arg(nodes[j].number);
         }
     }
     const QRectF& frame = geometry.frame;
@@ -428,9 +459,22 @@ std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
     int bestDirection = 0;
     qreal bestScale = 0;
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        const PictureGeometry geometry = PlacePicture(layouts[i], labels, lineWidths, frame, font);
-        const qsizetype faults = ReadabilityFaults(geometry, font).size();
+        PictureGeometry geometry = placeShapes(layouts[i], labels, lineWidths, frame, font, {});
         const int direction = WalkDirectionRank(geometry);
+        // Placing the labels is most of the work: a layout whose lines and circles alone
+        // already lose to the best so far is passed over without it.
+        if (i > 0) {
+            QStringList lost;
+            shapeFaults(geometry, font, lost);
+            const qsizetype least = lost.size();
+            if (least > bestFaults ||
+                (least == bestFaults &&
+                 (direction < bestDirection ||
+                  (direction == bestDirection && geometry.scale <= bestScale * 1.05))))
+                continue;
+        }
+        finishPlacing(geometry, font);
+        const qsizetype faults = ReadabilityFaults(geometry, font).size();
         // Readable first; then one that reads the way the walk goes, left to right before
         // top to bottom, over a larger one that a student must read backwards; then the
         // largest. Earlier arrangements win ties.
