@@ -262,9 +262,11 @@ void Picture::paint(QPainter& painter, const QRectF& area, const PictureGeometry
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(edge.line);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(pen.color());
-        painter.drawPolygon(edge.head());
+        // A label set off its line points back to it, thin and in the line's colour.
+        if (!edge.leader.isEmpty()) {
+            painter.setPen(QPen(pen.color(), 1));
+            painter.drawPolyline(edge.leader);
+        }
         if (onPath) {
             painter.setBrush(Qt::NoBrush);
             if (look != EdgeLook::Plain) {
@@ -283,6 +285,10 @@ void Picture::paint(QPainter& painter, const QRectF& area, const PictureGeometry
             painter.setPen(QPen(CycleColour, ShortestWidth, Qt::DashDotLine, Qt::FlatCap));
             painter.drawPolyline(edge.line);
         }
+        // The head last: an exported picture holds each edge's lines and then its head.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pen.color());
+        painter.drawPolygon(edge.head());
     }
 
     for (const NodeShape& node : geometry.nodes) {

@@ -1,5 +1,8 @@
 #include "picture_geometry.h"
 
+#include "label_placement.h"
+#include "label_rules.h"
+
 #include <QFontMetricsF>
 #include <QLineF>
 
@@ -60,22 +63,45 @@ QPolygonF shortened(const QPolygonF& line, qreal cut)
     return result;
 }
 
-qreal segmentDistance(QPointF p, QPointF a, QPointF b)
+// The line with the points that bend it less than `tolerance` left out (Douglas and
+// Peucker): a straight edge sampled along its spline becomes one segment, which keeps the
+// label rules' many distance checks cheap.
+QPolygonF simplified(const QPolygonF& line, qreal tolerance)
 {
-    const QPointF ab = b - a;
-    const qreal span = QPointF::dotProduct(ab, ab);
-    const qreal t = span > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / span, 0.0, 1.0) : 0;
-    return distance(p, a + ab * t);
-}
-
-qreal lineDistance(QPointF p, const EdgeShape& edge)
-{
-    qreal best = distance(p, edge.tip);
-    for (int i = 1; i < edge.line.size(); ++i)
-        best = std::min(best, segmentDistance(p, edge.line[i - 1], edge.line[i]));
-    if (!edge.line.isEmpty())
-        best = std::min(best, segmentDistance(p, edge.line.back(), edge.tip));
-    return best;
+    if (line.size() <= 2)
+        return line;
+    std::vector<bool> keep(line.size(), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<int, int>> spans{{0, int(line.size()) - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const QPointF a = line[first];
+        const QPointF ab = line[last] - a;
+        const qreal span = std::hypot(ab.x(), ab.y());
+        qreal farthest = 0;
+        int at = -1;
+        for (int i = first + 1; i < last; ++i) {
+            const QPointF ap = line[i] - a;
+            const qreal off = span > 0 ? std::abs(ab.x() * ap.y() - ab.y() * ap.x()) / span
+                                       : std::hypot(ap.x(), ap.y());
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (at >= 0 && farthest > tolerance) {
+            keep[at] = true;
+            spans.push_back({first, at});
+            spans.push_back({at, last});
+        }
+    }
+    QPolygonF result;
+    for (int i = 0; i < line.size(); ++i) {
+        if (keep[i])
+            result << line[i];
+    }
+    return result;
 }
 
 bool rectMeetsCircle(const QRectF& rect, QPointF centre, qreal radius)
@@ -88,110 +114,6 @@ bool rectMeetsCircle(const QRectF& rect, QPointF centre, qreal radius)
 bool rectsMeet(const QRectF& a, const QRectF& b)
 {
     return a.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b.adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
-// The point `at` of the way along the edge's line, head included, and the direction there.
-std::pair<QPointF, QPointF> alongLine(const EdgeShape& edge, qreal at)
-{
-    QPolygonF line = edge.line;
-    line << edge.tip;
-    qreal remaining = length(line) * at;
-    for (int i = 1; i < line.size(); ++i) {
-        const qreal step = distance(line[i - 1], line[i]);
-        if (step > 0 && (remaining <= step || i == line.size() - 1)) {
-            const QPointF direction = (line[i] - line[i - 1]) / step;
-            return {line[i - 1] + direction * std::min(remaining, step), direction};
-        }
-        remaining -= step;
-    }
-    return {line.isEmpty() ? edge.tip : line.front(), QPointF(1, 0)};
-}
-
-// How badly a label box at `rect` would sit: on another label, on a circle, nearer
-// another edge's line than its own, outside the frame. 0 is as it should be; counting
-// stops at `enough`, the cheap checks first.
-int misplacement(const PictureGeometry& geometry, std::size_t index, const QRectF& rect,
-                 const std::vector<bool>& placed, int enough)
-{
-    int faults = 0;
-    if (!geometry.frame.contains(rect))
-        ++faults;
-    for (const NodeShape& node : geometry.nodes) {
-        if (rectMeetsCircle(rect, node.centre, node.radius))
-            ++faults;
-    }
-    for (std::size_t j = 0; j < geometry.edges.size() && faults < enough; ++j) {
-        if (j != index && placed[j] && rectsMeet(rect, geometry.edges[j].labelRect))
-            ++faults;
-    }
-    const EdgeShape& own = geometry.edges[index];
-    if (own.line.size() >= 2 && faults < enough) {
-        const QPointF centre = rect.center();
-        const qreal ownDistance = lineDistance(centre, own);
-        for (std::size_t j = 0; j < geometry.edges.size() && faults < enough; ++j) {
-            const EdgeShape& other = geometry.edges[j];
-            if (j == index || other.line.size() < 2)
-                continue;
-            // No point of a line lies nearer than its bounding box.
-            const QRectF box = other.line.boundingRect() | QRectF(other.tip, QSizeF(0, 0));
-            const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
-                                  std::clamp(centre.y(), box.top(), box.bottom()));
-            if (distance(nearest, centre) >= ownDistance)
-                continue;
-            if (lineDistance(centre, other) < ownDistance)
-                ++faults;
-        }
-    }
-    return faults;
-}
-
-// Each label where the layout put it, unless it sits badly there: then at the first
-// place along its own line (on it, or beside it) where it sits well, else where it sits
-// least badly. Labels placed later give way to those placed earlier; a second round
-// moves what still sits badly now that every other label has its place.
-void placeLabels(PictureGeometry& geometry)
-{
-    const std::size_t count = geometry.edges.size();
-    std::vector<bool> placed(count, false);
-    std::vector<qreal> stops;
-    for (int k = 0; k <= 14; ++k)
-        stops.push_back(0.5 + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * 0.05);
-    const auto place = [&](std::size_t i) {
-        EdgeShape& edge = geometry.edges[i];
-        int best = misplacement(geometry, i, edge.labelRect, placed, 1000);
-        if (best == 0 || edge.line.size() < 2)
-            return;
-        QRectF bestRect = edge.labelRect;
-        const QSizeF size = edge.labelRect.size();
-        for (const qreal at : stops) {
-            const auto [point, direction] = alongLine(edge, at);
-            const QPointF normal(-direction.y(), direction.x());
-            // Beside the line: far enough for the box to clear it whichever way it runs.
-            const qreal aside =
-                0.5 * (std::abs(normal.x()) * size.width() + std::abs(normal.y()) * size.height()) +
-                1.5;
-            for (const qreal side : {0.0, 1.0, -1.0, 2.0, -2.0}) {
-                QRectF rect(QPointF(), size);
-                rect.moveCenter(point + normal * aside * side);
-                const int faults = misplacement(geometry, i, rect, placed, best);
-                if (faults < best) {
-                    best = faults;
-                    bestRect = rect;
-                    if (best == 0) {
-                        edge.labelRect = bestRect;
-                        return;
-                    }
-                }
-            }
-        }
-        edge.labelRect = bestRect;
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        place(i);
-        placed[i] = true;
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        place(i);
 }
 
 bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
@@ -307,9 +229,12 @@ QSizeF LabelSizeFor(const QFont& font, const QString& text)
     return QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height());
 }
 
-PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
-                             const std::vector<qreal>& lineWidths, const QRectF& frame,
-                             const QFont& font, const std::vector<QString>& notes)
+namespace {
+
+// Everything but the labels and the notes, which take their places around the rest.
+PictureGeometry placeShapes(const GraphLayout& layout, const std::vector<QString>& labels,
+                            const std::vector<qreal>& lineWidths, const QRectF& frame,
+                            const QFont& font, const std::vector<QString>& notes)
 {
     PictureGeometry geometry;
     geometry.frame = frame;
@@ -392,6 +317,8 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
             geometry.edges.push_back(edge); // no line shows outside the circles
             continue;
         }
+        edge.from = from->number;
+        edge.to = to->number;
         QPolygonF visible;
         visible << crossing(points[out - 1], points[out], from->centre, from->radius);
         for (int s = out; s <= in; ++s)
@@ -400,11 +327,16 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
         visible << edge.tip;
         // The line ends at the head's base, so that a bold line never hides the head.
         const qreal headLength = std::max<qreal>(7, edge.lineWidth * 2.6);
-        edge.line = shortened(visible, headLength);
+        edge.line = simplified(shortened(visible, headLength), 0.2);
         geometry.edges.push_back(edge);
     }
 
-    placeLabels(geometry);
+    return geometry;
+}
+
+void finishPlacing(PictureGeometry& geometry, const QFont& font)
+{
+    PlaceLabels(geometry, font);
     placeNotes(geometry, font);
 
     QRectF used;
@@ -419,38 +351,57 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
             used |= edge.line.boundingRect() | QRectF(edge.tip, QSizeF(0.1, 0.1));
     }
     geometry.used = used;
+}
+
+// The faults of the lines and circles alone, which no place of a label mends.
+void shapeFaults(const PictureGeometry& geometry, const QFont& font, QStringList& faults)
+{
+    const qreal fontHeight = QFontMetricsF(font).height();
+    const auto& nodes = geometry.nodes;
+    for (std::size_t i = 0; i < geometry.edges.size(); ++i) {
+        const EdgeShape& edge = geometry.edges[i];
+        const QString name = QStringLiteral("edge %1").arg(i);
+        if (edge.line.size() < 2 || edge.lineLength() < MinLine)
+            faults << name + QStringLiteral(": line shorter than %1 px").arg(MinLine);
+        if (2 * edge.headHalfWidth <= edge.lineWidth)
+            faults << name + QStringLiteral(": head no wider than its line");
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+            if (distance(nodes[i].centre, nodes[j].centre) <
+                nodes[i].radius + nodes[j].radius + fontHeight)
+                faults << QStringLiteral("nodes %1 and %2 closer than a font height")
+                              .arg(nodes[i].number)
+                              .arg(nodes[j].number);
+        }
+    }
+}
+
+} // namespace
+
+PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
+                             const std::vector<qreal>& lineWidths, const QRectF& frame,
+                             const QFont& font, const std::vector<QString>& notes)
+{
+    PictureGeometry geometry = placeShapes(layout, labels, lineWidths, frame, font, notes);
+    finishPlacing(geometry, font);
     return geometry;
 }
 
 QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font)
 {
     QStringList faults;
-    const qreal fontHeight = QFontMetricsF(font).height();
+    shapeFaults(geometry, font, faults);
     const auto& edges = geometry.edges;
     const auto& nodes = geometry.nodes;
+    const LabelRules rules(font);
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const EdgeShape& edge = edges[i];
         const QString name = QStringLiteral("edge %1").arg(i);
-        if (edge.line.size() < 2 || edge.lineLength() < MinLine)
-            faults << name + QStringLiteral(": line shorter than %1 px").arg(MinLine);
-        if (2 * edge.headHalfWidth <= edge.lineWidth)
-            faults << name + QStringLiteral(": head no wider than its line");
-        for (std::size_t j = i + 1; j < edges.size(); ++j) {
-            if (rectsMeet(edge.labelRect, edges[j].labelRect))
-                faults << name + QStringLiteral(": label on the label of edge %1").arg(j);
-        }
-        for (const NodeShape& node : nodes) {
-            if (rectMeetsCircle(edge.labelRect, node.centre, node.radius))
-                faults << name + QStringLiteral(": label on node %1").arg(node.number);
-        }
-        if (edge.line.size() >= 2) {
-            const QPointF centre = edge.labelRect.center();
-            const qreal own = lineDistance(centre, edge);
-            for (std::size_t j = 0; j < edges.size(); ++j) {
-                if (j != i && edges[j].line.size() >= 2 && lineDistance(centre, edges[j]) < own)
-                    faults << name + QStringLiteral(": label nearer edge %1").arg(j);
-            }
-        }
+        QStringList labelFaults;
+        LabelFaults(geometry, i, edge.labelRect, rules, {}, 1000, &labelFaults);
+        for (const QString& fault : labelFaults)
+            faults << name + QStringLiteral(": ") + fault;
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const QRectF& note = nodes[i].noteRect;
@@ -467,13 +418,6 @@ QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font
                 if (rectsMeet(note, edge.labelRect))
                     faults << name + QStringLiteral(": on an edge's label");
             }
-        }
-        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-            if (distance(nodes[i].centre, nodes[j].centre) <
-                nodes[i].radius + nodes[j].radius + fontHeight)
-                faults << QStringLiteral("nodes %1 and %2 closer than a font height")
-                              .arg(nodes[i].number)
-                              .arg(nodes[j].number);
         }
     }
     const QRectF& frame = geometry.frame;
@@ -515,9 +459,22 @@ std::size_t ChooseLayout(const std::vector<GraphLayout>& layouts,
     int bestDirection = 0;
     qreal bestScale = 0;
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        const PictureGeometry geometry = PlacePicture(layouts[i], labels, lineWidths, frame, font);
-        const qsizetype faults = ReadabilityFaults(geometry, font).size();
+        PictureGeometry geometry = placeShapes(layouts[i], labels, lineWidths, frame, font, {});
         const int direction = WalkDirectionRank(geometry);
+        // Placing the labels is most of the work: a layout whose lines and circles alone
+        // already lose to the best so far is passed over without it.
+        if (i > 0) {
+            QStringList lost;
+            shapeFaults(geometry, font, lost);
+            const qsizetype least = lost.size();
+            if (least > bestFaults ||
+                (least == bestFaults &&
+                 (direction < bestDirection ||
+                  (direction == bestDirection && geometry.scale <= bestScale * 1.05))))
+                continue;
+        }
+        finishPlacing(geometry, font);
+        const qsizetype faults = ReadabilityFaults(geometry, font).size();
         // Readable first; then one that reads the way the walk goes, left to right before
         // top to bottom, over a larger one that a student must read backwards; then the
         // largest. Earlier arrangements win ties.

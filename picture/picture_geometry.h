@@ -31,6 +31,9 @@ struct EdgeShape
     qreal headHalfWidth;
     QString label;
     QRectF labelRect;
+    QPolygonF leader;      // from the line to a label set off it; empty beside its line
+    std::int32_t from = 0; // the nodes it joins
+    std::int32_t to = 0;
     QPolygonF head() const;
     qreal lineLength() const; // of the line outside the circles, arrow head left out
 };
@@ -57,9 +60,8 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
 
 // The rules that keep a picture readable, each broken one in words (none: readable):
 // every edge shows a stretch of line outside its circles, its head wider than its line;
-// no label on another label or on a circle, each label nearer its own edge than any
-// other; circles a font height apart; the drawing fills a good part of the frame and
-// stays inside it.
+// each label read as its own edge's (see LabelRules); circles a font height apart; the drawing
+// fills a good part of the frame and stays inside it.
 QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font);
 
 // Node 12 stands to the right of node 1 or below it, within 45 degrees of either: the

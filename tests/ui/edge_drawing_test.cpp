@@ -465,7 +465,7 @@ private slots:
         PictureGeometry geometry;
         geometry.nodes = {{1, QPointF(-10, 0), 10, {}, {}}, {2, QPointF(120, 0), 10, {}, {}}};
         geometry.edges = {{QPolygonF({QPointF(0, 0), QPointF(100, 0)}), QPointF(110, 0), 1, 4, "7",
-                           QRectF(40, 10, 10, 8)}};
+                           QRectF(40, 10, 10, 8), {}, 1, 2}};
         QCOMPARE(EdgeAt(geometry, point).has_value(), hit);
     }
 };
