@@ -59,6 +59,9 @@ public:
     QRectF nodeRect(std::int32_t number) const;
     QList<QRectF> textRects() const;
 
+    // The context menu, for the window to add its own commands to.
+    QMenu* contextMenu() const { return menu_; }
+
     void savePicture();
     void copyPicture() const;
     // Offers the picture under the edge list's name, beside its file, when next saved.

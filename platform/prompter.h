@@ -30,6 +30,9 @@ struct FileDialogRequest
     QString filterName;
     QStringList patterns;
     QString fileName; // offered when the dialog opens
+    // Further entries the user can switch to, each "name (patterns)"; the first stays
+    // selected.
+    QStringList moreFilters;
 };
 
 // Everything the program asks of the user goes through here, so that a test can answer

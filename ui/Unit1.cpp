@@ -1,6 +1,9 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
+#include "graph_export_menu.h"
+#include "formats/graph_file.h"
+#include "import_bar.h"
 #include "tables/execute_texts.h"
 #include "picture/graph_view.h"
 #include "pass_table.h"
@@ -25,6 +28,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -43,6 +47,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     createComponents();
     createMenu();
+    createImportBar();
     connectCommands();
 
     // A file dropped anywhere on the window opens as with Open.
@@ -81,7 +86,7 @@ void TForm1::createComponents()
     Memo2->setAccessibleName(QStringLiteral("Минимальный путь"));
 
     OpenDialog1 = new platform::OpenDialog(this);
-    OpenDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
+    OpenDialog1->setFilter(formats::OpenFilter());
     SaveDialog1 = new platform::SaveDialog(this);
     SaveDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
     reportDialog_ = new platform::SaveDialog(this);
@@ -126,10 +131,37 @@ void TForm1::createMenu()
     N2 = N1->addAction(QStringLiteral("Открыть"));
     N3 = N1->addAction(QStringLiteral("Сохранить"));
     N4 = N1->addSeparator();
+    export_ = new GraphExportMenu(this, [this] { return edgeLines(); });
+    N1->insertMenu(N4, export_->makeMenu(N1));
     N5 = N1->addAction(QStringLiteral("Выход"));
 
     N6 = MainMenu1->addMenu(QStringLiteral("Помощь"));
     N7 = N6->addAction(QStringLiteral("О авторе"));
+}
+
+void TForm1::createImportBar()
+{
+    // Under the window, there only while the edge list came from a graph file.
+    importBar_ = new ImportBar(Memo1, this);
+    importBar_->setFixedWidth(centralWidget()->width());
+    importPlace_ = new QToolBar(this);
+    importPlace_->setMovable(false);
+    importPlace_->setFloatable(false);
+    importPlace_->toggleViewAction()->setVisible(false);
+    importPlace_->addWidget(importBar_);
+    addToolBar(Qt::BottomToolBarArea, importPlace_);
+    importPlace_->hide();
+    connect(importBar_, &ImportBar::shownChanged, importPlace_, &QToolBar::setVisible);
+
+    // In the picture's menu after the picture's own saving, before the report.
+    QMenu* menu = GraphView1->contextMenu();
+    QAction* before = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Сохранить отчёт…"))
+            break;
+        before = action;
+    }
+    menu->insertMenu(before, export_->makeMenu(menu));
 }
 
 void TForm1::connectCommands()
@@ -359,7 +391,10 @@ void TForm1::N7Click()
 
 void TForm1::openEdgeListFile(const QString& path)
 {
-    Memo1->loadFromFile(path);
+    if (!importBar_->import(path)) {
+        Memo1->loadFromFile(path);
+        importPlace_->hide();
+    }
     setFileName(path);
 }
 
@@ -368,6 +403,7 @@ void TForm1::setFileName(const QString& path)
     fileName_ = path;
     reportDialog_->setFileName(platform::withExtension(path, QStringLiteral("pdf")));
     GraphView1->proposePictureName(path);
+    export_->proposeName(path);
 }
 
 void TForm1::openEdgeListFileLater(const QString& path)

@@ -12,6 +12,8 @@
 #include <vector>
 
 class EdgeListExplainer;
+class GraphExportMenu;
+class ImportBar;
 class GraphView;
 class PassWindow;
 class StepWindow;
@@ -23,6 +25,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTimer;
+class QToolBar;
 
 // The program's one window: the edge list on the left, the path found and its cost on the
 // right, the commands below and in the menu.
@@ -102,6 +105,7 @@ private:
 
     void createComponents();
     void createMenu();
+    void createImportBar();
     void connectCommands();
 
     QTimer* graphDelay_; // redraws the picture once typing pauses
@@ -114,4 +118,7 @@ private:
     route::PracticeAttempts attempts_;
     platform::SaveDialog* reportDialog_;
     QString fileName_; // the edge list's file, opened or saved last, for the report's title
+    ImportBar* importBar_ = nullptr; // how a graph file other than an edge list was read
+    QToolBar* importPlace_ = nullptr;
+    GraphExportMenu* export_ = nullptr;
 };
