@@ -124,8 +124,9 @@ route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
         imported.edges.push_back(imported_edge);
     }
     if (!source.isEmpty() && !sameOrderInText(source, imported.edges))
-        imported.notes.push_back("ветви записаны в порядке Graphviz: по начальным узлам, в "
-                                 "порядке их первого упоминания, — не в порядке строк файла");
+        imported.notes.push_back("ветви записаны в порядке Graphviz, не в порядке строк "
+                                 "файла: по начальным узлам, из одного узла — по конечным, "
+                                 "узлы в порядке их первого упоминания");
     return imported;
 }
 

@@ -11,7 +11,7 @@ namespace formats {
 // process of its own, as the picture's layout runs it: the program never parses DOT
 // itself. Node names must be the numbers 1–12; each edge's weight is its `label`, or its
 // `weight` where it has no label. Edges come in Graphviz's order: grouped by source node,
-// the sources in the order the file first names them. Throws route::ImportError with
+// then by target node, the nodes in the order the file first names them. Throws route::ImportError with
 // Graphviz's own message (and its line) for a file Graphviz rejects.
 route::ImportedGraph ReadDotFile(const QString& path);
 

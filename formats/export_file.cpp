@@ -47,8 +47,8 @@ QString ExportGraph(const QString& path, const std::vector<std::string>& lines,
     case ExportFormat::Dot:
         text = route::WriteDot(edges);
         if (route::DotReadingOrder(edges) != order)
-            reorders = QStringLiteral("Graphviz читает ветви по начальным узлам: открытый "
-                                      "снова, файл DOT даст их в другом порядке, и "
+            reorders = QStringLiteral("Graphviz читает ветви по начальным и конечным узлам: "
+                                      "открытый снова, файл DOT даст их в другом порядке, и "
                                       "«Выполнить» может пойти иначе.");
         break;
     }

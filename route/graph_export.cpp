@@ -122,7 +122,9 @@ std::vector<std::size_t> DotReadingOrder(const std::vector<ListedEdge>& edges)
     std::vector<std::size_t> order(edges.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return rank(edges[a].edge.Source) < rank(edges[b].edge.Source);
+        const TEdge& x = edges[a].edge;
+        const TEdge& y = edges[b].edge;
+        return std::pair(rank(x.Source), rank(x.Target)) < std::pair(rank(y.Source), rank(y.Target));
     });
     return order;
 }

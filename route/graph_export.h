@@ -42,7 +42,8 @@ std::string WriteEdgeTableCsv(const std::vector<ListedEdge>& edges);
 std::string WriteDot(const std::vector<ListedEdge>& edges);
 
 // The order the edges come back in when the file is read: a matrix gives them row by
-// row, Graphviz groups them by source node in the order the nodes are first named. Each
+// row; Graphviz groups them by source node and, out of one node, by target node, the
+// nodes in the order the file first names them, parallel edges in the file's order. Each
 // entry is an index into `edges`.
 std::vector<std::size_t> MatrixReadingOrder(const std::vector<ListedEdge>& edges);
 std::vector<std::size_t> DotReadingOrder(const std::vector<ListedEdge>& edges);

@@ -148,13 +148,15 @@ TEST(GraphExport, NodeOutsideTheGraphIsNamedByItsLine)
     }
 }
 
-// Graphviz groups the edges by their source, the sources in the order the file first
-// names them, whether as source or as target.
+// Graphviz groups the edges by their source and then by their target, the nodes in the
+// order the file first names them, whether as source or as target.
 TEST(GraphExport, DotReadingOrderGroupsBySourceInOrderOfNaming)
 {
     const auto listed = route::ListedEdges({"2,3=5;", "1,2=7;", "2,1=3;", "1,3=4;", "3,3=1;"});
     EXPECT_EQ(route::DotReadingOrder(listed), (std::vector<std::size_t>{0, 2, 4, 1, 3}));
     EXPECT_EQ(route::MatrixReadingOrder(listed), (std::vector<std::size_t>{1, 3, 2, 0, 4}));
+    const auto targets = route::ListedEdges({"2,12=1;", "1,12=5;", "1,2=7;", "1,12=3;"});
+    EXPECT_EQ(route::DotReadingOrder(targets), (std::vector<std::size_t>{0, 2, 1, 3}));
 }
 
 } // namespace
