@@ -2,11 +2,11 @@
 
 #include "route/cell_table.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -146,8 +146,8 @@ route::ImportedGraph ReadDotFile(const QString& path)
         if (deadline.hasExpired() || answer.size() > MaxAnswerBytes) {
             process.kill();
             process.waitForFinished(-1);
-            throw ImportError("Graphviz не прочитал файл за " +
-                              std::to_string(TimeoutMs / 1000) + " с");
+            throw ImportError("Graphviz не прочитал файл за " + std::to_string(TimeoutMs / 1000) +
+                              " с");
         }
         process.waitForFinished(20);
         answer += process.readAllStandardOutput();
@@ -157,10 +157,10 @@ route::ImportedGraph ReadDotFile(const QString& path)
         throw ImportError("Graphviz завершился аварийно, читая файл");
     if (process.exitCode() != 0) {
         const QString message = QString::fromUtf8(process.readAllStandardError()).trimmed();
-        throw ImportError("Graphviz не принял файл: " +
-                          (message.isEmpty() ? QStringLiteral("код %1").arg(process.exitCode())
-                                             : message)
-                              .toStdString());
+        throw ImportError(
+            "Graphviz не принял файл: " +
+            (message.isEmpty() ? QStringLiteral("код %1").arg(process.exitCode()) : message)
+                .toStdString());
     }
     // A file of several graphs gives several answers: the first graph is the one read.
     const qsizetype end = answer.indexOf("\n}\n");

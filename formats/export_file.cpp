@@ -25,8 +25,7 @@ QString ExportExtension(ExportFormat format)
     return format == ExportFormat::Dot ? QStringLiteral("dot") : QStringLiteral("csv");
 }
 
-QString ExportGraph(const QString& path, const std::vector<std::string>& lines,
-                    ExportFormat format)
+QString ExportGraph(const QString& path, const std::vector<std::string>& lines, ExportFormat format)
 {
     const std::vector<route::ListedEdge> edges = route::ListedEdges(lines);
     std::string text;

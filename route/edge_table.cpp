@@ -45,8 +45,7 @@ ImportedGraph ReadEdgeTable(const CellTable& table)
         const CellRow& row = table.rows[r];
         if (row.cells.size() != Columns)
             throw ImportError("Строка " + number(row.line) + ": клеток " +
-                              number(row.cells.size()) +
-                              ", а у ветви их три: откуда, куда, вес");
+                              number(row.cells.size()) + ", а у ветви их три: откуда, куда, вес");
         ImportedEdge edge;
         edge.source = nodeAt(row, 0);
         edge.target = nodeAt(row, 1);
@@ -69,8 +68,8 @@ ImportedGraph ReadEdgeTable(const CellTable& table)
         for (std::size_t column : {0, 1}) {
             const std::int64_t node = column == 0 ? edge.source : edge.target;
             if (node < 1 || node > 12)
-                throw ImportError(CellPlace(row.line, static_cast<int>(column + 1)) +
-                                  ": узел " + number(node) + " вне диапазона от 1 до 12");
+                throw ImportError(CellPlace(row.line, static_cast<int>(column + 1)) + ": узел " +
+                                  number(node) + " вне диапазона от 1 до 12");
         }
         graph.edges.push_back(edge);
     }

@@ -31,9 +31,10 @@ std::vector<ListedEdge> ListedEdges(const std::vector<std::string>& lines)
             continue;
         for (const std::int32_t node : {reading.edge.Source, reading.edge.Target}) {
             if (!IsNode(node))
-                throw ExportError("Строка " + number(static_cast<std::int64_t>(k + 1)) +
-                                  ": узел " + number(node) +
-                                  " вне диапазона от 1 до 12 — в файле графа такой ветви нет места");
+                throw ExportError(
+                    "Строка " + number(static_cast<std::int64_t>(k + 1)) + ": узел " +
+                    number(node) +
+                    " вне диапазона от 1 до 12 — в файле графа такой ветви нет места");
         }
         edges.push_back({k + 1, reading.edge});
     }
@@ -48,9 +49,9 @@ std::string WriteWeightMatrixCsv(const std::vector<ListedEdge>& edges)
         const TEdge& edge = listed.edge;
         const ListedEdge*& slot = cell[edge.Source - 1][edge.Target - 1];
         if (slot)
-            throw ExportError("Строки " + number(static_cast<std::int64_t>(slot->line)) +
-                              " и " + number(static_cast<std::int64_t>(listed.line)) +
-                              ": две ветви " + number(edge.Source) + " → " + number(edge.Target) +
+            throw ExportError("Строки " + number(static_cast<std::int64_t>(slot->line)) + " и " +
+                              number(static_cast<std::int64_t>(listed.line)) + ": две ветви " +
+                              number(edge.Source) + " → " + number(edge.Target) +
                               ", а в матрице весов для них одна клетка");
         if (edge.Source == edge.Target && edge.Weight == 0)
             throw ExportError("Строка " + number(static_cast<std::int64_t>(listed.line)) +
@@ -124,7 +125,8 @@ std::vector<std::size_t> DotReadingOrder(const std::vector<ListedEdge>& edges)
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const TEdge& x = edges[a].edge;
         const TEdge& y = edges[b].edge;
-        return std::pair(rank(x.Source), rank(x.Target)) < std::pair(rank(y.Source), rank(y.Target));
+        return std::pair(rank(x.Source), rank(x.Target)) <
+               std::pair(rank(y.Source), rank(y.Target));
     });
     return order;
 }

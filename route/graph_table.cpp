@@ -54,10 +54,10 @@ TableGraph ReadGraphTable(std::string_view text, const ImportOptions& options)
         listError = std::current_exception();
     }
     if (matrix && list)
-        throw ImportError("Файл читается двояко: как матрица весов " + number(matrixNodes) +
-                          "×" + number(matrixNodes) + " (" +
-                          edges(matrix->lines.lines.size()) + ") и как список ветвей «откуда; " +
-                          "куда; вес» (" + edges(list->lines.lines.size()) +
+        throw ImportError("Файл читается двояко: как матрица весов " + number(matrixNodes) + "×" +
+                          number(matrixNodes) + " (" + edges(matrix->lines.lines.size()) +
+                          ") и как список ветвей «откуда; " + "куда; вес» (" +
+                          edges(list->lines.lines.size()) +
                           "). Добавьте строку заголовка: «откуда;куда;вес» для списка или " +
                           "номера узлов над столбцами матрицы");
     if (matrix)
@@ -68,8 +68,8 @@ TableGraph ReadGraphTable(std::string_view text, const ImportOptions& options)
     const bool listShaped = HasEdgeTableShape(table);
     if (matrixShaped && listShaped) {
         std::string why;
-        for (const auto& [reading, error] :
-             {std::pair("как матрица весов", matrixError), std::pair("как список ветвей", listError)}) {
+        for (const auto& [reading, error] : {std::pair("как матрица весов", matrixError),
+                                             std::pair("как список ветвей", listError)}) {
             try {
                 std::rethrow_exception(error);
             } catch (const ImportError& failed) {

@@ -60,9 +60,10 @@ ImportedLines WriteImportedLines(const ImportedGraph& graph, std::optional<std::
         written.goal = renamed;
         std::string note = "узел " + number(renamed) + " записан как 12";
         const bool hasTwelve =
-            std::any_of(graph.edges.begin(), graph.edges.end(), [](const auto& edge) {
-                return edge.source == GoalNode || edge.target == GoalNode;
-            }) ||
+            std::any_of(graph.edges.begin(), graph.edges.end(),
+                        [](const auto& edge) {
+                            return edge.source == GoalNode || edge.target == GoalNode;
+                        }) ||
             std::find(graph.nodes.begin(), graph.nodes.end(), GoalNode) != graph.nodes.end();
         if (hasTwelve)
             note += ", узел 12 — как " + number(renamed);
@@ -78,8 +79,8 @@ ImportedLines WriteImportedLines(const ImportedGraph& graph, std::optional<std::
                 throw errorAt(edge.place, "узел " + number(node) + " вне диапазона от 1 до 12");
         }
         if (edge.weight > MaxWeight || edge.weight < -9)
-            throw errorAt(edge.place,
-                          "вес " + number(edge.weight) + " не помещается в два знака (от −9 до 99)");
+            throw errorAt(edge.place, "вес " + number(edge.weight) +
+                                          " не помещается в два знака (от −9 до 99)");
         TEdge line;
         line.Source = static_cast<std::int32_t>(rename(edge.source));
         line.Target = static_cast<std::int32_t>(rename(edge.target));

@@ -135,8 +135,8 @@ std::vector<std::int64_t> namesOf(const CellTable& table, const MatrixShape& sha
             const std::int64_t name = nodeName(row.cells[0], row.line, 1);
             if (shape.headerRow && name != names[i])
                 throw ImportError(CellPlace(row.line, 1) + ": строка названа узлом " +
-                                  number(name) + ", а столбец " + number(i + 2) +
-                                  " — узлом " + number(names[i]) +
+                                  number(name) + ", а столбец " + number(i + 2) + " — узлом " +
+                                  number(names[i]) +
                                   ": строки и столбцы должны идти в одном порядке");
             names[i] = name;
         }

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
 #include "edge_list_explainer.h"
-#include "graph_export_menu.h"
 #include "formats/graph_file.h"
+#include "graph_export_menu.h"
 #include "import_bar.h"
 #include "tables/execute_texts.h"
 #include "picture/graph_view.h"

@@ -39,9 +39,8 @@ QMenu* GraphExportMenu::makeMenu(QWidget* parent)
         const formats::ExportFormat format = item.format;
         connect(menu->addAction(QString::fromUtf8(item.text)), &QAction::triggered, this,
                 [this, format] {
-                    platform::Application::instance().runCommand([this, format] {
-                        exportAs(format);
-                    });
+                    platform::Application::instance().runCommand(
+                        [this, format] { exportAs(format); });
                 });
     }
     return menu;

@@ -39,8 +39,10 @@ std::vector<std::string> randomList(std::mt19937& random)
             lines.push_back("");
             continue;
         }
-        TEdge edge{node(random), node(random), what == 1 ? 0 : what == 2 ? -weight(random) % 10
-                                                                         : weight(random)};
+        TEdge edge{node(random), node(random),
+                   what == 1   ? 0
+                   : what == 2 ? -weight(random) % 10
+                               : weight(random)};
         lines.push_back(route::FormatEdgeLine(edge));
     }
     return lines;

@@ -119,8 +119,7 @@ private slots:
     {
         const Run report = run({"--report", "--goal", "2", "circle-matrix.csv"});
         QCOMPARE(report.exitCode, 0);
-        QCOMPARE(resultsOf(report.out),
-                 QList<QByteArray>{"1 12\t0\tдошёл\t1 12\t0"});
+        QCOMPARE(resultsOf(report.out), QList<QByteArray>{"1 12\t0\tдошёл\t1 12\t0"});
         QCOMPARE(run({"--report", "--goal", "13", "circle-matrix.csv"}).exitCode, 2);
     }
 };

@@ -26,8 +26,9 @@ std::vector<std::string> randomList(std::mt19937& random)
     for (int k = 0; k < edges; ++k) {
         const int what = kind(random);
         const route::TEdge edge{node(random), node(random),
-                                what == 0 ? 0 : what == 1 ? -(weight(random) + 9) % 10
-                                                          : weight(random)};
+                                what == 0   ? 0
+                                : what == 1 ? -(weight(random) + 9) % 10
+                                            : weight(random)};
         lines.push_back(route::FormatEdgeLine(edge));
     }
     return lines;

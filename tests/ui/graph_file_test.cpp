@@ -78,11 +78,14 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("said");
-        QTest::newRow("course-book matrix") << "ten-matrix.csv" << "узел 7 записан как 12";
-        QTest::newRow("matrix with headers in a .txt")
-            << "ten-matrix.txt" << "ветви записаны по строкам матрицы";
-        QTest::newRow("CSV edge list") << "ten-edges.csv" << "в порядке строк файла";
-        QTest::newRow("DOT") << "ten.dot" << "граф DOT, 10 ветвей";
+        QTest::newRow("course-book matrix") << "ten-matrix.csv"
+                                            << "узел 7 записан как 12";
+        QTest::newRow("matrix with headers in a .txt") << "ten-matrix.txt"
+                                                       << "ветви записаны по строкам матрицы";
+        QTest::newRow("CSV edge list") << "ten-edges.csv"
+                                       << "в порядке строк файла";
+        QTest::newRow("DOT") << "ten.dot"
+                             << "граф DOT, 10 ветвей";
     }
 
     void eachFormatGivesTheTenEdges()
@@ -129,8 +132,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("weight of three digits") << "heavy.csv" << "Строка 3, столбец 4: вес 150";
-        QTest::newRow("DOT Graphviz rejects") << "broken.dot" << "syntax error in line 3";
+        QTest::newRow("weight of three digits") << "heavy.csv"
+                                                << "Строка 3, столбец 4: вес 150";
+        QTest::newRow("DOT Graphviz rejects") << "broken.dot"
+                                              << "syntax error in line 3";
     }
 
     void fileThatCannotBecomeAnEdgeListChangesNothing()
@@ -150,10 +155,13 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("orderSaid");
-        QTest::newRow("matrix") << "Матрица весов (CSV)…" << "m.csv" << false;
-        QTest::newRow("edge list") << "Список ветвей (CSV)…" << "e.csv" << false;
+        QTest::newRow("matrix") << "Матрица весов (CSV)…"
+                                << "m.csv" << false;
+        QTest::newRow("edge list") << "Список ветвей (CSV)…"
+                                   << "e.csv" << false;
         // Graphviz groups 6 → 5 with node 6, named before node 4.
-        QTest::newRow("DOT") << "Граф Graphviz (DOT)…" << "g" << true;
+        QTest::newRow("DOT") << "Граф Graphviz (DOT)…"
+                             << "g" << true;
     }
 
     void exportOpensAgain()
@@ -185,7 +193,8 @@ private slots:
         form_->Memo1->setPlainText(QStringLiteral("1,2=7;\n1,12=1;\n1,2=3;"));
         prompter_.answers = {dir_->filePath("m.csv")};
         exportItem(QStringLiteral("Матрица весов (CSV)…"))->trigger();
-        QVERIFY2(lastMessage().contains("Строки 1 и 3: две ветви 1 → 2"), qPrintable(lastMessage()));
+        QVERIFY2(lastMessage().contains("Строки 1 и 3: две ветви 1 → 2"),
+                 qPrintable(lastMessage()));
         QVERIFY(!QFile::exists(dir_->filePath("m.csv")));
     }
 
