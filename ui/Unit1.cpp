@@ -47,7 +47,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     createComponents();
     createMenu();
-    createImportBar();
+    addExportToPictureMenu();
     connectCommands();
 
     // A file dropped anywhere on the window opens as with Open.
@@ -139,20 +139,8 @@ void TForm1::createMenu()
     N7 = N6->addAction(QStringLiteral("О авторе"));
 }
 
-void TForm1::createImportBar()
+void TForm1::addExportToPictureMenu()
 {
-    // Under the window, there only while the edge list came from a graph file.
-    importBar_ = new ImportBar(Memo1, this);
-    importBar_->setFixedWidth(centralWidget()->width());
-    importPlace_ = new QToolBar(this);
-    importPlace_->setMovable(false);
-    importPlace_->setFloatable(false);
-    importPlace_->toggleViewAction()->setVisible(false);
-    importPlace_->addWidget(importBar_);
-    addToolBar(Qt::BottomToolBarArea, importPlace_);
-    importPlace_->hide();
-    connect(importBar_, &ImportBar::shownChanged, importPlace_, &QToolBar::setVisible);
-
     // In the picture's menu after the picture's own saving, before the report.
     QMenu* menu = GraphView1->contextMenu();
     QAction* before = nullptr;
@@ -162,6 +150,25 @@ void TForm1::createImportBar()
         before = action;
     }
     menu->insertMenu(before, export_->makeMenu(menu));
+}
+
+ImportBar* TForm1::importBar()
+{
+    // Made with the first graph file, so that a window that never opens one has only its
+    // own controls; under the window, there only while the edge list came from such a file.
+    if (!importBar_) {
+        importBar_ = new ImportBar(Memo1, this);
+        importBar_->setFixedWidth(centralWidget()->width());
+        importPlace_ = new QToolBar(this);
+        importPlace_->setMovable(false);
+        importPlace_->setFloatable(false);
+        importPlace_->toggleViewAction()->setVisible(false);
+        importPlace_->addWidget(importBar_);
+        addToolBar(Qt::BottomToolBarArea, importPlace_);
+        importPlace_->hide();
+        connect(importBar_, &ImportBar::shownChanged, importPlace_, &QToolBar::setVisible);
+    }
+    return importBar_;
 }
 
 void TForm1::connectCommands()
@@ -391,9 +398,10 @@ void TForm1::N7Click()
 
 void TForm1::openEdgeListFile(const QString& path)
 {
-    if (!importBar_->import(path)) {
+    if (!ImportBar::mayImport(path) || !importBar()->import(path)) {
         Memo1->loadFromFile(path);
-        importPlace_->hide();
+        if (importPlace_)
+            importPlace_->hide();
     }
     setFileName(path);
 }

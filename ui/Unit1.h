@@ -105,7 +105,8 @@ private:
 
     void createComponents();
     void createMenu();
-    void createImportBar();
+    void addExportToPictureMenu();
+    ImportBar* importBar();
     void connectCommands();
 
     QTimer* graphDelay_; // redraws the picture once typing pauses

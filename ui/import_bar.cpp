@@ -81,10 +81,15 @@ route::ImportOptions ImportBar::options() const
     return options;
 }
 
+bool ImportBar::mayImport(const QString& path)
+{
+    return formats::KindByName(path) != formats::GraphFileKind::EdgeListText ||
+           QFileInfo(path).suffix().toLower() == QStringLiteral("txt");
+}
+
 bool ImportBar::import(const QString& path)
 {
-    if (formats::KindByName(path) == formats::GraphFileKind::EdgeListText &&
-        QFileInfo(path).suffix().toLower() != QStringLiteral("txt"))
+    if (!mayImport(path))
         return false;
     // A new file starts from the file's own goal and zeros.
     route::ImportOptions fresh;

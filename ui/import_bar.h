@@ -30,6 +30,9 @@ public:
     // as it always has. Throws, the box unchanged, when the file cannot be read or cannot
     // become an edge list.
     bool import(const QString& path);
+    // Whether `path`'s name leaves it to import() to say: a .dey and most names never are
+    // graph files, and need no bar.
+    static bool mayImport(const QString& path);
 
     // What the bar says now.
     QString note() const;
