@@ -102,6 +102,35 @@ private slots:
         QCOMPARE(form_->Memo1->toPlainText(), Before);
     }
 
+    // Graphviz gives the edges out of node 1 together: the bar says the order is not the
+    // file's, and says nothing where it is.
+    void dotOrderIsSaidWhereItIsNotTheFiles_data()
+    {
+        QTest::addColumn<QByteArray>("dot");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("regrouped") << QByteArray("digraph { 1 -> 3 [label=1]; 3 -> 12 [label=2]; "
+                                                 "1 -> 12 [label=3] }")
+                                   << "1,3=1;\n1,12=3;\n3,12=2;" << true;
+        QTest::newRow("as written") << QByteArray("digraph { 1 -> 3 [label=1]; 1 -> 12 [label=3]; "
+                                                  "3 -> 12 [label=2] }")
+                                    << "1,3=1;\n1,12=3;\n3,12=2;" << false;
+    }
+
+    void dotOrderIsSaidWhereItIsNotTheFiles()
+    {
+        QFETCH(QByteArray, dot);
+        QFETCH(QString, lines);
+        QFETCH(bool, said);
+        QFile file(dir_->filePath("order.gv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(dot);
+        file.close();
+        open(file.fileName());
+        QCOMPARE(form_->Memo1->toPlainText(), lines);
+        QCOMPARE(bar()->note().contains("не в порядке строк файла"), said);
+    }
+
     void edgeListFileStillOpensAsText()
     {
         open(data("ten-matrix.csv"));
