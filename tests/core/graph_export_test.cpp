@@ -20,7 +20,8 @@ using route::ExportError;
 using route::ListedEdge;
 using route::TEdge;
 
-constexpr int RandomLists = 2000;
+// As many as the generated exercises: a tenth of them under the sanitizers.
+constexpr int RandomLists = VARIANTS_PER_CASE;
 
 // A list of up to 25 edges between nodes 1–12, weights −9…99 with zeros and negatives
 // often, self-loops and parallel edges as they come; now and then a line that gives no
