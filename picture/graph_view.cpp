@@ -297,7 +297,7 @@ void GraphView::placeNewNode(std::int32_t number, QPointF at)
 {
     if (source_ || shown_.layout.nodes.empty())
         return;
-    places_.placeByUser(number, LayoutPointAt(shown_.layout, pictureGeometry(), at));
+    places_.propose(number, LayoutPointAt(shown_.layout, pictureGeometry(), at));
 }
 
 void GraphView::mouseReleaseEvent(QMouseEvent* event)

@@ -99,7 +99,7 @@ public:
     }
     const NodePlaces& nodePlaces() const { return places_; }
     // A node about to be drawn, put where the user dropped an edge to it (`at` in the
-    // picture's plane, as pictureGeometry() draws it).
+    // picture's plane, as pictureGeometry() draws it) as long as the picture reads well so.
     void placeNewNode(std::int32_t number, QPointF at);
 
     // Shows what `source` is to show from now on, highlights and all, in its own size, with
@@ -119,6 +119,8 @@ public:
     QList<QAction*> menuActions() const;
     PictureTools* tools() const { return tools_; }
     QAction* largePictureAction() const { return largePicture_; }
+    // The context menu, for the window to add its own commands to.
+    QMenu* contextMenu() const { return menu_; }
 
     void savePicture();
     void copyPicture() const;

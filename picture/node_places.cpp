@@ -22,6 +22,12 @@ void NodePlaces::placeByUser(std::int32_t number, QPointF centre)
     byUser_.insert(number);
 }
 
+void NodePlaces::propose(std::int32_t number, QPointF centre)
+{
+    places_[number] = centre;
+    byUser_.erase(number);
+}
+
 void NodePlaces::forget()
 {
     places_.clear();

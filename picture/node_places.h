@@ -19,6 +19,9 @@ public:
     void remember(const GraphLayout& layout);
     // The user moved `number` to `centre`, in the points of the layout shown.
     void placeByUser(std::int32_t number, QPointF centre);
+    // A node not drawn yet to be put at `centre`, as a place kept rather than pinned by the
+    // user: where the picture would not read well round it, it moves like the others.
+    void propose(std::int32_t number, QPointF centre);
     void forget();
 
     bool empty() const { return places_.empty(); }

@@ -17,12 +17,16 @@ void FileDialog::setFilter(const QString& filter)
 {
     filterName_ = filter.section('|', 0, 0);
     patterns_ = filter.section('|', 1, 1).split(';', Qt::SkipEmptyParts);
+    moreFilters_.clear();
+    const QStringList parts = filter.split('|');
+    for (qsizetype i = 2; i + 1 < parts.size(); i += 2)
+        moreFilters_ << parts[i] + " (" + parts[i + 1].split(';').join(' ') + ")";
 }
 
 bool FileDialog::execute()
 {
     const auto chosen = Application::instance().prompter().chooseFile(
-        {owner_, kind_, filterName_, patterns_, fileName_});
+        {owner_, kind_, filterName_, patterns_, fileName_, moreFilters_});
     if (!chosen)
         return false;
     fileName_ = *chosen;

@@ -9,7 +9,8 @@ class QWidget;
 namespace platform {
 
 // A file dialog that remembers the name chosen last and offers it the next time.
-// The filter is written "name|patterns", as in "Текст *.txt|*.txt".
+// The filter is written "name|patterns", as in "Текст *.txt|*.txt"; more entries may
+// follow, "name|patterns|name|patterns", the first selected when the dialog opens.
 class FileDialog : public QObject
 {
 public:
@@ -28,6 +29,7 @@ private:
     FileDialogKind kind_;
     QString filterName_;
     QStringList patterns_;
+    QStringList moreFilters_;
     QString fileName_;
 };
 

@@ -27,7 +27,8 @@ std::optional<QString> WidgetPrompter::chooseFile(const FileDialogRequest& reque
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // Qt's own dialog, where the desktop has none, writes sizes and dates in Russian too.
     dialog.setProxyModel(new FileDetailsModel(&dialog));
-    dialog.setNameFilter(request.filterName + " (" + request.patterns.join(' ') + ")");
+    dialog.setNameFilters(QStringList{request.filterName + " (" + request.patterns.join(' ') + ")"}
+                          << request.moreFilters);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -30,6 +30,9 @@ struct FileDialogRequest
     QString filterName;
     QStringList patterns;
     QString fileName; // offered when the dialog opens
+    // Further entries the user can switch to, each "name (patterns)"; the first stays
+    // selected.
+    QStringList moreFilters;
 };
 
 // A small dialog asking for an edge: from, to and weight, offered with these.

@@ -84,6 +84,14 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
         } else if (argument == "--csv") {
             invocation.csv = true;
             needsReport = needsReport.empty() ? argument : needsReport;
+        } else if (argument == "--goal") {
+            const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : "";
+            if (value.empty() || value.size() > 2 ||
+                value.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoi(value) < 1 || std::stoi(value) > 12)
+                return usageError("параметру «--goal» нужен номер узла от 1 до 12");
+            invocation.goal = std::stoi(arguments[++i]);
+            needsReport = needsReport.empty() ? argument : needsReport;
         } else if (argument == "--pictures" || argument == "--pdf") {
             // The folder is the next argument whatever it looks like, as getopt takes it.
             if (i + 1 == arguments.size())

@@ -2,6 +2,8 @@
 
 #include "generate_request.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct Invocation
     bool csv = false;
     std::string picturesFolder; // --pictures: each file's picture as an SVG there
     std::string pdfFolder;      // --pdf: each file's report as a PDF there
+    // --goal: the node of a matrix or DOT file that is written as node 12
+    std::optional<std::int64_t> goal;
     GenerateRequest generate;
     std::string error;
 };

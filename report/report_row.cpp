@@ -1,6 +1,7 @@
 #include "report_row.h"
 
 #include "edge_list_text.h"
+#include "formats/graph_file.h"
 #include "platform/application.h"
 #include "platform/text_file.h"
 #include "route/route.h"
@@ -52,19 +53,23 @@ void addShortestPath(ReportRow& row, const std::vector<std::string>& lines)
 
 } // namespace
 
-ReportRow reportEdgeListFile(const QString& file)
+ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& options)
 {
     ReportRow row;
     row.file = file;
-    QString text;
+    std::vector<std::string> lines;
     try {
-        text = platform::loadTextFile(file);
-    } catch (const platform::FileError& error) {
+        // A graph file becomes the lines Open would put in the box; an edge list is them.
+        const formats::GraphFile graph = formats::ReadGraphFile(file, options);
+        lines = graph.kind == formats::GraphFileKind::EdgeListText
+                    ? edgeListLines(platform::loadTextFile(file))
+                    : graph.imported.lines;
+    } catch (const std::exception& error) {
         row.walk = errorBoxText(error);
         row.fileRead = false;
         return row;
     }
-    ReportRow computed = reportEdgeList(edgeListLines(text));
+    ReportRow computed = reportEdgeList(lines);
     computed.file = file;
     return computed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "route/graph_table.h"
+
 #include <QString>
 
 #include <string>
@@ -21,9 +23,10 @@ struct ReportRow
     std::vector<std::string> lines; // the edge list as Execute takes it, for the pictures
 };
 
-// Reads the file as Open does and runs Execute's computation on it; never throws for a
-// file that cannot be read or an edge list that gives no route.
-ReportRow reportEdgeListFile(const QString& file);
+// Reads the file as Open does, a weight matrix, CSV edge list or DOT file too (with
+// `options` as the window's import bar gives them), and runs Execute's computation on
+// it; never throws for a file that cannot be read or an edge list that gives no route.
+ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& options = {});
 
 // The same for lines already read, as the answer key gives them; `file` is left empty.
 ReportRow reportEdgeList(const std::vector<std::string>& lines);

@@ -162,7 +162,7 @@ int writeReport(int& argc, char** argv, const Invocation& invocation)
     write(stdout, reportHeader(format));
     bool everyFileRead = true;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const ReportRow row = reportEdgeListFile(files[i]);
+        const ReportRow row = reportEdgeListFile(files[i], {invocation.goal, {}});
         write(stdout, reportLine(row, format));
         if (!row.fileRead) {
             everyFileRead = false;

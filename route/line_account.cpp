@@ -4,6 +4,8 @@
 #include "stored_line.h"
 #include "types.h"
 
+#include <algorithm>
+
 namespace route {
 namespace {
 
@@ -105,6 +107,21 @@ std::string outsideNote(const TEdge& edge, const std::vector<std::string>& lines
     return {};
 }
 
+// "10,2=5;" places its target by the "=" and reads ",2": the form the reader does read
+// puts a space before a one-digit target, and is named when it gives the edge meant.
+std::string spacedForm(std::string_view line, const LineReading& reading)
+{
+    if (reading.errorField != LineReading::Field::Target || reading.commaAt != 3 ||
+        reading.equalsAt != 5)
+        return {};
+    const std::string spaced = std::string(line.substr(0, 3)) + ' ' + std::string(line.substr(3));
+    const LineReading fixed = ReadEdgeLine(spaced);
+    if (!fixed.givesEdge() || !fixed.hasTarget || !fixed.hasWeight)
+        return {};
+    return ". Ветвь из двузначного узла в однозначный пишется с пробелом перед конечным: «" +
+           spaced.substr(0, std::min<std::size_t>(spaced.size(), 9)) + "»";
+}
+
 std::string explain(const LineReading& reading, const std::optional<ListError>& listError,
                     const std::vector<std::string>& lines, std::size_t index)
 {
@@ -112,7 +129,8 @@ std::string explain(const LineReading& reading, const std::optional<ListError>& 
     if (reading.error)
         return "Поле «" + fieldName(reading.errorField) +
                "» не читается как число: " + *reading.error + ". " +
-               whereExecuteFails(*listError, index);
+               whereExecuteFails(*listError, index) +
+               (index < lines.size() ? spacedForm(lines[index], reading) : std::string());
     if (reading.hasSource && reading.hasTarget)
         return "Ветвь " + number(edge.Source) + " → " + number(edge.Target) + ", вес " +
                number(edge.Weight) + outsideNote(edge, lines, index);

@@ -2,6 +2,9 @@
 
 #include "edge_list_explainer.h"
 #include "edge_list_links.h"
+#include "formats/graph_file.h"
+#include "graph_export_menu.h"
+#include "import_bar.h"
 #include "pass_table.h"
 #include "picture/edge_drawing.h"
 #include "picture/graph_view.h"
@@ -28,6 +31,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -46,6 +50,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     createComponents();
     createMenu();
+    addExportToPictureMenu();
     connectCommands();
 
     // A file dropped anywhere on the window opens as with Open.
@@ -84,7 +89,7 @@ void TForm1::createComponents()
     Memo2->setAccessibleName(QStringLiteral("Минимальный путь"));
 
     OpenDialog1 = new platform::OpenDialog(this);
-    OpenDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
+    OpenDialog1->setFilter(formats::OpenFilter());
     SaveDialog1 = new platform::SaveDialog(this);
     SaveDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
     reportDialog_ = new platform::SaveDialog(this);
@@ -129,10 +134,44 @@ void TForm1::createMenu()
     N2 = N1->addAction(QStringLiteral("Открыть"));
     N3 = N1->addAction(QStringLiteral("Сохранить"));
     N4 = N1->addSeparator();
+    export_ = new GraphExportMenu(this, [this] { return edgeLines(); });
+    N1->insertMenu(N4, export_->makeMenu(N1));
     N5 = N1->addAction(QStringLiteral("Выход"));
 
     N6 = MainMenu1->addMenu(QStringLiteral("Помощь"));
     N7 = N6->addAction(QStringLiteral("О авторе"));
+}
+
+void TForm1::addExportToPictureMenu()
+{
+    // In the picture's menu after the picture's own saving, before the report.
+    QMenu* menu = GraphView1->contextMenu();
+    QAction* before = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Сохранить отчёт…"))
+            break;
+        before = action;
+    }
+    menu->insertMenu(before, export_->makeMenu(menu));
+}
+
+ImportBar* TForm1::importBar()
+{
+    // Made with the first graph file, so that a window that never opens one has only its
+    // own controls; under the window, there only while the edge list came from such a file.
+    if (!importBar_) {
+        importBar_ = new ImportBar(Memo1, this);
+        importBar_->setFixedWidth(centralWidget()->width());
+        importPlace_ = new QToolBar(this);
+        importPlace_->setMovable(false);
+        importPlace_->setFloatable(false);
+        importPlace_->toggleViewAction()->setVisible(false);
+        importPlace_->addWidget(importBar_);
+        addToolBar(Qt::BottomToolBarArea, importPlace_);
+        importPlace_->hide();
+        connect(importBar_, &ImportBar::shownChanged, importPlace_, &QToolBar::setVisible);
+    }
+    return importBar_;
 }
 
 void TForm1::connectCommands()
@@ -391,7 +430,11 @@ void TForm1::N7Click()
 
 void TForm1::openEdgeListFile(const QString& path)
 {
-    Memo1->loadFromFile(path);
+    if (!ImportBar::mayImport(path) || !importBar()->import(path)) {
+        Memo1->loadFromFile(path);
+        if (importPlace_)
+            importPlace_->hide();
+    }
     // Another list: its picture starts afresh, drawn at once.
     GraphView1->forgetPlaces();
     refreshGraph();
@@ -405,6 +448,7 @@ void TForm1::setFileName(const QString& path)
     GraphView1->proposePictureName(path);
     if (pictureWindow_)
         pictureWindow_->view()->proposePictureName(path);
+    export_->proposeName(path);
 }
 
 void TForm1::openEdgeListFileLater(const QString& path)

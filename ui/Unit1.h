@@ -13,6 +13,8 @@
 
 class EdgeListExplainer;
 class EdgeListLinks;
+class GraphExportMenu;
+class ImportBar;
 class GraphView;
 class PassWindow;
 class PictureWindow;
@@ -25,6 +27,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTimer;
+class QToolBar;
 
 // The program's one window: the edge list on the left, the path found and its cost on the
 // right, the commands below and in the menu.
@@ -107,6 +110,8 @@ private:
 
     void createComponents();
     void createMenu();
+    void addExportToPictureMenu();
+    ImportBar* importBar();
     void connectCommands();
     // The commands of a picture's menu, of the small one and the large one alike.
     void connectPicture(GraphView* view);
@@ -123,4 +128,7 @@ private:
     route::PracticeAttempts attempts_;
     platform::SaveDialog* reportDialog_;
     QString fileName_; // the edge list's file, opened or saved last, for the report's title
+    ImportBar* importBar_ = nullptr; // how a graph file other than an edge list was read
+    QToolBar* importPlace_ = nullptr;
+    GraphExportMenu* export_ = nullptr;
 };

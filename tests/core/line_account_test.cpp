@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "1"},
         AccountCase{"UnreadableTarget", "10,2=3;", 0, Kind::Unreadable,
                     "Поле «конечный узел» не читается как число: ',2' is not a valid integer "
+                    "value. «Выполнить» остановится с этой ошибкой. Ветвь из двузначного узла "
+                    "в однозначный пишется с пробелом перед конечным: «10, 2=3;»"},
+        // No form with a space reads "12,x=3;": nothing is offered.
+        AccountCase{"UnreadableTargetNoSpacedForm", "12,x=3;", 0, Kind::Unreadable,
+                    "Поле «конечный узел» не читается как число: ',x' is not a valid integer "
                     "value. «Выполнить» остановится с этой ошибкой"}),
     [](const auto& info) { return info.param.name; });
 

@@ -462,7 +462,7 @@ class WindowEndToEnd(unittest.TestCase):
         edges_box, _ = self.boxes()
         picture = self.program.control(None, "Граф")
         wait_for("the picture of the list", lambda: "ветвей: 1." in picture.description)
-        self.choose_in_picture_menu(8)  # «Добавить ветвь…»
+        self.choose_in_picture_menu(11)  # «Добавить ветвь…»
         dialog = wait_for("the edge dialog", lambda: self.program.control("dialog"))
         wait_for("the dialog to take the keyboard",
                  lambda: self.program.controls("spin button", root=dialog))

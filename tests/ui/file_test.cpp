@@ -77,7 +77,7 @@ private slots:
         dir_.reset();
     }
 
-    void dialogsOfferOnlyTheEdgeListFilter()
+    void dialogsOfferTheEdgeListFilterFirst()
     {
         form_->N2->trigger();
         form_->N3->trigger();
@@ -90,6 +90,11 @@ private slots:
             QCOMPARE(dialog.fileName, QString());
             QCOMPARE(dialog.owner, form_.get());
         }
+        // Open also reads graph files; Save writes only edge lists.
+        QCOMPARE(prompter_.dialogs[0].moreFilters,
+                 (QStringList{"Матрица весов или список ветвей CSV *.csv *.txt (*.csv *.txt)",
+                              "Граф Graphviz *.dot *.gv (*.dot *.gv)", "Все файлы *.* (*)"}));
+        QCOMPARE(prompter_.dialogs[1].moreFilters, QStringList());
     }
 
     void eachDialogOffersTheNameChosenLast()

@@ -227,8 +227,13 @@ private slots:
         QCOMPARE(form_->MainMenu1->actions(),
                  (QList<QAction*>{form_->N1->menuAction(), form_->N6->menuAction()}));
         QCOMPARE(form_->N1->title(), QStringLiteral("Файл"));
-        QCOMPARE(form_->N1->actions(),
+        // The fixed items in their order; «Экспорт», the one addition, after «Сохранить».
+        const QList<QAction*> file = form_->N1->actions();
+        QCOMPARE(file.size(), 5);
+        QCOMPARE((QList<QAction*>{file[0], file[1], file[3], file[4]}),
                  (QList<QAction*>{form_->N2, form_->N3, form_->N4, form_->N5}));
+        QVERIFY(file[2]->menu());
+        QCOMPARE(file[2]->text(), QStringLiteral("Экспорт"));
         QCOMPARE(form_->N2->text(), QStringLiteral("Открыть"));
         QCOMPARE(form_->N3->text(), QStringLiteral("Сохранить"));
         QVERIFY(form_->N4->isSeparator());
@@ -464,7 +469,8 @@ private slots:
                                                kind,
                                                QStringLiteral("Ветви и пути"),
                                                {QStringLiteral("*.dey")},
-                                               dir.filePath(QStringLiteral("граф.dey"))});
+                                               dir.filePath(QStringLiteral("граф.dey")),
+                                               {}});
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
 
         QVERIFY(loaded);

@@ -1,0 +1,174 @@
+#include "dot_reader.h"
+
+#include "route/cell_table.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace formats {
+namespace {
+
+using route::ImportError;
+
+// As long as a layout may take: Graphviz reads a file of 25 edges in a blink.
+constexpr int TimeoutMs = 5000;
+constexpr qint64 MaxAnswerBytes = 4 * 1024 * 1024;
+
+std::string edgeName(std::int64_t source, std::int64_t target)
+{
+    return "Ветвь " + std::to_string(source) + " → " + std::to_string(target);
+}
+
+// A JSON value Graphviz gives as a string or a number.
+QString attribute(const QJsonObject& edge, const QString& name)
+{
+    const QJsonValue value = edge.value(name);
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return value.toString().trimmed();
+}
+
+std::int64_t weightOf(const QJsonObject& edge, const std::string& place)
+{
+    for (const QString& name : {QStringLiteral("label"), QStringLiteral("weight")}) {
+        const QString text = attribute(edge, name);
+        if (text.isEmpty())
+            continue;
+        const route::CellNumber number = route::ReadCellNumber(text.toStdString(), false);
+        switch (number.kind) {
+        case route::CellNumber::Kind::Integer:
+            return number.value;
+        case route::CellNumber::Kind::Fraction:
+            throw ImportError(place + ": вес " + text.toStdString() +
+                              " не целый, а в списке ветвей веса только целые");
+        case route::CellNumber::Kind::NoEdge:
+        case route::CellNumber::Kind::Other:
+            throw ImportError(place + ": " + name.toStdString() + "=«" + text.toStdString() +
+                              "» — не вес");
+        }
+    }
+    throw ImportError(place + ": у ветви нет веса (нужен label=7 или weight=7)");
+}
+
+// Whether the file's text names the edges in the order Graphviz gives them, as far as
+// its "A -> B" pairs show: only then is nothing said about the order.
+bool sameOrderInText(const QString& source, const std::vector<route::ImportedEdge>& edges)
+{
+    qsizetype from = 0;
+    for (const route::ImportedEdge& edge : edges) {
+        const QRegularExpression pair(
+            QStringLiteral("(?<![\\w.\"])\"?%1\"?\\s*->\\s*\"?%2\"?(?![\\w.])")
+                .arg(edge.source)
+                .arg(edge.target));
+        const QRegularExpressionMatch match = pair.match(source, from);
+        if (!match.hasMatch())
+            return false;
+        // The head may begin the next pair of a chain ("1 -> 2 -> 3").
+        from = match.capturedStart() + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        throw ImportError("Graphviz дал непонятный ответ");
+    const QJsonObject graph = document.object();
+    if (!graph.value(QStringLiteral("directed")).toBool())
+        throw ImportError("Граф в файле ненаправленный (graph): ветви списка идут в одну "
+                          "сторону, нужен digraph");
+
+    // Subgraphs come first among the objects, then the nodes; edges name objects by index.
+    const QJsonArray objects = graph.value(QStringLiteral("objects")).toArray();
+    const int subgraphs = graph.value(QStringLiteral("_subgraph_cnt")).toInt();
+    std::vector<std::int64_t> nodeOf(static_cast<std::size_t>(objects.size()), 0);
+    route::ImportedGraph imported;
+    for (qsizetype i = subgraphs; i < objects.size(); ++i) {
+        const QString name = objects[i].toObject().value(QStringLiteral("name")).toString();
+        std::int64_t node = 0;
+        if (!route::ReadNodeName(name.toStdString(), node) || node < 1 || node > 12 ||
+            QString::number(node) != name)
+            throw ImportError("Узел «" + name.toStdString() +
+                              "»: узлы должны называться числами от 1 до 12");
+        nodeOf[static_cast<std::size_t>(i)] = node;
+        imported.nodes.push_back(node);
+    }
+    // The last node is the one a file without node 12 writes as 12: its highest.
+    std::sort(imported.nodes.begin(), imported.nodes.end());
+
+    for (const QJsonValue value : graph.value(QStringLiteral("edges")).toArray()) {
+        const QJsonObject edge = value.toObject();
+        const auto end = [&](const QString& key) {
+            const int index = edge.value(key).toInt(-1);
+            if (index < 0 || index >= objects.size())
+                throw ImportError("Graphviz дал непонятный ответ");
+            return nodeOf[static_cast<std::size_t>(index)];
+        };
+        route::ImportedEdge imported_edge;
+        imported_edge.source = end(QStringLiteral("tail"));
+        imported_edge.target = end(QStringLiteral("head"));
+        imported_edge.place = edgeName(imported_edge.source, imported_edge.target);
+        imported_edge.weight = weightOf(edge, imported_edge.place);
+        imported.edges.push_back(imported_edge);
+    }
+    if (!source.isEmpty() && !sameOrderInText(source, imported.edges))
+        imported.notes.push_back("ветви записаны в порядке Graphviz, не в порядке строк "
+                                 "файла: по начальным узлам, из одного узла — по конечным, "
+                                 "узлы в порядке их первого упоминания");
+    return imported;
+}
+
+route::ImportedGraph ReadDotFile(const QString& path)
+{
+    const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
+    if (dot.isEmpty())
+        throw ImportError("Файл DOT читает Graphviz, а программа dot не найдена");
+    QProcess process;
+    process.start(dot, {QStringLiteral("-Tjson0"), path});
+    if (!process.waitForStarted())
+        throw ImportError("Файл DOT читает Graphviz, а программа dot не запустилась");
+    process.closeWriteChannel();
+    QByteArray answer;
+    QDeadlineTimer deadline(TimeoutMs);
+    while (process.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired() || answer.size() > MaxAnswerBytes) {
+            process.kill();
+            process.waitForFinished(-1);
+            throw ImportError("Graphviz не прочитал файл за " + std::to_string(TimeoutMs / 1000) +
+                              " с");
+        }
+        process.waitForFinished(20);
+        answer += process.readAllStandardOutput();
+    }
+    answer += process.readAllStandardOutput();
+    if (process.exitStatus() == QProcess::CrashExit)
+        throw ImportError("Graphviz завершился аварийно, читая файл");
+    if (process.exitCode() != 0) {
+        const QString message = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        throw ImportError(
+            "Graphviz не принял файл: " +
+            (message.isEmpty() ? QStringLiteral("код %1").arg(process.exitCode()) : message)
+                .toStdString());
+    }
+    // A file of several graphs gives several answers: the first graph is the one read.
+    const qsizetype end = answer.indexOf("\n}\n");
+    QFile file(path);
+    QString source;
+    if (file.open(QIODevice::ReadOnly))
+        source = QString::fromUtf8(file.read(MaxAnswerBytes));
+    return ReadDotJson(end < 0 ? answer : answer.left(end + 3), source);
+}
+
+} // namespace formats

@@ -1,0 +1,72 @@
+#include "graph_file.h"
+
+#include "dot_reader.h"
+#include "platform/text_file.h"
+#include "route/cell_table.h"
+#include "route/weight_matrix.h"
+
+#include <QFileInfo>
+
+namespace formats {
+
+GraphFileKind KindByName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("csv"))
+        return GraphFileKind::Matrix; // or an edge table: its rows tell
+    if (suffix == QStringLiteral("dot") || suffix == QStringLiteral("gv"))
+        return GraphFileKind::Dot;
+    return GraphFileKind::EdgeListText;
+}
+
+QString KindName(GraphFileKind kind)
+{
+    switch (kind) {
+    case GraphFileKind::Matrix:
+        return QStringLiteral("матрица весов");
+    case GraphFileKind::EdgeTable:
+        return QStringLiteral("список ветвей CSV");
+    case GraphFileKind::Dot:
+        return QStringLiteral("граф DOT");
+    case GraphFileKind::EdgeListText:
+        break;
+    }
+    return QStringLiteral("список ветвей");
+}
+
+QString OpenFilter()
+{
+    return QStringLiteral("Ветви и пути *.dey|*.dey|"
+                          "Матрица весов или список ветвей CSV *.csv *.txt|*.csv;*.txt|"
+                          "Граф Graphviz *.dot *.gv|*.dot;*.gv|"
+                          "Все файлы *.*|*");
+}
+
+GraphFile ReadGraphFile(const QString& path, const route::ImportOptions& options)
+{
+    GraphFile file;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("csv")) {
+        const route::TableGraph table =
+            route::ReadGraphTable(platform::loadTextFile(path).toStdString(), options);
+        file.kind = table.kind == route::TableGraph::Kind::Matrix ? GraphFileKind::Matrix
+                                                                  : GraphFileKind::EdgeTable;
+        file.imported = table.lines;
+    } else if (suffix == QStringLiteral("txt")) {
+        // Only a table that cannot be an edge list in the box's own form: every line of
+        // that form has an "=".
+        const std::string text = platform::loadTextFile(path).toStdString();
+        if (text.find('=') != std::string::npos ||
+            !route::HasMatrixShape(route::ReadCellTable(text)))
+            return file;
+        file.kind = GraphFileKind::Matrix;
+        file.imported = route::ReadMatrixFile(text, options).lines;
+    } else if (suffix == QStringLiteral("dot") || suffix == QStringLiteral("gv")) {
+        platform::loadTextFile(path); // a file that cannot be read is said as Open says it
+        file.kind = GraphFileKind::Dot;
+        file.imported = route::WriteImportedLines(ReadDotFile(path), options.goal);
+    }
+    return file;
+}
+
+} // namespace formats

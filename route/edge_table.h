@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cell_table.h"
+#include "imported_graph.h"
+
+namespace route {
+
+// Reads an edge list as a table: a row "from;to;weight" per edge, in the file's order,
+// under a header row or none (a first row whose first cell is no number is the header).
+// Throws ImportError naming the line and column of a row that is no edge.
+ImportedGraph ReadEdgeTable(const CellTable& table);
+
+// Whether every row but a header has the three cells of an edge.
+bool HasEdgeTableShape(const CellTable& table);
+
+} // namespace route
