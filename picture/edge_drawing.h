@@ -42,6 +42,11 @@ public:
     // What the strip at the picture's bottom says the next gesture does.
     QString hint() const;
     bool hintShown() const;
+    // A drag or a weight being typed: the strip then stands over the legend's place.
+    bool gestureUnderWay() const;
+    // What a gesture does at `at` (in the picture's plane): over a node, over an edge, or
+    // how to begin; the picture's tool tip says it.
+    QString gestureAt(const QPointF& at) const;
     // Why the last edit was refused (shown at the pointer), empty when none was.
     QString lastRefusal() const { return lastRefusal_; }
     // Where the last edge to a new node was dropped, in the picture's pixels.

@@ -18,14 +18,32 @@ QString edgeName(const route::GraphEdge& edge)
 
 bool EdgeDrawing::hintShown() const
 {
-    if (dragging_ || editor_->isVisible() || (view_->hasFocus() && view_->currentEdgeLine()))
+    if (gestureUnderWay())
         return true;
-    if (!hovered_)
+    // Until an edge has been drawn, over empty space: how to begin. Over a node or an edge
+    // the tool tip says what can be done there, and the legend stays in view.
+    if (!hovered_ || drawnOnce_)
         return false;
-    // Once an edge has been drawn the gesture is known: over empty space the strip no
-    // longer covers the legend, over a node or an edge it still says what can be done.
     const PictureGeometry geometry = view_->pictureGeometry();
-    return !drawnOnce_ || NodeAt(geometry, pointer_) || EdgeAt(geometry, pointer_);
+    return !NodeAt(geometry, pointer_) && !EdgeAt(geometry, pointer_);
+}
+
+bool EdgeDrawing::gestureUnderWay() const
+{
+    return dragging_ || editor_->isVisible();
+}
+
+QString EdgeDrawing::gestureAt(const QPointF& at) const
+{
+    const QString drag = drawEdge_->isChecked() ? QStringLiteral("Перетаскивание")
+                                                : QStringLiteral("Shift + перетаскивание");
+    const PictureGeometry geometry = view_->pictureGeometry();
+    if (const auto node = NodeAt(geometry, at))
+        return QStringLiteral("%1 от узла %2 — новая ветвь из него").arg(drag).arg(*node);
+    if (const auto edge = EdgeAt(geometry, at))
+        return QStringLiteral("Двойной щелчок — изменить вес ветви %1; щелчок, Delete — удалить")
+            .arg(edgeName(view_->graph().edges[*edge]));
+    return drag + QStringLiteral(" от узла к узлу — новая ветвь");
 }
 
 QString EdgeDrawing::hint() const
@@ -54,21 +72,5 @@ QString EdgeDrawing::hint() const
                    ? to
                    : to + QStringLiteral(" к новому узлу %1").arg(edge.Target);
     }
-    if (hovered_) {
-        if (const auto node = NodeAt(geometry, pointer_))
-            return QStringLiteral("%1 от узла %2 — новая ветвь из него").arg(drag).arg(*node);
-        if (const auto edge = EdgeAt(geometry, pointer_))
-            return QStringLiteral("Двойной щелчок — вес ветви %1; щелчок, Delete — удалить")
-                .arg(edgeName(view_->graph().edges[*edge]));
-    }
-    if (view_->hasFocus()) {
-        if (const auto line = view_->currentEdgeLine()) {
-            for (const route::GraphEdge& edge : view_->graph().edges) {
-                if (edge.slot == *line)
-                    return QStringLiteral("F2 — вес ветви %1, Delete — удалить её")
-                        .arg(edgeName(edge));
-            }
-        }
-    }
-    return drag + QStringLiteral(" от узла к узлу — новая ветвь");
+    return gestureAt(hovered_ ? pointer_ : QPointF(-1, -1));
 }

@@ -2,9 +2,12 @@
 
 #include "edge_drawing.h"
 #include "graph_view.h"
+#include "picture_tools.h"
 
 #include <QEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 EdgeDrawingLayer::EdgeDrawingLayer(GraphView* view, const EdgeDrawing& drawing)
     : QWidget(view), view_(view), drawing_(drawing)
@@ -73,12 +76,17 @@ void EdgeDrawingLayer::paintHint(QPainter& painter) const
     if (paintedHint_.isEmpty())
         return;
     const QFontMetrics metrics(font());
-    // Inside the frame the picture draws, over its bottom edge; a long hint takes two lines
-    // rather than losing its end.
-    const int textWidth = width() - 16;
-    const QRect text =
-        metrics.boundingRect(QRect(0, 0, textWidth, height()), Qt::TextWordWrap, paintedHint_);
-    const QRect strip(2, height() - text.height() - 8, width() - 4, text.height() + 6);
+    // During a gesture over the picture's bottom edge, where the legend is; otherwise at its
+    // top, left of the buttons, so that the legend stays readable. A long hint takes two
+    // lines rather than losing its end.
+    const PictureTools* tools = view_->tools();
+    const int right = tools && tools->isVisible() ? tools->x() - 2 : width() - 2;
+    const bool atBottom = drawing_.gestureUnderWay();
+    const int stripWidth = atBottom ? width() - 4 : std::max(right - 2, width() / 3);
+    const QRect text = metrics.boundingRect(QRect(0, 0, stripWidth - 12, height()),
+                                            Qt::TextWordWrap, paintedHint_);
+    const QRect strip(2, atBottom ? height() - text.height() - 8 : 2, stripWidth,
+                      text.height() + 6);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::ToolTipBase));
     painter.drawRect(strip);

@@ -81,6 +81,9 @@ public:
     PictureEmphasis emphasis() const;
     // The keys that move through the picture, as its tool tip and screen readers say them.
     static QString keyboardHelp();
+    // The picture's tool tip at `at` (in its plane): the item there and what a gesture
+    // does with it, or the keys and how an edge is drawn.
+    QString toolTipAt(const QPointF& at) const;
     // The edge list's lines drawn with the mouse and the keyboard (edge_drawing).
     EdgeDrawing* edgeDrawing() const { return drawing_; }
     // «Ветвь»: while on, a plain drag from a node draws an edge.

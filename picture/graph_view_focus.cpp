@@ -3,6 +3,8 @@
 // line linked from the list, and the tool tips that name them.
 #include "graph_view.h"
 
+#include "edge_drawing.h"
+
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -20,7 +22,8 @@ const QString KeyboardHelp = QStringLiteral(
     "она ведёт;\n"
     "↑ — против стрелки: от ветви к узлу, из которого она выходит, от узла к первой по "
     "списку ветви в него;\n"
-    "Home, End — первый и последний; Shift+F10 — меню.");
+    "Home, End — первый и последний; F2 — изменить вес ветви, Delete — удалить её;\n"
+    "Shift+F10 — меню.");
 
 std::optional<FocusMove> moveFor(const QKeyEvent& event)
 {
@@ -206,12 +209,21 @@ QString GraphView::itemName(const PictureItem& item) const
     return child ? child->text(QAccessible::Name) : QString();
 }
 
+QString GraphView::toolTipAt(const QPointF& at) const
+{
+    // The item's name and what a gesture does with it; over empty space the keys, and how
+    // an edge is drawn.
+    const QString gesture = drawing_->gestureAt(at);
+    if (const auto item = ItemAt(shown_.graph, pictureGeometry(), at))
+        return itemName(*item) + u'\n' + gesture;
+    return gesture + QStringLiteral("\n\n") + keyboardHelp();
+}
+
 bool GraphView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const auto item = ItemAt(shown_.graph, pictureGeometry(), QPointF(help->pos()) / zoom_);
-        QToolTip::showText(help->globalPos(), item ? itemName(*item) : keyboardHelp(), this);
+        QToolTip::showText(help->globalPos(), toolTipAt(QPointF(help->pos()) / zoom_), this);
         return true;
     }
     return QWidget::event(event);

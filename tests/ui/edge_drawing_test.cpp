@@ -391,11 +391,9 @@ private slots:
                                      << "Перетаскивание от узла к узлу — новая ветвь";
         QTest::newRow("once known, empty space keeps the legend") << true << false << "empty"
                                                                   << "";
-        QTest::newRow("over a node") << true << false << "node"
-                                     << "Shift + перетаскивание от узла 2 — новая ветвь из него";
-        QTest::newRow("over an edge") << true << false << "edge"
-                                      << "Двойной щелчок — вес ветви 1 → 2; щелчок, Delete — "
-                                         "удалить";
+        QTest::newRow("over a node, the legend kept") << true << false << "node" << "";
+        QTest::newRow("over an edge, the legend kept") << true << false << "edge" << "";
+        QTest::newRow("over a node before any edge is drawn") << false << false << "node" << "";
     }
 
     void hintStrip()
@@ -422,6 +420,32 @@ private slots:
         QCOMPARE(drawing()->hintShown(), !hint.isEmpty());
         if (!hint.isEmpty())
             QCOMPARE(drawing()->hint(), hint);
+    }
+
+    // Over a node or an edge the tool tip says what a gesture does there.
+    void toolTipSaysWhatAGestureDoes_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<bool>("tool");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("a node") << "node" << false
+                                << "Узел 2\nShift + перетаскивание от узла 2 — новая ветвь из него";
+        QTest::newRow("a node, the tool on")
+            << "node" << true << "Узел 2\nПеретаскивание от узла 2 — новая ветвь из него";
+        QTest::newRow("an edge") << "edge" << false
+                                 << "Ветвь 1 → 2, вес 7, строка 1\nДвойной щелчок — изменить вес "
+                                    "ветви 1 → 2; щелчок, Delete — удалить";
+    }
+
+    void toolTipSaysWhatAGestureDoes()
+    {
+        QFETCH(QString, over);
+        QFETCH(bool, tool);
+        QFETCH(QString, tip);
+        QVERIFY(showList("1,2=7;"));
+        view()->drawEdgeAction()->setChecked(tool);
+        const QPoint at = over == "node" ? nodeCentre(2) : edgeLine(0);
+        QCOMPARE(view()->toolTipAt(QPointF(at) / view()->zoom()), tip);
     }
 
     // The dialog offers what it was asked with and lets through only what a line holds.

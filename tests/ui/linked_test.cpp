@@ -194,7 +194,9 @@ private slots:
                                  : QPoint(3, 3);
         QHelpEvent help(QEvent::ToolTip, point, view()->mapToGlobal(point));
         QApplication::sendEvent(view(), &help);
-        QCOMPARE(QToolTip::text(), tip);
+        // The name first, then what a gesture does there; over empty space the keys last.
+        const QString shown = QToolTip::text();
+        QVERIFY2(shown.section(u'\n', 0, 0) == tip || shown.endsWith(tip), qPrintable(shown));
         QToolTip::hideText();
     }
 
