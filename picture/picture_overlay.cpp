@@ -78,13 +78,18 @@ PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkU
     const QString words = QStringLiteral("%1, стоимость %2").arg(route).arg(cost);
     overlay.legend.push_back({EdgeLook::Walked, QStringLiteral("Обход: ") + words});
     overlay.description = QStringLiteral("Пройденный путь: ") + words;
+    // The box holds 20 characters: a longer text is cut, and said to be.
+    const bool cut = pathText.size() >= 20;
+    QString note;
     if (use.passEndsDiffer) {
-        // The box holds 20 characters: a longer text is cut, and said to be.
-        const bool cut = pathText.size() >= 20;
-        const QString note =
-            QStringLiteral("В поле результата — узел, где кончился каждый проход") +
-            (cut ? QStringLiteral(", первые 20 знаков: %1…").arg(pathText.trimmed())
-                 : QStringLiteral(": ") + pathText);
+        note = QStringLiteral("В поле результата — узел, где кончился каждый проход") +
+               (cut ? QStringLiteral(", первые 20 знаков: %1…").arg(pathText.trimmed())
+                    : QStringLiteral(": ") + pathText);
+    } else if (cut && pathText.trimmed() != route) {
+        note = QStringLiteral("В поле результата — первые 20 знаков пути: %1…")
+                   .arg(pathText.trimmed());
+    }
+    if (!note.isEmpty()) {
         overlay.legend.push_back({std::nullopt, note});
         overlay.description += QStringLiteral(". ") + note;
     }

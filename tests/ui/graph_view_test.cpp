@@ -146,27 +146,41 @@ private slots:
     }
 
     // The result box writes where each pass ends, the legend every move: where the two
-    // differ the legend says so, and only there.
+    // differ the legend says so, and only there; a box cut at 20 characters is said to be.
     void passEndsAreExplainedWhereTheyDiffer_data()
     {
         QTest::addColumn<QString>("edges");
         QTest::addColumn<bool>("differ");
-        QTest::newRow("two moves in a pass") << lines({"1,2=5;", "2,3=-1", "3,12=2;"}) << true;
-        QTest::newRow("a move a pass") << lines({"1,2=7;", "1,3=9;", "2,12=5;"}) << false;
+        QTest::addColumn<bool>("cutOnly"); // a move a pass, the box cut
+        QTest::newRow("two moves in a pass")
+            << lines({"1,2=5;", "2,3=-1", "3,12=2;"}) << true << false;
+        QTest::newRow("a move a pass") << lines({"1,2=7;", "1,3=9;", "2,12=5;"}) << false << false;
+        QTest::newRow("a move a pass, eleven of them: the box cut")
+            << lines({"1,2=1;", "2,3=1;", "3,4=1;", "4,5=1;", "5,6=1;", "6,7=1;", "7,8=1;",
+                      "8,9=1;", "9,10=1;", "10,11=1;", "11,12=1;"})
+            << false << true;
         // Many moves a pass for thousands of passes: the box's 20 characters are cut, so
         // the note says it gives only their start.
         QTest::newRow("cut") << lines({"3,4=0;", "1,8=0;", "2,7=0;", "7,11=0;", "9,2=5;", "8,11=0;",
                                        "4,9=-2", "11, 4=0;", "7,7=-1", "12, 3=0;", "9,12=1;"})
-                             << true;
+                             << true << false;
     }
 
     void passEndsAreExplainedWhereTheyDiffer()
     {
         QFETCH(QString, edges);
         QFETCH(bool, differ);
+        QFETCH(bool, cutOnly);
         QVERIFY(typeEdgeList(edges));
         execute();
         const QString box = form_->Memo2->toPlainText();
+        if (cutOnly) {
+            QCOMPARE(box.size(), 20);
+            QVERIFY(description().contains(QStringLiteral("В поле результата — первые 20 знаков "
+                                                          "пути: ") +
+                                           box.trimmed() + QStringLiteral("…")));
+            return;
+        }
         const QString note =
             box.size() < 20
                 ? QStringLiteral("В поле результата — узел, где кончился каждый проход: ") + box
