@@ -42,7 +42,7 @@ ImportBar::ImportBar(platform::Memo* memo, QWidget* parent)
     goalLabel->setBuddy(goal_);
 
     zeroLabel_->setText(QStringLiteral("0 в матрице:"));
-    zero_->addItem(QStringLiteral("как в файле"), static_cast<int>(route::ZeroRule::Auto));
+    zero_->addItem(QStringLiteral("определить по файлу"), static_cast<int>(route::ZeroRule::Auto));
     zero_->addItem(QStringLiteral("нет ветви"), static_cast<int>(route::ZeroRule::NoEdge));
     zero_->addItem(QStringLiteral("ветвь веса 0"), static_cast<int>(route::ZeroRule::Weight));
     zeroLabel_->setBuddy(zero_);
