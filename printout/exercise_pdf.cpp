@@ -7,7 +7,7 @@
 #include "report_pdf_tables.h"
 #include "tables/step_table_model.h"
 
-#include "route/dijkstra_sentences.h"
+#include "route/explain/dijkstra_sentences.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 #include "platform/text_file.h"
 #include "printout/report_pdf.h"
 #include "printout/report_pdf_tables.h"
-#include "route/practice_session.h"
+#include "route/practice/practice_session.h"
 #include "route/route.h"
 #include "ui/step_window.h"
 

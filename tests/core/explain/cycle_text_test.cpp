@@ -2,7 +2,7 @@
 // walk's round, the shortest path's negative cycle, Bellman-Ford's checking round and the
 // sentences built on them, so that one cycle never reads as two.
 #include "route/route.h"
-#include "route/walk_failure.h"
+#include "route/core/walk_failure.h"
 
 #include <gtest/gtest.h>
 
