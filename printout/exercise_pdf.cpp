@@ -7,8 +7,8 @@
 #include "report_pdf_tables.h"
 #include "tables/step_table_model.h"
 
-#include "route/dijkstra_sentences.h"
-#include "route/exercise_task.h"
+#include "route/explain/dijkstra_sentences.h"
+#include "route/variants/exercise_task.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

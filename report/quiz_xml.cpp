@@ -3,7 +3,7 @@
 #include "answer_key.h"
 
 #include "picture/picture_export.h"
-#include "route/moodle_question.h"
+#include "route/variants/moodle_question.h"
 
 #include <QBuffer>
 #include <QImage>

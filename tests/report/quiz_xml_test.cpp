@@ -2,8 +2,8 @@
 
 #include "report/answer_key.h"
 #include "report/quiz_xml.h"
-#include "route/cloze_text.h"
-#include "route/variant_generator.h"
+#include "route/variants/cloze_text.h"
+#include "route/variants/variant_generator.h"
 
 #include <QImage>
 #include <QRegularExpression>
