@@ -230,6 +230,45 @@ std::optional<LayoutOutcome> finishAround(const LayoutTask& task, Job& job, bool
     return outcome;
 }
 
+// Where the springs took a new node out of the view shown before, the whole drawing would
+// have to shrink or shift to show it, every node the reader knows moving on the screen:
+// the new nodes pinned inside that view instead, at the nearest spot to where the springs
+// took them, and the lines routed round them. Nothing where that breaks a rule.
+std::optional<LayoutOutcome> keptInView(const LayoutTask& task, const LayoutOutcome& around,
+                                        const QString& dot, const Overtaken& overtaken,
+                                        const QDeadlineTimer& deadline)
+{
+    const QRectF view = task.request.keptBounds;
+    const GraphLayout& free = around.layouts.front();
+    if (!view.isValid() || free.bounds == view)
+        return std::nullopt;
+    LayoutTask inView = task;
+    const double r = task.request.nodeRadius;
+    const QRectF room = view.adjusted(r, r, -r, -r);
+    if (!room.isValid())
+        return std::nullopt;
+    for (const NodePlace& node : free.nodes) {
+        const auto& kept = task.request.kept;
+        const bool known = std::any_of(kept.begin(), kept.end(), [&](const KeptPlace& place) {
+            return place.number == node.number;
+        });
+        if (!known)
+            inView.request.kept.push_back(
+                {node.number,
+                 QPointF(std::clamp(node.centre.x(), room.left(), room.right()),
+                         std::clamp(node.centre.y(), room.top(), room.bottom())),
+                 false});
+    }
+    Job job = startJob(dot, {}, KeptDotSource(inView.request, false));
+    std::optional<LayoutOutcome> pinned = finishAround(inView, job, false, overtaken, deadline);
+    if (!pinned || pinned->layouts.front().bounds != view ||
+        !ReadingOf(pinned->placed, task.font).readableTheWalksWay())
+        return std::nullopt;
+    pinned->request = task.request;
+    pinned->layouts.front().arrangement = free.arrangement;
+    return pinned;
+}
+
 // Our own circle, for when Graphviz gave nothing better: whatever the timing, a layout
 // that breaks a rule is shown only where nothing at hand breaks fewer.
 LayoutOutcome byHand(const LayoutTask& task)
@@ -300,6 +339,10 @@ LayoutOutcome layOutInTurn(const LayoutTask& task, const QString& dot, const Ove
     std::optional<LayoutOutcome> around = finishAround(task, aroundJob, false, overtaken, deadline);
     if (overtaken())
         return {};
+    if (around) {
+        if (std::optional<LayoutOutcome> same = keptInView(task, *around, dot, overtaken, deadline))
+            return *same;
+    }
     const Reading keptReading = around ? ReadingOf(around->placed, task.font) : Reading{};
     if (around && keptReading.readableTheWalksWay())
         return *around; // the other processes are ended as their jobs go
