@@ -104,6 +104,11 @@ void EdgeDrawing::removeCurrentEdge()
 
 void EdgeDrawing::addEdgeByDialog()
 {
+    // Said before the dialog: an edge typed into it would have nowhere to go.
+    if (const auto full = route::NoLineForEdge(lines())) {
+        refuse(text(*full), QRectF(view_->rect()).center());
+        return;
+    }
     platform::EdgeRequest request;
     request.owner = view_;
     request.weight = lastWeight_;
@@ -145,9 +150,8 @@ void EdgeDrawing::finishEditor(const QString& typed)
         return;
     }
     const route::EditOutcome made = outcome(*pending_, *weight.weight);
-    const std::optional<std::int32_t> newNode = pending_->kind == Pending::Kind::EdgeToNewNode
-                                                    ? route::FreeNode(lines())
-                                                    : std::nullopt;
+    const std::optional<std::int32_t> newNode =
+        pending_->kind == Pending::Kind::EdgeToNewNode ? route::FreeNode(lines()) : std::nullopt;
     closeEditor();
     if (!apply(made, where))
         return;
