@@ -3,7 +3,7 @@
 #include "edge_list_origin.h"
 #include "platform/file_dialog.h"
 #include "platform/memo.h"
-#include "route/practice_attempts.h"
+#include "route/practice/practice_attempts.h"
 
 #include <QMainWindow>
 #include <QPointer>
