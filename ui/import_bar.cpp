@@ -2,7 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/memo.h"
-#include "route/types.h"
+#include "route/core/types.h"
 
 #include <QComboBox>
 #include <QFileInfo>
