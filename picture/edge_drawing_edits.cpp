@@ -106,7 +106,7 @@ void EdgeDrawing::addEdgeByDialog()
 {
     // Said before the dialog: an edge typed into it would have nowhere to go.
     if (const auto full = route::NoLineForEdge(lines())) {
-        refuse(text(*full), QRectF(view_->rect()).center());
+        refuse(text(*full), QRectF(widget_->rect()).center());
         return;
     }
     platform::EdgeRequest request;
