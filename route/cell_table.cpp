@@ -103,7 +103,11 @@ CellTable ReadCellTable(std::string_view text)
         const std::string_view line = text.substr(start, end - start);
         ++number;
         start = end + 1;
-        if (trimmed(line).empty())
+        // A line of tabs is a row of empty cells (a node without edges, the goal's row
+        // most often), not a blank line.
+        const bool emptyCells = table.separator == CellTable::Separator::Tab &&
+                                line.find('\t') != std::string_view::npos;
+        if (trimmed(line).empty() && !emptyCells)
             continue;
         CellRow row{number, {}};
         switch (table.separator) {

@@ -1,0 +1,55 @@
+#include "graph_text.h"
+
+#include "platform/text_encoding.h"
+#include "platform/text_file.h"
+#include "route/imported_graph.h"
+
+#include <QStringConverter>
+#include <QStringDecoder>
+
+namespace formats {
+namespace {
+
+std::string encodingName(QStringConverter::Encoding encoding)
+{
+    switch (encoding) {
+    case QStringConverter::Utf16LE:
+        return "UTF-16 LE";
+    case QStringConverter::Utf16BE:
+        return "UTF-16 BE";
+    case QStringConverter::Utf32LE:
+        return "UTF-32 LE";
+    case QStringConverter::Utf32BE:
+        return "UTF-32 BE";
+    default:
+        break;
+    }
+    return QStringConverter::nameForEncoding(encoding);
+}
+
+} // namespace
+
+QString decodeGraphText(const QByteArray& bytes)
+{
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder decoder(*marked);
+        QString text = decoder(bytes);
+        if (decoder.hasError())
+            throw route::ImportError("Файл помечен как текст " + encodingName(*marked) +
+                                     ", но его байты в этой кодировке не читаются");
+        return platform::normalizeLineBreaks(text);
+    }
+    if (bytes.contains('\0'))
+        throw route::ImportError("В файле нулевые байты: похоже на UTF-16 без метки порядка "
+                                 "байтов. Сохраните его как CSV (UTF-8) или «Текст Юникод»");
+    return platform::normalizeLineBreaks(platform::decodeText(bytes));
+}
+
+QString loadGraphText(const QString& path)
+{
+    return decodeGraphText(platform::loadFileBytes(path));
+}
+
+} // namespace formats
