@@ -63,7 +63,8 @@ GraphFile ReadGraphFile(const QString& path, const route::ImportOptions& options
         const std::string text = loadGraphText(path).toStdString();
         const route::CellTable table = route::ReadCellTable(text);
         if (text.find('=') != std::string::npos ||
-            (!route::HasMatrixShape(table) && !route::HasEdgeTableShape(table)))
+            (!route::HasMatrixShape(table) && !route::HasEdgeTableShape(table) &&
+             !route::HoldsOnlyNumbers(table)))
             return file;
         readTable(text);
     } else if (suffix == QStringLiteral("dot") || suffix == QStringLiteral("gv")) {

@@ -27,6 +27,23 @@ std::string encodingName(QStringConverter::Encoding encoding)
     return QStringConverter::nameForEncoding(encoding);
 }
 
+// Qt's UTF-16 decoder passes a lone surrogate through: a unit that pairs with none is as
+// broken as a byte the decoder refuses.
+bool wellFormed(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit == QChar::ReplacementCharacter || unit.isLowSurrogate())
+            return false;
+        if (unit.isHighSurrogate()) {
+            if (i + 1 == text.size() || !text[i + 1].isLowSurrogate())
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString decodeGraphText(const QByteArray& bytes)
@@ -34,9 +51,9 @@ QString decodeGraphText(const QByteArray& bytes)
     const std::optional<QStringConverter::Encoding> marked =
         QStringConverter::encodingForData(bytes);
     if (marked && *marked != QStringConverter::Utf8) {
-        QStringDecoder decoder(*marked);
+        QStringDecoder decoder(*marked, QStringConverter::Flag::Stateless);
         QString text = decoder(bytes);
-        if (decoder.hasError())
+        if (decoder.hasError() || !wellFormed(text))
             throw route::ImportError("Файл помечен как текст " + encodingName(*marked) +
                                      ", но его байты в этой кодировке не читаются");
         return platform::normalizeLineBreaks(text);

@@ -157,6 +157,17 @@ CellNumber ReadCellNumber(std::string_view cell, bool decimalComma)
     return {CellNumber::Kind::Integer, negative ? -value : value};
 }
 
+bool HoldsOnlyNumbers(const CellTable& table)
+{
+    return !table.rows.empty() &&
+           std::all_of(table.rows.begin(), table.rows.end(), [&table](const CellRow& row) {
+               return std::all_of(row.cells.begin(), row.cells.end(), [&](const std::string& cell) {
+                   return ReadCellNumber(cell, table.decimalComma()).kind !=
+                          CellNumber::Kind::Other;
+               });
+           });
+}
+
 bool ReadNodeName(std::string_view cell, std::int64_t& node)
 {
     cell = trimmed(cell);

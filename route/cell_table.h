@@ -45,6 +45,10 @@ struct CellNumber
 };
 CellNumber ReadCellNumber(std::string_view cell, bool decimalComma);
 
+// Whether every cell of every row is a number or a «no edge» mark: a table that can only
+// be a matrix or an edge list, whatever its shape.
+bool HoldsOnlyNumbers(const CellTable& table);
+
 // A node's name: an integer and nothing else.
 bool ReadNodeName(std::string_view cell, std::int64_t& node);
 

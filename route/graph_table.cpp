@@ -80,16 +80,7 @@ TableGraph ReadGraphTable(std::string_view text, const ImportOptions& options)
     const bool listShaped = HasEdgeTableShape(table);
     // Rows of three numbers with no header may be a matrix that is not square as well as
     // an edge list: a 0 in them is no node, and both readings' faults are said.
-    const auto numbers = [&table] {
-        for (const CellRow& row : table.rows) {
-            for (const std::string& cell : row.cells) {
-                if (ReadCellNumber(cell, table.decimalComma()).kind == CellNumber::Kind::Other)
-                    return false;
-            }
-        }
-        return true;
-    };
-    if ((matrixShaped && listShaped) || (listShaped && numbers())) {
+    if ((matrixShaped && listShaped) || (listShaped && HoldsOnlyNumbers(table))) {
         std::string why;
         for (const auto& [reading, error] : {std::pair("как матрица весов", matrixError),
                                              std::pair("как список ветвей", listError)}) {

@@ -72,6 +72,14 @@ bool isName(const std::string& cell)
     return ReadNodeName(cell, node);
 }
 
+// A header without a corner is told by its shape alone: its names must all be nodes, or a
+// first row of weights (a 0 among them) would be taken for names.
+bool isNode(const std::string& cell)
+{
+    std::int64_t node = 0;
+    return ReadNodeName(cell, node) && node >= 1 && node <= NodeCount;
+}
+
 bool isWord(const std::string& cell)
 {
     return ReadCellNumber(cell, true).kind == CellNumber::Kind::Other;
@@ -134,7 +142,8 @@ std::string notSquare(const std::vector<CellRow>& rows, std::size_t width)
         --filled;
     if (columns < width && columns > 0)
         why += ": " + span("столбец", "столбцы", columns + 1, width) +
-               " пусты во всех строках — лишние разделители в конце строк?";
+               (columns + 1 == width ? " пуст" : " пусты") +
+               " во всех строках — лишние разделители в конце строк?";
     else if (filled < height && filled > 0)
         why += ": " +
                span("строка", "строки", static_cast<std::size_t>(rows[filled].line),
@@ -198,11 +207,11 @@ std::vector<MatrixShape> shapesOf(const CellTable& table, std::string* why)
         if (weightsOnlyPossible && height == width)
             shapes.push_back({false, false, height});
         else if (height == width + 1 &&
-                 std::all_of(rows[0].cells.begin(), rows[0].cells.end(), isName))
+                 std::all_of(rows[0].cells.begin(), rows[0].cells.end(), isNode))
             shapes.push_back({true, false, width});
         else if (width == height + 1 &&
                  std::all_of(rows.begin(), rows.end(),
-                             [](const CellRow& row) { return isName(row.cells[0]); }))
+                             [](const CellRow& row) { return isNode(row.cells[0]); }))
             shapes.push_back({false, true, height});
     }
     if (shapes.empty()) {
