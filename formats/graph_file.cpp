@@ -3,9 +3,9 @@
 #include "dot_reader.h"
 #include "graph_text.h"
 #include "platform/text_file.h"
-#include "route/cell_table.h"
-#include "route/edge_table.h"
-#include "route/weight_matrix.h"
+#include "route/formats/cell_table.h"
+#include "route/formats/edge_table.h"
+#include "route/formats/weight_matrix.h"
 
 #include <QFileInfo>
 

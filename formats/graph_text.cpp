@@ -2,7 +2,7 @@
 
 #include "platform/text_encoding.h"
 #include "platform/text_file.h"
-#include "route/imported_graph.h"
+#include "route/formats/imported_graph.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>

@@ -4,10 +4,10 @@
 // anything else (a crash, a sanitizer report, a hang) is a fault. Lines written must read
 // back as the edges they were written from, never more than the list reads.
 
-#include "route/edge_list.h"
-#include "route/edge_table.h"
-#include "route/graph_table.h"
-#include "route/weight_matrix.h"
+#include "route/core/edge_list.h"
+#include "route/formats/edge_table.h"
+#include "route/formats/graph_table.h"
+#include "route/formats/weight_matrix.h"
 
 #include <cstddef>
 #include <cstdint>
