@@ -193,8 +193,9 @@ bool EdgeDrawing::apply(const route::EditOutcome& outcome, const QPointF& where)
         platform::removeLine(*list_, line);
         break;
     }
-    // The edge written is the one F2 and Delete go on with; a removed one leaves none.
-    if (edit.kind == route::LineEdit::Kind::Remove)
+    // The edge written is the one F2 and Delete go on with; a removed or emptied one
+    // leaves none.
+    if (edit.kind == route::LineEdit::Kind::Remove || edit.text.empty())
         view_->setCurrentEdgeLine(std::nullopt);
     else
         view_->setCurrentEdgeLine(edit.line);

@@ -51,6 +51,7 @@ struct ReportContent
 {
     std::vector<std::string> lines;
     ReportSource source;
+    QStringList readingNotes;
     QDateTime when;
     Picture picture;
     QString walk;
@@ -82,8 +83,14 @@ void drawHeading(ReportPage& page, const ReportContent& content)
     }
     // A long name gives way to the date rather than running into it.
     const qreal room = page.width() - QFontMetricsF(font).horizontalAdvance(date) - 12;
+    // How a graph file was read says nothing of a list changed since.
+    const bool notes = !content.readingNotes.isEmpty() && !content.source.changed;
     page.paragraph(QFontMetricsF(font).elidedText(content.source.heading(), Qt::ElideMiddle, room),
-                   font, 4);
+                   font, notes ? 1 : 4);
+    if (notes)
+        page.paragraph(QStringLiteral("Как прочитан файл: ") +
+                           content.readingNotes.join(QStringLiteral("; ")),
+                       ReportFont(8), 4);
     page.rule();
 }
 
@@ -238,10 +245,12 @@ ReportPlan choosePlan(const QPdfWriter& writer, const ReportContent& content)
 }
 
 ReportContent contentOf(const std::vector<std::string>& lines, const ReportSource& source,
-                        const QDateTime& when, const route::PracticeSession* attempt)
+                        const QStringList& readingNotes, const QDateTime& when,
+                        const route::PracticeSession* attempt)
 {
     ReportContent content{
-        lines, source, when, PictureOfEdgeList(lines), ReportWalkSentence(lines), {}, {}, nullptr};
+        lines, source, readingNotes, when, PictureOfEdgeList(lines), ReportWalkSentence(lines),
+        {},    {},     nullptr};
     try {
         content.passes.emplace(route::ReadEdgeList(lines));
     } catch (const std::exception&) {
@@ -259,9 +268,10 @@ ReportContent contentOf(const std::vector<std::string>& lines, const ReportSourc
 } // namespace
 
 QByteArray ReportPdf(const std::vector<std::string>& lines, const ReportSource& source,
-                     const QDateTime& when, const route::PracticeSession* attempt)
+                     const QDateTime& when, const route::PracticeSession* attempt,
+                     const QStringList& readingNotes)
 {
-    const ReportContent content = contentOf(lines, source, when, attempt);
+    const ReportContent content = contentOf(lines, source, readingNotes, when, attempt);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -45,8 +46,12 @@ private:
 // naming the file as the list's.
 // With a begun `attempt` of «Проверь себя» the student's own table, marked, and its score
 // stand in place of the program's step table: the page is the student's to hand in.
+//
+// `readingNotes`, for a graph file read into the list (a matrix, CSV or DOT), say how it
+// was read, under the file's name, while the list is still what the file gave.
 QByteArray ReportPdf(const std::vector<std::string>& lines, const ReportSource& source,
-                     const QDateTime& when, const route::PracticeSession* attempt = nullptr);
+                     const QDateTime& when, const route::PracticeSession* attempt = nullptr,
+                     const QStringList& readingNotes = {});
 
 // Writes the report to `path` with the same checked save as edge list files: a failure
 // leaves any old file as it was and throws platform::FileError with the user's message.
