@@ -1,6 +1,6 @@
 #include "step_table_model.h"
 
-#include "route/dijkstra_sentences.h"
+#include "route/explain/dijkstra_sentences.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,12 +1,12 @@
 // The PDF report read back as its readers get it: the text poppler finds in it, its pages
 // and paper size, and a page rendered. DEYROUTE_REPORT_PNG_DIR, when set, keeps the PNG
 // of every case for a look.
-#include "platform/text_file.h"
-#include "route/practice_session.h"
-#include "route/route.h"
 #include "picture/picture_export.h"
+#include "platform/text_file.h"
 #include "printout/report_pdf.h"
 #include "printout/report_pdf_tables.h"
+#include "route/practice/practice_session.h"
+#include "route/route.h"
 #include "ui/step_window.h"
 
 #include <QDir>

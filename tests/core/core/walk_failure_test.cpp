@@ -1,8 +1,8 @@
 // The sentence for a walk that never reaches node 12 is checked against the walk itself,
 // run here pass by pass with nothing but the greedy rule, on random lists full of
 // self-loops, zero and negative cycles and dead ends.
+#include "route/core/walk_failure.h"
 #include "route/route.h"
-#include "route/walk_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // An attempt at the ten-edge example as the window drives it: rows typed cell by cell,
 // checked, shown; the score after each way through.
-#include "route/practice_session.h"
+#include "route/practice/practice_session.h"
 #include "route/route.h"
 
 #include <gtest/gtest.h>

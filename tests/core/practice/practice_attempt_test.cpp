@@ -2,8 +2,8 @@
 // settings changed, the table graded and then mended, the solution shown before and after
 // grading, Enter pressed in a row half written; each row's history as the page gives it,
 // and the attempt read back from its record.
-#include "route/practice_history.h"
-#include "route/practice_session.h"
+#include "route/practice/practice_history.h"
+#include "route/practice/practice_session.h"
 #include "route/route.h"
 
 #include <gtest/gtest.h>

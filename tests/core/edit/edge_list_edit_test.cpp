@@ -1,5 +1,5 @@
-#include "route/edge_list.h"
-#include "route/edge_list_edit.h"
+#include "route/core/edge_list.h"
+#include "route/edit/edge_list_edit.h"
 
 #include <gtest/gtest.h>
 

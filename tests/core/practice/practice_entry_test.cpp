@@ -1,5 +1,5 @@
 // A cell typed as on paper: every way a student writes a label, and what is no label.
-#include "route/practice_entry.h"
+#include "route/practice/practice_entry.h"
 
 #include <gtest/gtest.h>
 

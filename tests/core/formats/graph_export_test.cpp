@@ -1,10 +1,10 @@
 // The edge list written as a weight matrix or a CSV edge list and read back: the same
 // edges, in the order the file gives them, for lists of every kind; and what a matrix
 // cannot hold refused with its lines named.
-#include "route/edge_line_format.h"
-#include "route/edge_list.h"
-#include "route/graph_export.h"
-#include "route/graph_table.h"
+#include "route/core/edge_line_format.h"
+#include "route/core/edge_list.h"
+#include "route/formats/graph_export.h"
+#include "route/formats/graph_table.h"
 
 #include <gtest/gtest.h>
 

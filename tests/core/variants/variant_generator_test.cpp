@@ -3,7 +3,7 @@
 // checks: all simple paths for the cheapest, Dijkstra and Bellman-Ford written out again
 // for the ties and counts.
 #include "plain_walk.h"
-#include "route/edge_line_format.h"
+#include "route/core/edge_line_format.h"
 #include "route/route.h"
 
 #include <gtest/gtest.h>

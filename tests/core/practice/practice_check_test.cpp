@@ -2,9 +2,9 @@
 // and the Bellman-Ford example, and over a thousand random graphs the checker against the
 // step-by-step trace: the right table scores full marks, one wrong cell is found alone
 // and its reason's numbers are true, a slip costs only its own row.
-#include "route/practice_check.h"
-#include "route/practice_entry.h"
-#include "route/practice_score.h"
+#include "route/practice/practice_check.h"
+#include "route/practice/practice_entry.h"
+#include "route/practice/practice_score.h"
 #include "route/route.h"
 
 #include <gtest/gtest.h>

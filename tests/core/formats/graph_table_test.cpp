@@ -1,9 +1,9 @@
 // Weight matrices and CSV edge lists read into edge lines: the lines the reader takes
 // back, in the order the walk will meet them, and every graph no edge list can hold
 // refused at its place.
-#include "route/edge_list.h"
-#include "route/graph_table.h"
-#include "route/walk.h"
+#include "route/core/edge_list.h"
+#include "route/core/walk.h"
+#include "route/formats/graph_table.h"
 
 #include <gtest/gtest.h>
 
