@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -375,6 +376,88 @@ TEST(History, RightRowsWithoutANoteAreTheScore)
         clean += session.verdict(row)->right() && session.historyText(row).empty() ? 1 : 0;
     EXPECT_EQ(clean, session.score().rightFirstTry);
     EXPECT_EQ(session.historyText(2), "подсказка");
+}
+
+// Random graphs, ties and negative weights among them, through the whole attempt: the
+// program's own rows typed cell by cell score full marks in either mode; one slip handed
+// in at the end costs its row until mended; the solution from nothing is the program's
+// table; and the record read back is the same attempt.
+TEST(RandomAttempts, TypedShownSlippedAndMended)
+{
+    std::mt19937 random(20270103);
+    int slips = 0;
+    int mends = 0;
+    for (int g = 0; g < 400; ++g) {
+        route::TEdgeTable edges{};
+        const int nodes = std::uniform_int_distribution<int>(3, 12)(random);
+        std::uniform_int_distribution<int> node(1, nodes);
+        std::uniform_int_distribution<int> weight(g % 2 == 1 ? -3 : 0, 9);
+        const auto pick = [&] {
+            const int n = node(random);
+            return n == nodes ? route::GoalNode : n;
+        };
+        const int lines = std::uniform_int_distribution<int>(1, 25)(random);
+        for (int k = 0; k < lines; ++k)
+            edges[static_cast<std::size_t>(k)] = {pick(), pick(), weight(random)};
+        const route::Practice practice = route::MakePractice(edges);
+        const std::vector<route::PracticeRow> right =
+            route::CompleteFrom(practice, route::StartState());
+
+        PracticeSession shown(practice, {}, Mode::EachStep);
+        shown.showSolution();
+        ASSERT_EQ(shown.rowCount(), static_cast<int>(right.size())) << "graph " << g;
+        ASSERT_EQ(shown.score().solution, shown.rowCount());
+
+        for (const Mode mode : {Mode::EachStep, Mode::AtEnd}) {
+            PracticeSession session(practice, {true}, mode);
+            const auto typeRow = [&](int row, const route::PracticeRow& cells) {
+                for (int column = 0; column < session.columnCount(); ++column) {
+                    const std::int32_t n = session.nodeAt(column);
+                    if (session.editable(row, column))
+                        session.setText(row, column,
+                                        n == 0 ? std::to_string(cells.madePermanent)
+                                               : route::LabelText(cells.labels[n]));
+                }
+            };
+            // At the end, one cell of one row off; the rows below it carried on from it, as
+            // the algorithm goes on from the student's own rows.
+            const int slip = mode == Mode::AtEnd
+                                 ? std::uniform_int_distribution<int>(
+                                       0, static_cast<int>(right.size()) - 1)(random)
+                                 : -1;
+            route::PracticeState state = route::StartState();
+            for (int row = 0; !session.finished() && row < session.maxRows(); ++row) {
+                ASSERT_EQ(session.rowToWrite(), row) << "graph " << g;
+                const route::AlgorithmStep step = route::NextStep(practice, state, 0, true);
+                route::PracticeRow cells{step.madePermanent, step.labels};
+                const std::int32_t off = practice.trace.nodes.back();
+                if (row == slip && session.editable(row, session.columnCount() - 1))
+                    cells.labels[off] = route::NodeLabel{true, 424242, 1, 0};
+                typeRow(row, cells);
+                session.check(row);
+                state = route::Advance(practice, state, cells);
+            }
+            ASSERT_TRUE(session.finished()) << "graph " << g;
+            const route::PracticeScore score = session.score();
+            EXPECT_LE(score.steps - score.rightFirstTry, 1) << "graph " << g;
+            slips += score.steps - score.rightFirstTry;
+            const PracticeSession again(practice, session.record());
+            EXPECT_EQ(again.scoreText(), session.scoreText());
+            // Mended from the top, each wrong row as the algorithm makes it from the rows
+            // above; a row mended may leave the one below it wrong, never for ever.
+            for (int guard = 0; session.rowToWrite() >= 0 && guard < 30; ++guard) {
+                const int row = session.rowToWrite();
+                ASSERT_TRUE(session.verdict(row)) << "graph " << g;
+                typeRow(row, session.verdict(row)->expected);
+                ++mends;
+                EXPECT_EQ(session.check(row), route::RowTitle(practice, row) + ": верно")
+                    << "graph " << g;
+            }
+            EXPECT_TRUE(session.closed()) << "graph " << g;
+        }
+    }
+    EXPECT_GT(slips, 100);
+    EXPECT_GE(mends, slips);
 }
 
 TEST(Record, ReadBackGivesTheSameAttempt)
