@@ -1,7 +1,7 @@
 #include "edge_drawing.h"
 
-#include "graph_view.h"
 #include "picture_hit.h"
+#include "picture_host.h"
 #include "route/core/edge_list.h"
 #include "weight_editor.h"
 
