@@ -145,9 +145,8 @@ void EdgeDrawing::finishEditor(const QString& typed)
         return;
     }
     const route::EditOutcome made = outcome(*pending_, *weight.weight);
-    const std::optional<std::int32_t> newNode = pending_->kind == Pending::Kind::EdgeToNewNode
-                                                    ? route::FreeNode(lines())
-                                                    : std::nullopt;
+    const std::optional<std::int32_t> newNode =
+        pending_->kind == Pending::Kind::EdgeToNewNode ? route::FreeNode(lines()) : std::nullopt;
     closeEditor();
     if (!apply(made, where))
         return;
@@ -189,8 +188,9 @@ bool EdgeDrawing::apply(const route::EditOutcome& outcome, const QPointF& where)
         platform::removeLine(*list_, line);
         break;
     }
-    // The edge written is the one F2 and Delete go on with; a removed one leaves none.
-    if (edit.kind == route::LineEdit::Kind::Remove)
+    // The edge written is the one F2 and Delete go on with; a removed or emptied one
+    // leaves none.
+    if (edit.kind == route::LineEdit::Kind::Remove || edit.text.empty())
         view_->setCurrentEdgeLine(std::nullopt);
     else
         view_->setCurrentEdgeLine(edit.line);

@@ -51,6 +51,7 @@ struct ReportContent
 {
     std::vector<std::string> lines;
     QString fileName;
+    QStringList readingNotes;
     QDateTime when;
     Picture picture;
     QString walk;
@@ -86,7 +87,11 @@ void drawHeading(ReportPage& page, const ReportContent& content)
     const qreal room = page.width() - QFontMetricsF(font).horizontalAdvance(date) - 12;
     page.paragraph(
         QFontMetricsF(font).elidedText(QStringLiteral("Файл: ") + name, Qt::ElideMiddle, room),
-        font, 4);
+        font, content.readingNotes.isEmpty() ? 4 : 1);
+    if (!content.readingNotes.isEmpty())
+        page.paragraph(QStringLiteral("Как прочитан файл: ") +
+                           content.readingNotes.join(QStringLiteral("; ")),
+                       ReportFont(8), 4);
     page.rule();
 }
 
@@ -241,10 +246,12 @@ ReportPlan choosePlan(const QPdfWriter& writer, const ReportContent& content)
 }
 
 ReportContent contentOf(const std::vector<std::string>& lines, const QString& fileName,
-                        const QDateTime& when, const route::PracticeSession* attempt)
+                        const QStringList& readingNotes, const QDateTime& when,
+                        const route::PracticeSession* attempt)
 {
-    ReportContent content{lines,    fileName, when, PictureOfEdgeList(lines), ReportWalkSentence(lines),
-                          {},       {},       nullptr};
+    ReportContent content{
+        lines, fileName, readingNotes, when, PictureOfEdgeList(lines), ReportWalkSentence(lines),
+        {},    {},       nullptr};
     try {
         content.passes.emplace(route::ReadEdgeList(lines));
     } catch (const std::exception&) {
@@ -262,9 +269,10 @@ ReportContent contentOf(const std::vector<std::string>& lines, const QString& fi
 } // namespace
 
 QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
-                     const QDateTime& when, const route::PracticeSession* attempt)
+                     const QDateTime& when, const route::PracticeSession* attempt,
+                     const QStringList& readingNotes)
 {
-    const ReportContent content = contentOf(lines, fileName, when, attempt);
+    const ReportContent content = contentOf(lines, fileName, readingNotes, when, attempt);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

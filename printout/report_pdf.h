@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ class PracticeSession;
 // tell it from another of the same name; empty for a list never saved («без имени»).
 // With a begun `attempt` of «Проверь себя» the student's own table, marked, and its score
 // stand in place of the program's step table: the page is the student's to hand in.
+//
+// `readingNotes`, for a graph file read into the list (a matrix, CSV or DOT), say how it
+// was read, under the file's name.
 QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
-                     const QDateTime& when, const route::PracticeSession* attempt = nullptr);
+                     const QDateTime& when, const route::PracticeSession* attempt = nullptr,
+                     const QStringList& readingNotes = {});
 
 // Writes the report to `path` with the same checked save as edge list files: a failure
 // leaves any old file as it was and throws platform::FileError with the user's message.

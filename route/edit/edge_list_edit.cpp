@@ -192,6 +192,10 @@ EditOutcome RemoveEdgeLine(const std::vector<std::string>& lines, std::size_t li
 {
     if (line >= lines.size())
         return EditOutcome::refused("Строки " + std::to_string(line + 1) + " нет.");
+    // Removing a read line would pull line 26, never read nor drawn, into the read lines:
+    // an edge the user never saw would join the walk. Emptied, the line keeps the rest.
+    if (line < EdgeSlots && lines.size() > EdgeSlots)
+        return {LineEdit{LineEdit::Kind::Replace, line, {}}, {}};
     return {LineEdit{LineEdit::Kind::Remove, line, {}}, {}};
 }
 

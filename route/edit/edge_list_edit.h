@@ -58,7 +58,8 @@ EditOutcome AddEdgeToNewNode(const std::vector<std::string>& lines, std::int32_t
 EditOutcome ChangeEdgeWeight(const std::vector<std::string>& lines, std::size_t line,
                              std::int32_t weight);
 
-// Line `line` removed.
+// Line `line` removed, or emptied where lines past the 25th exist: the lines read stay
+// the lines they were, less the one edge.
 EditOutcome RemoveEdgeLine(const std::vector<std::string>& lines, std::size_t line);
 
 } // namespace route

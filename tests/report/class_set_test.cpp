@@ -181,8 +181,9 @@ private slots:
             // The file is the variant the key gives: --report agrees with it.
             const Run report = run({"--report", "made/" + files[i]});
             QCOMPARE(report.exitCode, 0);
-            QVERIFY2(report.out.contains(("\t" + row[5] + "\t" + row[6] + "\n").toUtf8()),
-                     report.out.constData());
+            const QStringList line =
+                QString::fromUtf8(report.out).split(u'\n').value(1).split(u'\t');
+            QCOMPARE(line.mid(4, 2), row.mid(5, 2)); // the shortest path and its cost
         }
         QVERIFY(!QString::fromUtf8(set.at("key.tsv")).contains(QStringLiteral("сирень")));
         QVERIFY(!quiz.contains(QStringLiteral("сирень")));
