@@ -353,14 +353,34 @@ Reading tryReading(const CellTable& table, const MatrixShape& shape, ZeroRule ze
     return reading;
 }
 
+// Names that count the nodes from 1 in order (1, 2, 3 …, the last one perhaps the goal 12)
+// are how course books and our own export head a matrix; a first row and column of
+// weights that happen to count up so, the same down as across, is no matrix anyone writes.
+bool countsFromOne(const std::vector<CellRow>& rows)
+{
+    const std::vector<std::string>& names = rows[0].cells;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        std::int64_t node = 0;
+        if (!ReadNodeName(names[i], node))
+            return false;
+        const bool inOrder = node == static_cast<std::int64_t>(i);
+        const bool lastIsGoal = i + 1 == names.size() && node == NodeCount;
+        if (!inOrder && !lastIsGoal)
+            return false;
+    }
+    return names.size() > 1;
+}
+
 // A header row and column of numbers over an empty corner are weights as well as names
 // (a symmetric matrix with an empty diagonal has them): the reading that gives edge lines
-// is taken, and said; where both give them, neither is.
+// is taken, and said; where both give them, neither is, unless the names count from 1.
 ImportedGraph readNamedOrPlain(const CellTable& table, const MatrixShape& named,
                                const MatrixShape& plain, ZeroRule zero)
 {
     const Reading byNames = tryReading(table, named, zero);
     const Reading byWeights = tryReading(table, plain, zero);
+    if (byNames.graph && byWeights.graph && countsFromOne(table.rows))
+        return *byNames.graph;
     if (byNames.graph && byWeights.graph)
         throw TwofoldReading(
             "Матрица читается двояко: с номерами узлов в первой строке и первом столбце (" +
