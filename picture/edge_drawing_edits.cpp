@@ -104,6 +104,11 @@ void EdgeDrawing::removeCurrentEdge()
 
 void EdgeDrawing::addEdgeByDialog()
 {
+    // Said before the dialog: an edge typed into it would have nowhere to go.
+    if (const auto full = route::NoLineForEdge(lines())) {
+        refuse(text(*full), QRectF(widget_->rect()).center());
+        return;
+    }
     platform::EdgeRequest request;
     request.owner = widget_;
     request.weight = lastWeight_;

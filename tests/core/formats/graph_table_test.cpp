@@ -250,4 +250,15 @@ TEST(MatrixFile, ChosenGoalMustBeANodeOfTheFile)
     EXPECT_THROW(route::ReadMatrixFile("0;1\n0;0\n", {5, ZeroRule::Auto}), ImportError);
 }
 
+// The walk starts at node 1: a goal there would make the start and the goal one node.
+TEST(MatrixFile, GoalIsNeverTheStart)
+{
+    try {
+        route::ReadMatrixFile("0;1;0\n0;0;1\n0;0;0\n", {1, ZeroRule::Auto});
+        FAIL() << "read";
+    } catch (const ImportError& error) {
+        EXPECT_STREQ(error.what(), "Узел 1 — начало пути: его нельзя сделать целью");
+    }
+}
+
 } // namespace
