@@ -1,5 +1,6 @@
 #include "walk_trace.h"
 
+#include "cycle_order.h"
 #include "errors.h"
 #include "pass.h"
 #include "reachable.h"
@@ -204,6 +205,7 @@ void WalkTrace::decideCycle(std::uint64_t cycleFrom, std::uint64_t lastPass)
         endDistance = record.endDistance;
     }
     verdict_.roundChange = endDistance - first.startDistance;
+    StartAtSmallestNode(verdict_.cycle, verdict_.cycleSlots);
 }
 
 PassRecord WalkTrace::pass(std::uint64_t number) const

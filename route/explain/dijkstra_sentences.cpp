@@ -73,26 +73,50 @@ std::string dijkstraStep(const ShortestPathTrace& trace, std::size_t index)
     return text;
 }
 
+// The slot the checking round stopped at, in the round's words: «ветвь 2 → 3 всё ещё
+// уменьшает метку — отрицательный цикл».
+std::string stillLowersText(const Relaxation& r)
+{
+    return "ветвь " + number(r.source) + " → " + number(r.target) +
+           " всё ещё уменьшает метку — отрицательный цикл";
+}
+
+std::string checkTitle(const ShortestPathTrace& trace, std::size_t index)
+{
+    return StepTitle(trace, index) + ", проверочный: ";
+}
+
+std::string checkStep(const ShortestPathTrace& trace, std::size_t index)
+{
+    const TraceStep& step = trace.steps[index];
+    const std::string title = checkTitle(trace, index);
+    if (!step.stillLowers)
+        return title + "ни одна ветвь не уменьшает метку — отрицательного цикла нет. " +
+               DescribeTraceResult(trace);
+    const Relaxation& r = step.relaxations.back();
+    std::string text = title + relaxationText(r, false);
+    // The label stays as it was: the check only shows that it could still drop.
+    text = text.substr(0, text.rfind(" — ")) + " — " + stillLowersText(r) + ". ";
+    const TraceResult& result = trace.result;
+    if (result.kind == TraceResult::Kind::NegativeCycle)
+        return text + DescribeTraceResult(trace);
+    text += "Цикл отрицательной стоимости " + nodeList(result.cycle, " → ") + " (сумма весов " +
+            number(result.cycleCost) + ") в узел 12 не ведёт. ";
+    return text + DescribeTraceResult(trace);
+}
+
 std::string bellmanFordStep(const ShortestPathTrace& trace, std::size_t index)
 {
     const TraceStep& step = trace.steps[index];
+    if (step.check)
+        return checkStep(trace, index);
     std::string text = StepTitle(trace, index) + ":";
     if (index == 0)
         return text + " d(1) = 0, остальные метки ∞.";
     if (!step.changed)
         return text + " ни одна метка не изменилась — расчёт окончен. " +
                DescribeTraceResult(trace);
-    text += relaxationsText(step, true, NodeFlags{});
-    if (index + 1 < trace.steps.size())
-        return text;
-    // Round 12 still lowered a label.
-    const TraceResult& result = trace.result;
-    text += " Метки меняются и в раунде " + number(step.number);
-    if (result.kind == TraceResult::Kind::NegativeCycle)
-        return text + ". " + DescribeTraceResult(trace);
-    text += ": цикл отрицательной стоимости " + nodeList(result.cycle, " → ") + " (сумма весов " +
-            number(result.cycleCost) + ") в узел 12 не ведёт. ";
-    return text + DescribeTraceResult(trace);
+    return text + relaxationsText(step, true, NodeFlags{});
 }
 
 } // namespace
@@ -136,6 +160,10 @@ std::string StepHeadline(const ShortestPathTrace& trace, std::size_t index)
                " постоянный, d = " + distanceText(step.labels[step.madePermanent]);
     if (index == 0)
         return title + "d(1) = 0, остальные метки ∞";
+    if (step.check)
+        return checkTitle(trace, index) + (step.stillLowers
+                                               ? stillLowersText(step.relaxations.back())
+                                               : "ни одна ветвь не уменьшает метку");
     if (!step.changed)
         return title + "ни одна метка не изменилась";
     NodeFlags lowered{};

@@ -1,5 +1,6 @@
 #include "dijkstra_trace.h"
 
+#include "negative_cycle.h"
 #include "reachable.h"
 #include "shortest_path.h"
 
@@ -110,28 +111,12 @@ void traceDijkstra(const TEdgeTable& edges, ShortestPathTrace& trace)
     }
 }
 
-// Follows the predecessors from `start`; returns the nodes of the cycle it runs into, in
-// the order the predecessors give them (against the slots), or nothing when the chain
-// ends at a node without one.
-std::vector<std::int32_t> cycleFrom(const NodeLabels& labels, std::int32_t start)
-{
-    std::array<int, NodeCount + 1> seenAt{};
-    std::vector<std::int32_t> chain;
-    for (std::int32_t node = start; node != 0; node = labels[node].predecessor) {
-        if (seenAt[node] != 0)
-            return {chain.begin() + (seenAt[node] - 1), chain.end()};
-        chain.push_back(node);
-        seenAt[node] = static_cast<int>(chain.size());
-    }
-    return {};
-}
-
-// Names the cycle the predecessors go round after a round 12 that still changed a label.
-// Where a negative cycle lies on a way from 1 to 12 it is the one the picture, the report
-// and every other sentence name, decided by FindShortestPath; otherwise the predecessors
-// give one, which leads nowhere that matters to the path.
+// Names a cycle of negative total after a checking round that still lowered a label.
+// Where one lies on a way from 1 to 12 it is the one the picture, the report and every
+// other sentence name, decided by FindShortestPath; otherwise one among the nodes node 1
+// reaches, which leads nowhere that matters to the path.
 // Returns whether the cycle named lies on a way from 1 to 12.
-bool nameCycle(const TEdgeTable& edges, const NodeLabels& labels, TraceResult& result)
+bool nameCycle(const TEdgeTable& edges, TraceResult& result)
 {
     const ShortestPath shortest = FindShortestPath(edges);
     if (shortest.kind == ShortestPath::Kind::NegativeCycle) {
@@ -140,24 +125,26 @@ bool nameCycle(const TEdgeTable& edges, const NodeLabels& labels, TraceResult& r
         result.cycleCost = shortest.cost;
         return true;
     }
-    std::vector<std::int32_t> found;
-    for (std::int32_t start = 1; start <= NodeCount && found.empty(); ++start)
-        found = cycleFrom(labels, start);
-    if (found.empty())
+    result.cycleSlots = detail::FindNegativeCycle(edges, reachable(edges, only(StartNode), false));
+    if (result.cycleSlots.empty())
         return false;
-    // Along the slots, from the smallest node, first node repeated last.
-    std::reverse(found.begin(), found.end());
-    std::rotate(found.begin(), std::min_element(found.begin(), found.end()), found.end());
-    found.push_back(found.front());
-    result.cycle = found;
-    for (std::size_t i = 1; i < found.size(); ++i) {
-        const std::size_t slot = labels[found[i]].predecessorSlot;
-        result.cycleSlots.push_back(slot);
+    result.cycle = {edges[result.cycleSlots.front()].Source};
+    for (const std::size_t slot : result.cycleSlots) {
+        result.cycle.push_back(edges[slot].Target);
         result.cycleCost += edges[slot].Weight;
     }
     return false;
 }
 
+int countOf(const NodeFlags& nodes)
+{
+    return static_cast<int>(std::count(nodes.begin(), nodes.end(), true));
+}
+
+// Rounds 1 to n - 1, n the nodes node 1 reaches: a cheapest path has at most n - 1 slots,
+// so a round that changes nothing ends the search early, and after n - 1 rounds one more
+// looks for a slot that would still lower a label. It writes none: the first such slot
+// shows a cycle of negative total, and the search ends there.
 void traceBellmanFord(const TEdgeTable& edges, ShortestPathTrace& trace)
 {
     NodeLabels labels = startLabels();
@@ -165,9 +152,8 @@ void traceBellmanFord(const TEdgeTable& edges, ShortestPathTrace& trace)
     start.number = 0;
     start.labels = labels;
     trace.steps.push_back(start);
-    // With at most 12 nodes a cheapest path has at most 11 slots: a label that still
-    // drops in round 12 comes round a cycle of negative total.
-    for (int round = 1; round <= NodeCount; ++round) {
+    trace.rounds = countOf(reachable(edges, only(StartNode), false)) - 1;
+    for (int round = 1; round <= trace.rounds; ++round) {
         TraceStep step;
         step.number = round;
         for (std::size_t k = 0; k < edges.size(); ++k) {
@@ -183,9 +169,22 @@ void traceBellmanFord(const TEdgeTable& edges, ShortestPathTrace& trace)
         if (!changed)
             return;
     }
+    TraceStep check;
+    check.number = trace.rounds + 1;
+    check.check = true;
+    for (std::size_t k = 0; k < edges.size() && !check.stillLowers; ++k) {
+        if (!inGraph(edges[k]) || !labels[edges[k].Source].reached)
+            continue;
+        NodeLabels untouched = labels;
+        check.relaxations.push_back(relax(edges, k, untouched));
+        check.stillLowers = check.relaxations.back().improved;
+    }
+    check.labels = labels;
+    const bool cycle = check.stillLowers;
+    trace.steps.push_back(std::move(check));
     // Whether the cycle leaves node 12 without a shortest distance is decided where the
     // picture decides it, so that the two never disagree.
-    if (nameCycle(edges, labels, trace.result))
+    if (cycle && nameCycle(edges, trace.result))
         trace.result.kind = TraceResult::Kind::NegativeCycle;
 }
 

@@ -61,6 +61,11 @@ struct TraceStep
     NodeLabels labels{};                 // after the step
     NodeFlags permanent{};               // after the step
     bool changed = false;                // some label improved
+    // Bellman-Ford's checking round, after as many rounds as node 1 reaches other nodes:
+    // its slots are looked at as in a round, up to the first that would still lower a
+    // label, and no label is written. Such a slot shows a cycle of negative total.
+    bool check = false;
+    bool stillLowers = false;
 };
 
 struct TraceResult
@@ -75,11 +80,11 @@ struct TraceResult
     std::vector<std::size_t> pathSlots; // the line of each of its steps (not "slots": a Qt keyword)
     std::int64_t cost = 0;
 
-    // Bellman-Ford whose round 12 still changed a label: a cycle of negative total, in the
-    // direction of its slots, first node repeated last. Where one lies on a way from 1 to
-    // 12 it is FindShortestPath's, so that every sentence names the same one. Named also
-    // when none leads to node 12: the path to node 12, if node 12 can be reached at all, is
-    // then still found.
+    // Bellman-Ford whose checking round found a slot that still lowers a label: a cycle of
+    // negative total, in the direction of its slots, from its smallest node, first node
+    // repeated last. Where one lies on a way from 1 to 12 it is FindShortestPath's, so that
+    // every sentence names the same one. Named also when none leads to node 12: the path to
+    // node 12, if node 12 can be reached at all, is then still found.
     std::vector<std::int32_t> cycle;
     std::vector<std::size_t> cycleSlots;
     std::int64_t cycleCost = 0;
@@ -103,6 +108,9 @@ struct ShortestPathTrace
     // The table's columns: 1, 12 and every node in 1 to 12 that a slot names.
     std::vector<std::int32_t> nodes;
     std::vector<TraceStep> steps; // at least one: step or round 0
+    // Bellman-Ford: the rounds that may lower labels, one fewer than the nodes node 1
+    // reaches; the round after them, if the search gets there, is the check.
+    int rounds = 0;
     TraceResult result;
 };
 

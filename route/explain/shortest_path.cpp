@@ -1,5 +1,6 @@
 #include "shortest_path.h"
 
+#include "negative_cycle.h"
 #include "reachable.h"
 
 #include <algorithm>
@@ -11,65 +12,6 @@ namespace route {
 namespace {
 
 using detail::NodeSet;
-
-// Of parallel slots from `source` to `target`, the cheapest, the first of equal ones: the
-// cycle is named by its nodes, and its sum must be that of the lines drawn for it whichever
-// of them Bellman-Ford happened to lower a distance by last.
-std::size_t cheapestSlot(const TEdgeTable& edges, std::int32_t source, std::int32_t target)
-{
-    std::optional<std::size_t> cheapest;
-    for (std::size_t k = 0; k < edges.size(); ++k) {
-        if (edges[k].Source == source && edges[k].Target == target &&
-            (!cheapest || edges[k].Weight < edges[*cheapest].Weight))
-            cheapest = k;
-    }
-    return *cheapest;
-}
-
-// Bellman-Ford from every node of `nodes` at once: a slot that still lowers a distance
-// after as many rounds as there are nodes closes a cycle of negative total. Gives the
-// slots of one such cycle in the order they are walked, or none.
-std::vector<std::size_t> findNegativeCycle(const TEdgeTable& edges, const NodeSet& nodes)
-{
-    std::array<std::int64_t, NodeCount + 1> distance{};
-    std::array<std::optional<std::size_t>, NodeCount + 1> lastSlot{}; // what lowered it last
-    std::optional<std::int32_t> lowered;
-    for (int round = 0; round <= NodeCount; ++round) {
-        lowered.reset();
-        for (std::size_t k = 0; k < edges.size(); ++k) {
-            const TEdge& edge = edges[k];
-            if (!IsNode(edge.Source) || !IsNode(edge.Target) || !nodes[edge.Source] ||
-                !nodes[edge.Target])
-                continue;
-            if (distance[edge.Source] + edge.Weight < distance[edge.Target]) {
-                distance[edge.Target] = distance[edge.Source] + edge.Weight;
-                lastSlot[edge.Target] = k;
-                lowered = edge.Target;
-            }
-        }
-        if (!lowered)
-            return {};
-    }
-    // Going back along the slots that lowered each distance from a node lowered in the
-    // last round ends up going round the cycle; as many steps as there are nodes land on it.
-    std::int32_t node = *lowered;
-    for (int step = 0; step < NodeCount; ++step)
-        node = edges[*lastSlot[node]].Source;
-    std::vector<std::size_t> cycle;
-    std::int32_t at = node;
-    do {
-        cycle.insert(cycle.begin(), cheapestSlot(edges, edges[*lastSlot[at]].Source, at));
-        at = edges[*lastSlot[at]].Source;
-    } while (at != node);
-    // From its smallest node, as the step-by-step search names it too.
-    std::rotate(cycle.begin(),
-                std::min_element(cycle.begin(), cycle.end(),
-                                 [&](std::size_t a, std::size_t b) {
-                                     return edges[a].Source < edges[b].Source;
-                                 }),
-                cycle.end());
-    return cycle;
-}
 
 // The best walk found so far to a node with a given number of edges.
 struct Walk
@@ -97,7 +39,7 @@ ShortestPath FindShortestPath(const TEdgeTable& edges)
     const NodeSet toGoal = detail::Reachable(edges, detail::Only(GoalNode), true);
     for (std::int32_t node = 1; node <= NodeCount; ++node)
         between[node] = fromStart[node] && toGoal[node];
-    std::vector<std::size_t> cycle = findNegativeCycle(edges, between);
+    std::vector<std::size_t> cycle = detail::FindNegativeCycle(edges, between);
     if (!cycle.empty()) {
         result.kind = ShortestPath::Kind::NegativeCycle;
         result.nodes.push_back(edges[cycle.front()].Source);

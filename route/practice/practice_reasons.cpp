@@ -172,6 +172,12 @@ CellFault LabelFault(const Practice& practice, const PracticeState& previous,
         return fault(CellReason::PermanentChanged,
                      "Узел " + name + " постоянный: его метка " + rightText + " не меняется");
 
+    if (step.check)
+        return fault(CellReason::CheckChanged,
+                     "Проверочный раунд только ищет ветвь, которая ещё уменьшает метку, и меток "
+                     "не меняет — метка узла " +
+                         name + " остаётся " + rightText);
+
     const Relaxation* lowered = deciding(step, node);
     if (!dijkstra && SameLabel(written, fromPreviousRound(practice, previous, node))) {
         if (const Relaxation* r = newerSource(previous, step, node))

@@ -26,6 +26,7 @@ enum class CellReason {
     InfinityForLabel, // ∞ where the node has a label
     LabelForInfinity, // a label where the node still has none
     StaleLabel,       // Bellman-Ford: a line took the round's old label of its source
+    CheckChanged,     // Bellman-Ford: a label changed in the checking round, which writes none
 };
 
 // The sentence for the first column, where `named` is not a right choice.

@@ -78,9 +78,18 @@ AlgorithmStep NextStep(const Practice& practice, const PracticeState& previous, 
     step.labels = previous.labels;
     step.permanent = previous.permanent;
     if (!practice.dijkstra()) {
+        step.check = previous.rows >= practice.trace.rounds;
         for (std::size_t k = 0; k < practice.edges.size(); ++k) {
-            if (inGraph(practice.edges[k]) && step.labels[practice.edges[k].Source].reached)
+            if (!inGraph(practice.edges[k]) || !step.labels[practice.edges[k].Source].reached)
+                continue;
+            if (!step.check) {
                 step.relaxations.push_back(relax(practice, k, step.labels));
+                continue;
+            }
+            NodeLabels untouched = step.labels;
+            step.relaxations.push_back(relax(practice, k, untouched));
+            if (step.relaxations.back().improved)
+                break;
         }
         return step;
     }
@@ -114,9 +123,9 @@ PracticeState Advance(const Practice& practice, const PracticeState& previous,
             next.permanent[row.madePermanent] = true;
         next.finished = row.madePermanent == GoalNode || smallestTemporary(next).empty();
     } else {
-        // Round 12 that still lowers a label shows a cycle of negative total: no round
-        // after it settles anything.
-        next.finished = !labelsChanged(previous.labels, row.labels) || next.rows >= NodeCount;
+        // The checking round changes no label, so it ends the table whatever it finds.
+        next.finished =
+            !labelsChanged(previous.labels, row.labels) || next.rows > practice.trace.rounds;
     }
     return next;
 }

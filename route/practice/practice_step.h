@@ -53,6 +53,9 @@ struct AlgorithmStep
     std::vector<Relaxation> relaxations; // in line order
     NodeLabels labels{};                 // after the step
     NodeFlags permanent{};               // after the step
+    // Bellman-Ford's checking round: its lines are looked at up to the first that would
+    // still lower a label, and no label changes.
+    bool check = false;
 };
 AlgorithmStep NextStep(const Practice& practice, const PracticeState& previous, std::int32_t named,
                        bool strictTies);

@@ -137,6 +137,13 @@ private slots:
             << QStringList{"Итог", "Кратчайший путь не определён",
                            "Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1"}
             << QStringList{"недостижим", "Минимальн"} << 1;
+        // The walk comes into the round at node 3; the page writes it from node 2, as the
+        // shortest path's cycle.
+        QTest::newRow("negative cycle entered at its larger node")
+            << "1,3=1;\n3,2=-2;\n2,3=1;\n3,12=1;"
+            << "late.dey"
+            << QStringList{"он ходит по кругу 2 → 3 → 2", "цикл отрицательной стоимости 2 → 3 → 2"}
+            << QStringList{"3 → 2 → 3", "Минимальн"} << 1;
         // The result box's 20 characters stop short of node 12: the page gives every move,
         // and the box's text only as the box's.
         QTest::newRow("bounce: moves, not the cut pass ends")

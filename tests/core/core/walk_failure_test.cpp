@@ -130,8 +130,9 @@ TEST(WalkFailure, EverySentenceIsWhatTheWalkDoes)
                       std::string::npos);
             ++stands;
         } else {
-            // It goes the round named, from its first node, again and again.
-            ASSERT_EQ(walk.node(), verdict.cycle.front());
+            // It goes the round named again and again, written from its smallest node.
+            ASSERT_EQ(verdict.cycle.front(),
+                      *std::min_element(verdict.cycle.begin(), verdict.cycle.end()));
             // Written as CycleText folds it; the nodes themselves are checked against the
             // walk below.
             ASSERT_NE(behaviour.find("по кругу " + route::CycleText(verdict.cycle, 240) +
@@ -149,6 +150,11 @@ TEST(WalkFailure, EverySentenceIsWhatTheWalkDoes)
                     ASSERT_FALSE(walk.moves().empty());
                     moved.insert(moved.end(), walk.moves().begin(), walk.moves().end());
                 }
+                ASSERT_EQ(moved.front(), moved.back());
+                moved.pop_back();
+                std::rotate(moved.begin(), std::min_element(moved.begin(), moved.end()),
+                            moved.end());
+                moved.push_back(moved.front());
                 ASSERT_EQ(moved, verdict.cycle) << "round " << round;
             }
             ++circles;

@@ -238,12 +238,14 @@ TEST(WalkTrace, RoundsAreToldByTheirWeightsAndLoopsOnRandomTables)
             continue;
         std::vector<std::int32_t> nodes;
         std::int64_t taken = 0, looped = 0, endDistance = 0, startDistance = 0;
+        std::int32_t roundStart = 0;
         for (std::uint64_t n = trace.passCount(); nodes.size() + 1 < verdict.cycle.size(); --n) {
             ASSERT_GE(n, 1u);
             const PassRecord pass = trace.pass(n);
             if (n == trace.passCount())
                 endDistance = pass.endDistance;
             startDistance = pass.startDistance;
+            roundStart = pass.startNode;
             std::int32_t current = pass.startNode;
             std::vector<std::int32_t> moves;
             for (const auto& slot : pass.examined) {
@@ -257,7 +259,12 @@ TEST(WalkTrace, RoundsAreToldByTheirWeightsAndLoopsOnRandomTables)
             }
             nodes.insert(nodes.begin(), moves.begin(), moves.end());
         }
-        nodes.insert(nodes.begin(), verdict.cycle.front());
+        // The passes give the round from the node it was entered at; it is written from its
+        // smallest node.
+        nodes.insert(nodes.begin(), roundStart);
+        nodes.pop_back();
+        std::rotate(nodes.begin(), std::min_element(nodes.begin(), nodes.end()), nodes.end());
+        nodes.push_back(nodes.front());
         ASSERT_EQ(nodes, verdict.cycle) << "attempt " << attempt;
         EXPECT_EQ(verdict.cycleWeight, taken) << "attempt " << attempt;
         EXPECT_EQ(verdict.roundChange, endDistance - startDistance) << "attempt " << attempt;

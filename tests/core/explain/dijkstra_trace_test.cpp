@@ -40,7 +40,7 @@ Row rowOf(const ShortestPathTrace& trace, std::size_t index)
     for (const std::int32_t node : trace.nodes) {
         bool improved = false;
         for (const route::Relaxation& r : step.relaxations)
-            improved = improved || (r.improved && r.target == node);
+            improved = improved || (!step.check && r.improved && r.target == node);
         row.push_back((step.madePermanent == node ? "■ " : "") +
                       route::LabelText(step.labels[node]) + (improved ? "*" : ""));
     }
@@ -117,15 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"0", "0 / 3*", "-1 / 2*", "1 / 2*"},
                      {"0", "-1 / 3*", "-2 / 2*", "0 / 2*"},
                      {"0", "-2 / 3*", "-3 / 2*", "-1 / 2*"},
-                     {"0", "-3 / 3*", "-4 / 2*", "-2 / 2*"},
-                     {"0", "-4 / 3*", "-5 / 2*", "-3 / 2*"},
-                     {"0", "-5 / 3*", "-6 / 2*", "-4 / 2*"},
-                     {"0", "-6 / 3*", "-7 / 2*", "-5 / 2*"},
-                     {"0", "-7 / 3*", "-8 / 2*", "-6 / 2*"},
-                     {"0", "-8 / 3*", "-9 / 2*", "-7 / 2*"},
-                     {"0", "-9 / 3*", "-10 / 2*", "-8 / 2*"},
-                     {"0", "-10 / 3*", "-11 / 2*", "-9 / 2*"},
-                     {"0", "-11 / 3*", "-12 / 2*", "-10 / 2*"},
+                     // Four nodes: three rounds, then the check, which writes nothing.
+                     {"0", "-2 / 3", "-3 / 2", "-1 / 2"},
                  },
                  "Кратчайший путь не определён: цикл отрицательной стоимости 2 → 3 → 2 (сумма "
                  "весов -1)"},
@@ -226,22 +219,43 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      "Раунд 2: ни одна метка не изменилась — расчёт окончен. Кратчайший путь: 1 "
                      "3 2 12, стоимость 0"},
-        SentenceCase{"RoundTwelveNamesTheCycle",
+        // Four nodes reachable: three rounds, then a check that finds a line still lowering.
+        SentenceCase{"CheckingRoundNamesTheCycle",
                      {"1,2=1;", "2,3=-2;", "3,2=1;", "2,12=1;"},
-                     12,
-                     "Раунд 12: Стр. 2: 2 → 3, -10 + (-2) = -12 < -11 — метка узла 3 обновлена: "
-                     "-12 / 2. Стр. 3: 3 → 2, -12 + 1 = -11 < -10 — метка узла 2 обновлена: -11 "
-                     "/ 3. Стр. 4: 2 → 12, -11 + 1 = -10 < -9 — метка узла 12 обновлена: -10 / "
-                     "2. Метки меняются и в раунде 12. Кратчайший путь не определён: цикл "
-                     "отрицательной стоимости 2 → 3 → 2 (сумма весов -1)"},
+                     4,
+                     "Раунд 4, проверочный: Стр. 2: 2 → 3, -2 + (-2) = -4 < -3 — ветвь 2 → 3 "
+                     "всё ещё уменьшает метку — отрицательный цикл. Кратчайший путь не "
+                     "определён: цикл отрицательной стоимости 2 → 3 → 2 (сумма весов -1)"},
+        // Lines in the reverse order of the path: round 3 still lowers node 12's label, and
+        // the check finds none to lower.
+        SentenceCase{"CheckingRoundFindsNothing",
+                     {"3,12=1;", "2,3=-1;", "1,2=1;"},
+                     4,
+                     "Раунд 4, проверочный: ни одна ветвь не уменьшает метку — отрицательного "
+                     "цикла нет. Кратчайший путь: 1 2 3 12, стоимость 1"},
+        // The cycle's line lies before the line into it: the cycle is still written from
+        // its smallest node.
+        SentenceCase{"CycleFromItsSmallestNode",
+                     {"3,2=1;", "1,3=1;", "2,3=-2;", "3,12=1;"},
+                     4,
+                     "Раунд 4, проверочный: Стр. 1: 3 → 2, -1 + 1 = 0 < 1 — ветвь 3 → 2 всё "
+                     "ещё уменьшает метку — отрицательный цикл. Кратчайший путь не определён: "
+                     "цикл отрицательной стоимости 2 → 3 → 2 (сумма весов -1)"},
         // A negative self-loop off the way to node 12 keeps the labels moving, yet the path
         // to node 12 stands.
         SentenceCase{"CycleAsideFromTheGoal",
                      {"1,12=5;", "1,4=1;", "4,4=-1;"},
-                     12,
-                     "Раунд 12: Стр. 3: 4 → 4, -10 + (-1) = -11 < -10 — метка узла 4 обновлена: "
-                     "-11 / 4. Метки меняются и в раунде 12: цикл отрицательной стоимости 4 → 4 "
-                     "(сумма весов -1) в узел 12 не ведёт. Кратчайший путь: 1 12, стоимость 5"}));
+                     3,
+                     "Раунд 3, проверочный: Стр. 3: 4 → 4, -1 + (-1) = -2 < -1 — ветвь 4 → 4 "
+                     "всё ещё уменьшает метку — отрицательный цикл. Цикл отрицательной "
+                     "стоимости 4 → 4 (сумма весов -1) в узел 12 не ведёт. Кратчайший путь: 1 "
+                     "12, стоимость 5"},
+        SentenceCase{"NegativeLoopOnNodeOne",
+                     {"1,1=-1;", "1,12=3;"},
+                     2,
+                     "Раунд 2, проверочный: Стр. 1: 1 → 1, -1 + (-1) = -2 < -1 — ветвь 1 → 1 "
+                     "всё ещё уменьшает метку — отрицательный цикл. Кратчайший путь не "
+                     "определён: цикл отрицательной стоимости 1 → 1 (сумма весов -1)"}));
 
 struct MethodCase
 {
@@ -448,8 +462,10 @@ void expectTraceAgrees(const TEdgeTable& edges)
             EXPECT_EQ(step.labels[node].distance, *walks.back()[node]) << "step " << i;
             EXPECT_TRUE(step.permanent[node]);
         } else {
-            // After round k no label is above the cheapest walk of at most k slots.
-            const Walks& bound = walks[std::min<std::size_t>(i, route::NodeCount)];
+            // After round k no label is above the cheapest walk of at most k slots; the
+            // checking round writes none.
+            const std::size_t k = step.check ? i - 1 : i;
+            const Walks& bound = walks[std::min<std::size_t>(k, route::NodeCount)];
             for (std::int32_t node = 1; node <= route::NodeCount; ++node) {
                 if (!bound[node])
                     continue;

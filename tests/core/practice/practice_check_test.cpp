@@ -30,6 +30,8 @@ const std::vector<std::string> TenEdgeExample = {"1,2=7;",  "1,3=9;",  "1,6=14;"
                                                  "2,4=15;", "3,4=11;", "3,6=2;",  "4,5=6;",
                                                  "5,12=9;", "6,5=9;"};
 const std::vector<std::string> NegativeExample = {"1,2=4;", "1,3=2;", "3,2=-3", "2,12=1;"};
+// Four nodes reachable: rounds 1 to 3 lower labels, round 4 only checks.
+const std::vector<std::string> NegativeCycleExample = {"1,2=1;", "2,3=-2;", "3,2=1;", "2,12=1;"};
 // Step 1 finds 3 → 2 exactly as cheap as 1 → 2.
 const std::vector<std::string> EqualSumExample = {"1,2=5;", "1,3=2;", "3,2=3;", "2,12=1;"};
 
@@ -168,6 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                    CellReason::StaleLabel,
                    "Стр. 4 берёт уже новую метку узла 2: -1 + 1 = 0 — метка узла 12 должна "
                    "стать 0 / 2"},
+        // The check finds 2 → 3 still lowering node 3's label, and writes nothing.
+        ReasonCase{"CheckingRoundLowersALabel", &NegativeCycleExample, 3, 3, "-4 / 2", false,
+                   CellReason::CheckChanged,
+                   "Проверочный раунд только ищет ветвь, которая ещё уменьшает метку, и меток не "
+                   "меняет — метка узла 3 остаётся -3 / 2"},
         ReasonCase{"RoundWrongSum", &NegativeExample, 0, 3, "3 / 1", false, CellReason::WrongSum,
                    "Стр. 2: 1 → 3, 0 + 2 = 2, не 3 — метка узла 3 должна стать 2 / 1"},
         ReasonCase{"RoundSumNotLowering", &NegativeExample, 1, 3, "1 / 2", false,
