@@ -1,6 +1,6 @@
 #include "dot_reader.h"
 
-#include "route/cell_table.h"
+#include "route/formats/cell_table.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

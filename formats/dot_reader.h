@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/imported_graph.h"
+#include "route/formats/imported_graph.h"
 
 #include <QByteArray>
 #include <QString>

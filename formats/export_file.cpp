@@ -1,7 +1,7 @@
 #include "export_file.h"
 
 #include "platform/text_file.h"
-#include "route/graph_export.h"
+#include "route/formats/graph_export.h"
 
 #include <numeric>
 

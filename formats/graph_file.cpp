@@ -2,8 +2,8 @@
 
 #include "dot_reader.h"
 #include "platform/text_file.h"
-#include "route/cell_table.h"
-#include "route/weight_matrix.h"
+#include "route/formats/cell_table.h"
+#include "route/formats/weight_matrix.h"
 
 #include <QFileInfo>
 

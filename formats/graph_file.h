@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/graph_table.h"
+#include "route/formats/graph_table.h"
 
 #include <QString>
 #include <QStringList>

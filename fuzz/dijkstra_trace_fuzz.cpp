@@ -7,6 +7,7 @@
 
 #include "route/route.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -122,6 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!result.cycle.empty()) {
         require(result.cycle.front() == result.cycle.back());
+        require(result.cycle.front() ==
+                *std::min_element(result.cycle.begin(), result.cycle.end()));
         requireWalk(edges, result.cycle, result.cycleSlots, result.cycleCost);
         require(result.cycleCost < 0);
     }

@@ -5,8 +5,8 @@
 // algorithm's, give each of them a sentence, and the program's own table must score
 // full marks.
 
-#include "route/practice_check.h"
-#include "route/practice_entry.h"
+#include "route/practice/practice_check.h"
+#include "route/practice/practice_entry.h"
 
 #include <cstddef>
 #include <cstdint>

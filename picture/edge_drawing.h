@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/edge_list_edit.h"
+#include "route/edit/edge_list_edit.h"
 
 #include <QObject>
 #include <QPointF>

@@ -3,7 +3,7 @@
 #include "graph_view.h"
 #include "platform/application.h"
 #include "platform/document_lines.h"
-#include "route/edge_list.h"
+#include "route/core/edge_list.h"
 #include "weight_editor.h"
 
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 
 #include "graph_view.h"
 #include "picture_hit.h"
-#include "route/edge_list.h"
+#include "route/core/edge_list.h"
 #include "weight_editor.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/graph.h"
+#include "route/core/graph.h"
 
 #include <QPainterPath>
 #include <QPointF>

@@ -5,7 +5,7 @@
 #include "picture.h"
 #include "picture_emphasis.h"
 #include "picture_item.h"
-#include "route/shortest_path.h"
+#include "route/explain/shortest_path.h"
 
 #include <QWidget>
 

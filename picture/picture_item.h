@@ -1,7 +1,7 @@
 #pragma once
 
 #include "picture_geometry.h"
-#include "route/graph.h"
+#include "route/core/graph.h"
 
 #include <QPointF>
 

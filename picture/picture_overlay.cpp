@@ -1,7 +1,7 @@
 #include "picture_overlay.h"
 
-#include "route/dijkstra_sentences.h"
-#include "route/walk_failure.h"
+#include "route/core/walk_failure.h"
+#include "route/explain/dijkstra_sentences.h"
 
 EdgeMark PictureOverlay::edge(std::size_t index) const
 {

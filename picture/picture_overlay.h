@@ -1,11 +1,11 @@
 #pragma once
 
-#include "route/dijkstra_trace.h"
-#include "route/graph.h"
-#include "route/pass.h"
-#include "route/shortest_path.h"
-#include "route/walk_trace.h"
-#include "route/walk_use.h"
+#include "route/core/graph.h"
+#include "route/core/pass.h"
+#include "route/core/walk_trace.h"
+#include "route/explain/dijkstra_trace.h"
+#include "route/explain/shortest_path.h"
+#include "route/explain/walk_use.h"
 
 #include <QString>
 

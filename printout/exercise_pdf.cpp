@@ -7,7 +7,8 @@
 #include "report_pdf_tables.h"
 #include "tables/step_table_model.h"
 
-#include "route/dijkstra_sentences.h"
+#include "route/explain/dijkstra_sentences.h"
+#include "route/variants/exercise_task.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -73,24 +74,9 @@ StepTableModel stepModel(const route::Variant& variant)
     return StepTableModel(std::make_shared<const route::ShortestPathTrace>(variant.trace));
 }
 
-bool dijkstra(const route::Variant& variant)
-{
-    return variant.trace.method == route::ShortestPathTrace::Method::Dijkstra;
-}
-
 QString task(const route::Variant& variant)
 {
-    const QString method =
-        dijkstra(variant)
-            ? QStringLiteral("алгоритмом Дейкстры: строка таблицы — шаг, в нём одна метка "
-                             "становится постоянной (отметьте её «■»)")
-            : QStringLiteral("алгоритмом Беллмана — Форда (в списке есть отрицательный вес): "
-                             "строка таблицы — раунд, в нём строки списка просматриваются по "
-                             "порядку");
-    return QStringLiteral("Найдите кратчайший путь из узла 1 в узел 12 ") + method +
-           QStringLiteral(". В клетке — метка узла: расстояние / откуда пришли, ∞ — узел не "
-                          "достигнут. Затем пройдите список жадным обходом («Выполнить») и "
-                          "запишите его путь и стоимость или почему он не доходит до узла 12.");
+    return QString::fromStdString(route::ExerciseTask(variant.trace));
 }
 
 // The table's rows and columns with no label in them and no marks: what a student fills.

@@ -9,7 +9,7 @@
 #include "tables/step_table_model.h"
 
 #include "platform/text_file.h"
-#include "route/practice_session.h"
+#include "route/practice/practice_session.h"
 #include "route/route.h"
 
 #include <QBuffer>

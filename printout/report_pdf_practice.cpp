@@ -1,6 +1,6 @@
 #include "report_pdf_practice.h"
 
-#include "route/practice_session.h"
+#include "route/practice/practice_session.h"
 
 ReportTable ReportPracticeTable(const route::PracticeSession& attempt, int fontSize, bool tight)
 {

@@ -2,7 +2,7 @@
 
 #include "report_page.h"
 
-#include "route/types.h"
+#include "route/core/types.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "report_row.h"
 #include "report_table.h"
 
-#include "route/dijkstra_sentences.h"
+#include "route/explain/dijkstra_sentences.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/variant_generator.h"
+#include "route/variants/variant_generator.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "edge_list_text.h"
 
-#include "route/types.h"
+#include "route/core/types.h"
 
 namespace report {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/variant_checks.h"
+#include "route/variants/variant_checks.h"
 
 #include <cstdint>
 #include <optional>

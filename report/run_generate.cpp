@@ -1,6 +1,7 @@
 #include "run_generate.h"
 
 #include "answer_key.h"
+#include "quiz_xml.h"
 
 #include "platform/application.h"
 #include "platform/text_file.h"
@@ -39,7 +40,8 @@ struct Output
     std::function<QByteArray()> bytes;
 };
 
-std::vector<Output> outputsOf(const QDir& folder, const std::vector<route::Variant>& variants)
+std::vector<Output> outputsOf(const QDir& folder, const std::vector<route::Variant>& variants,
+                              const GenerateRequest& request, std::uint64_t seed)
 {
     std::vector<Output> outputs;
     const int count = static_cast<int>(variants.size());
@@ -53,6 +55,9 @@ std::vector<Output> outputsOf(const QDir& folder, const std::vector<route::Varia
                        [&variants] { return ExerciseSheetsPdf(variants); }});
     outputs.push_back({folder.filePath(QStringLiteral("key.pdf")),
                        [&variants] { return AnswerKeyPdf(variants); }});
+    outputs.push_back({folder.filePath(QStringLiteral("quiz.xml")), [&variants, &request, seed] {
+                           return SetQuizXml(variants, request.options.difficulty, seed);
+                       }});
     return outputs;
 }
 
@@ -94,7 +99,7 @@ int runGenerate(int& argc, char** argv, const std::string& program, const Genera
     }
 
     const QDir folder(QFile::decodeName(request.folder.c_str()));
-    const std::vector<Output> outputs = outputsOf(folder, variants);
+    const std::vector<Output> outputs = outputsOf(folder, variants, request, seed);
     if (!request.force) {
         QStringList present;
         for (const Output& output : outputs) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/types.h"
+#include "route/core/types.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/walk_trace.h"
+#include "route/core/walk_trace.h"
 
 #include <QAbstractTableModel>
 

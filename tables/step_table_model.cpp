@@ -1,6 +1,6 @@
 #include "step_table_model.h"
 
-#include "route/dijkstra_sentences.h"
+#include "route/explain/dijkstra_sentences.h"
 
 #include <QColor>
 #include <QFont>
@@ -51,9 +51,11 @@ bool StepTableModel::improved(const QModelIndex& index) const
 {
     const route::TraceStep& step = trace_->steps.at(static_cast<std::size_t>(index.row()));
     const std::int32_t node = nodeAt(index.column());
-    return std::any_of(
-        step.relaxations.begin(), step.relaxations.end(),
-        [node](const route::Relaxation& r) { return r.improved && r.target == node; });
+    // The checking round writes no label, whatever slot it finds that still lowers one.
+    return !step.check && std::any_of(step.relaxations.begin(), step.relaxations.end(),
+                                      [node](const route::Relaxation& r) {
+                                          return r.improved && r.target == node;
+                                      });
 }
 
 QString StepTableModel::cellText(const QModelIndex& index) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/dijkstra_trace.h"
+#include "route/explain/dijkstra_trace.h"
 
 #include <QAbstractTableModel>
 

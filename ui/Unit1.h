@@ -2,7 +2,7 @@
 
 #include "platform/file_dialog.h"
 #include "platform/memo.h"
-#include "route/practice_attempts.h"
+#include "route/practice/practice_attempts.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "edge_list_explainer.h"
 
-#include "route/line_account.h"
-#include "route/types.h"
+#include "route/core/types.h"
+#include "route/explain/line_account.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

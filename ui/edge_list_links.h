@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/line_marks.h"
-#include "route/dijkstra_trace.h"
-#include "route/walk_trace.h"
+#include "route/core/walk_trace.h"
+#include "route/explain/dijkstra_trace.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 #include "practice_table.h"
 #include "window_place.h"
 
-#include "route/dijkstra_sentences.h"
+#include "route/explain/dijkstra_sentences.h"
 
 #include <QAccessible>
 #include <QCheckBox>

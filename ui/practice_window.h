@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/practice_session.h"
+#include "route/practice/practice_session.h"
 
 #include <memory>
 #include <string>

@@ -83,7 +83,7 @@ private:
     static QStringList expectedFiles(int count)
     {
         QStringList names = {QStringLiteral("key.tsv"), QStringLiteral("key.pdf"),
-                             QStringLiteral("sheets.pdf")};
+                             QStringLiteral("sheets.pdf"), QStringLiteral("quiz.xml")};
         for (int i = 1; i <= count; ++i)
             names.append(QStringLiteral("variant-%1.dey").arg(i, 2, 10, QLatin1Char('0')));
         names.sort();

@@ -129,6 +129,13 @@ private slots:
                    "не определён: цикл отрицательной стоимости 1 → 2 → 1 (сумма весов "
                    "-4)\t")
             << 0;
+        // The walk comes into the round at node 3: both columns write it from node 2.
+        QTest::newRow("negative cycle entered at its larger node")
+            << "cycle_entered_late.dey"
+            << QByteArray("cycle_entered_late.dey\t\t\tОбход не доходит до узла 12: он ходит по "
+                          "кругу 2 → 3 → 2 (сумма весов -1)\tКратчайший путь не определён: цикл "
+                          "отрицательной стоимости 2 → 3 → 2 (сумма весов -1)\t")
+            << 0;
         QTest::newRow("conversion error; the picture leaves the line out")
             << "conversion_error.dey"
             << QByteArray("conversion_error.dey\t\t\t',2' is not a valid integer value.\t1 12\t5")

@@ -1,6 +1,6 @@
 #include "plain_walk.h"
 
-#include "route/pass.h"
+#include "route/core/pass.h"
 
 namespace route::testing {
 

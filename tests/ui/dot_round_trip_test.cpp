@@ -2,8 +2,8 @@
 // Graphviz gives them. The lists go to one `dot` process together, as the files would one
 // by one.
 #include "formats/dot_reader.h"
-#include "route/edge_line_format.h"
-#include "route/graph_export.h"
+#include "route/core/edge_line_format.h"
+#include "route/formats/graph_export.h"
 
 #include <QProcess>
 #include <QStandardPaths>

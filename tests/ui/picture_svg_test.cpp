@@ -4,7 +4,7 @@
 // other weight and from the circles of nodes its edge does not join.
 #include "picture/picture_export.h"
 #include "picture_corpus.h"
-#include "route/graph.h"
+#include "route/core/graph.h"
 
 #include <QFontMetricsF>
 #include <QPolygonF>

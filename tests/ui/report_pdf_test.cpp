@@ -1,12 +1,12 @@
 // The PDF report read back as its readers get it: the text poppler finds in it, its pages
 // and paper size, and a page rendered. DEYROUTE_REPORT_PNG_DIR, when set, keeps the PNG
 // of every case for a look.
-#include "platform/text_file.h"
-#include "route/practice_session.h"
-#include "route/route.h"
 #include "picture/picture_export.h"
+#include "platform/text_file.h"
 #include "printout/report_pdf.h"
 #include "printout/report_pdf_tables.h"
+#include "route/practice/practice_session.h"
+#include "route/route.h"
 #include "ui/step_window.h"
 
 #include <QDir>
@@ -137,6 +137,13 @@ private slots:
             << QStringList{"Итог", "Кратчайший путь не определён",
                            "Обход не доходит до узла 12: он ходит по кругу 1 → 2 → 1"}
             << QStringList{"недостижим", "Минимальн"} << 1;
+        // The walk comes into the round at node 3; the page writes it from node 2, as the
+        // shortest path's cycle.
+        QTest::newRow("negative cycle entered at its larger node")
+            << "1,3=1;\n3,2=-2;\n2,3=1;\n3,12=1;"
+            << "late.dey"
+            << QStringList{"он ходит по кругу 2 → 3 → 2", "цикл отрицательной стоимости 2 → 3 → 2"}
+            << QStringList{"3 → 2 → 3", "Минимальн"} << 1;
         // The result box's 20 characters stop short of node 12: the page gives every move,
         // and the box's text only as the box's.
         QTest::newRow("bounce: moves, not the cut pass ends")
