@@ -16,7 +16,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThread>
+#include <QThreadPool>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -190,27 +193,56 @@ QByteArray pagesPdf(const QString& title, std::size_t count,
     return buffer.data();
 }
 
+using SharedPicture = std::shared_ptr<const Picture>;
+
+// Every variant's picture at once: each waits mostly on Graphviz's programs (two at a time)
+// and then places its weights, and no picture depends on another. The pictures are the
+// same whatever order they are finished in.
+std::vector<SharedPicture> picturesOf(const std::vector<route::Variant>& variants,
+                                      Picture (*draw)(const std::vector<std::string>&))
+{
+    std::vector<SharedPicture> pictures(variants.size());
+    std::vector<std::exception_ptr> failures(variants.size());
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        pool.start([&, i] {
+            try {
+                pictures[i] = std::make_shared<const Picture>(draw(variants[i].lines));
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        });
+    }
+    pool.waitForDone();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    return pictures;
+}
+
 } // namespace
 
 QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants)
 {
-    return pagesPdf(
-        QStringLiteral("Алгоритм Дейкстры — варианты"), variants.size(),
-        [&](std::size_t i) -> PageDrawing {
-            auto picture =
-                std::make_shared<const Picture>(PictureWithoutAnswers(variants[i].lines));
-            return [&variants, i, picture](ReportPage& page, const Density& density) {
-                drawSheet(page, variants[i], static_cast<int>(i + 1), *picture, density);
-            };
-        });
+    const std::vector<SharedPicture> pictures = picturesOf(variants, PictureWithoutAnswers);
+    return pagesPdf(QStringLiteral("Алгоритм Дейкстры — варианты"), variants.size(),
+                    [&](std::size_t i) -> PageDrawing {
+                        const SharedPicture picture = pictures[i];
+                        return [&variants, i, picture](ReportPage& page, const Density& density) {
+                            drawSheet(page, variants[i], static_cast<int>(i + 1), *picture,
+                                      density);
+                        };
+                    });
 }
 
 QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants)
 {
+    const std::vector<SharedPicture> pictures = picturesOf(variants, PictureOfEdgeList);
     return pagesPdf(QStringLiteral("Алгоритм Дейкстры — ключ"), variants.size(),
                     [&](std::size_t i) -> PageDrawing {
-                        auto picture =
-                            std::make_shared<const Picture>(PictureOfEdgeList(variants[i].lines));
+                        const SharedPicture picture = pictures[i];
                         return [&variants, i, picture](ReportPage& page, const Density& density) {
                             drawKey(page, variants[i], static_cast<int>(i + 1), *picture, density);
                         };
