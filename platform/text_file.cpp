@@ -129,7 +129,9 @@ void replaceByRenaming(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-QString loadTextFile(const QString& path, qint64 capacity)
+namespace {
+
+QByteArray loadFileBytes(const QString& path, qint64 capacity)
 {
     // Non-blocking, so that neither a named pipe nor a terminal can hold up the window.
     Descriptor fd(
@@ -161,7 +163,20 @@ QString loadTextFile(const QString& path, qint64 capacity)
     if (size > capacity)
         throw FileError("Text exceeds memo capacity");
     bytes.truncate(size);
-    return normalizeLineBreaks(decodeText(bytes));
+    return bytes;
+}
+
+} // namespace
+
+QString loadTextFile(const QString& path, qint64 capacity)
+{
+    return normalizeLineBreaks(decodeText(loadFileBytes(path, capacity)));
+}
+
+void requireTextFile(const QString& path)
+{
+    if (!isText(loadFileBytes(path, TextBoxCapacity)))
+        cannotOpen(path, QStringLiteral("Is not a text file"));
 }
 
 void saveFile(const QString& path, const QByteArray& bytes)

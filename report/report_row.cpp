@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 
 namespace report {
@@ -20,6 +21,13 @@ const QString Arrived = QStringLiteral("дошёл");
 QString errorBoxText(const std::exception& error)
 {
     return platform::errorBoxText(QString::fromUtf8(error.what()));
+}
+
+bool noEdgeLine(const std::vector<std::string>& lines)
+{
+    return std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    });
 }
 
 void addWalk(ReportRow& row, const std::vector<std::string>& lines)
@@ -59,6 +67,7 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     row.file = file;
     std::vector<std::string> lines;
     try {
+        platform::requireTextFile(file);
         // A graph file becomes the lines Open would put in the box; an edge list is them.
         const formats::GraphFile graph = formats::ReadGraphFile(file, options);
         lines = graph.kind == formats::GraphFileKind::EdgeListText
@@ -71,6 +80,12 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     }
     ReportRow computed = reportEdgeList(lines);
     computed.file = file;
+    // Node 12 is then unreachable as in any list without a way to it; the reason is the
+    // file's, and worth saying of a file that may have been saved empty by mistake.
+    if (noEdgeLine(lines))
+        computed.walk = errorBoxText(
+            route::RouteError(std::string(route::RouteError::goalUnreachable().what()) +
+                              ": в файле нет ни одной ветви"));
     return computed;
 }
 
