@@ -1,5 +1,6 @@
 #include "exercise_pdf.h"
 
+#include "pdf_date.h"
 #include "picture/picture_export.h"
 #include "report_page.h"
 #include "report_pdf_list.h"
@@ -190,7 +191,7 @@ QByteArray pagesPdf(const QString& title, std::size_t count,
             painter.restore();
         }
     }
-    return buffer.data();
+    return WithCreationDate(buffer.data(), SourceDateEpoch());
 }
 
 using SharedPicture = std::shared_ptr<const Picture>;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <cstdio>
 #include <functional>
@@ -81,6 +82,9 @@ int runGenerate(int& argc, char** argv, const std::string& program, const Genera
     // The printed pages need fonts, and fonts a GUI application: on Qt's offscreen
     // platform, so that no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One seed, the same files: Qt's hashes are seeded at random on every run, and the PDF
+    // writer embeds its fonts in the order of one.
+    QHashSeed::setDeterministicGlobalSeed();
     const QGuiApplication application(argc, argv);
     const std::uint64_t seed = request.seed ? *request.seed : chooseSeed();
     if (!request.seed) {
