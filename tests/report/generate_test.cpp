@@ -184,7 +184,7 @@ private slots:
         QTest::addColumn<QString>("epoch");
         QTest::addColumn<QString>("date");
         QTest::newRow("set") << "1700000000"
-                             << "Tue Nov 14 22:13:20 2023 UTC";
+                             << "2023-11-14T22:13:20Z";
         QTest::newRow("unset") << QString() << QString();
         QTest::newRow("not a number") << "soon" << QString();
     }
