@@ -69,6 +69,29 @@ bool taken(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+// The variants a set written there before left beside the new one (a set of 6 under a set
+// of 3 leaves variant-04 to variant-06), which a key of the new set would not list.
+bool removeOldVariants(const std::string& program, const QDir& folder,
+                       const std::vector<Output>& outputs)
+{
+    QStringList written;
+    for (const Output& output : outputs)
+        written.append(QFileInfo(output.path).fileName());
+    bool removed = true;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (!isVariantFileName(name) || written.contains(name))
+            continue;
+        QFile old(folder.filePath(name));
+        if (!old.remove()) {
+            sayError(program, "не удалось удалить файл прежнего набора «" +
+                                  QFile::encodeName(old.fileName()).toStdString() +
+                                  "»: " + old.errorString().toStdString());
+            removed = false;
+        }
+    }
+    return removed;
+}
+
 std::uint64_t chooseSeed()
 {
     std::random_device device;
@@ -129,6 +152,9 @@ int runGenerate(int& argc, char** argv, const std::string& program, const Genera
             return Failure;
         }
     }
+    // Only once the new set is whole: the old set's variants it has no place for.
+    if (request.force && !removeOldVariants(program, folder, outputs))
+        return Failure;
     return std::fflush(stdout) == 0 ? Success : Failure;
 }
 

@@ -271,6 +271,24 @@ private slots:
         }
     }
 
+    // --force replaces the set: a smaller set leaves none of the larger one's variants, which
+    // its key would not list; files the generator does not name stay.
+    void forceReplacesTheWholeSet()
+    {
+        QCOMPARE(run({"--generate", "6", "--out", "shrunk", "--seed", "7"}).exitCode, 0);
+        const QStringList own = {"notes.txt", "variant-7.dey", "variant-04.dey.bak"};
+        for (const QString& name : own) {
+            QFile file(path("shrunk/" + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const Run forced = run({"--generate", "3", "--out", "shrunk", "--seed", "8", "--force"});
+        QCOMPARE(forced.exitCode, 0);
+        QCOMPARE(forced.err, QByteArray());
+        QStringList expected = expectedFiles(3) + own;
+        expected.sort();
+        QCOMPARE(QDir(path("shrunk")).entryList(QDir::Files, QDir::Name), expected);
+    }
+
     // A folder that cannot be made (a file stands in its way) is said, and nothing written.
     void folderThatCannotBeMade()
     {
