@@ -3,10 +3,14 @@
 // walk's own trace no shorter. A trace's passes are what a pass-by-pass decision pays
 // for, and the round it ends on is what the sentence has to write out.
 //
-//   never_ending_search [seconds] [seed] [--unreachable-too]
+//   never_ending_search [seconds] [seed] [--unreachable-too | --timed]
+//
+// With --timed the measure is WalkRoute's own time instead (the quickest of three runs, in
+// nanoseconds): the lists slowest for the decision as it is.
 
 #include "route/route.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -43,6 +47,25 @@ std::string lineOf(const TEdge& e)
 // list with no way to node 12 at all counts only with `unreachableToo`: its answer needs no
 // walk.
 bool unreachableToo = false;
+bool timed = false;
+
+std::uint64_t walkNanoseconds(const TEdgeTable& edges)
+{
+    std::uint64_t quickest = UINT64_MAX;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            route::WalkRoute(edges);
+        } catch (const route::RouteError&) {
+        }
+        quickest = std::min<std::uint64_t>(
+            quickest,
+            static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           std::chrono::steady_clock::now() - start)
+                                           .count()));
+    }
+    return quickest;
+}
 
 std::uint64_t cost(const TEdgeTable& edges)
 {
@@ -51,6 +74,8 @@ std::uint64_t cost(const TEdgeTable& edges)
     if (verdict.kind != route::WalkVerdict::Kind::NeverEnds ||
         (!verdict.goalReachable && !unreachableToo))
         return 0;
+    if (timed)
+        return walkNanoseconds(edges);
     return trace.passCount() + verdict.cycle.size();
 }
 
@@ -61,6 +86,7 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
     std::mt19937 random(argc > 2 ? std::atoi(argv[2]) : 1);
     unreachableToo = argc > 3 && std::string(argv[3]) == "--unreachable-too";
+    timed = argc > 3 && std::string(argv[3]) == "--timed";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
 
     TEdgeTable best{};

@@ -107,13 +107,14 @@ void WalkRun::skipRepeats(std::size_t first, std::int64_t rise)
         appendToPath(state_.node);
     }
     if (moves_) {
-        const std::size_t from = passes_[first].movesBefore, to = moves_->nodes.size();
-        const std::int64_t weight = moves_->weight - passes_[first].weightBefore;
-        moves_->nodes.reserve(to + static_cast<std::size_t>(repeats) * (to - from));
+        const std::vector<std::int32_t> once(
+            moves_->nodes.begin() + static_cast<std::ptrdiff_t>(passes_[first].movesBefore),
+            moves_->nodes.end());
+        moves_->nodes.reserve(moves_->nodes.size() +
+                              static_cast<std::size_t>(repeats) * once.size());
         for (std::int64_t i = 0; i < repeats; ++i)
-            moves_->nodes.insert(moves_->nodes.end(), moves_->nodes.begin() + from,
-                                 moves_->nodes.begin() + to);
-        moves_->weight += repeats * weight;
+            moves_->nodes.insert(moves_->nodes.end(), once.begin(), once.end());
+        moves_->weight += repeats * (moves_->weight - passes_[first].weightBefore);
     }
     // Each node of the repeated passes was last started from in the last repeat.
     for (RunStart& start : starts_) {
