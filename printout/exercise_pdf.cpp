@@ -1,6 +1,7 @@
 #include "exercise_pdf.h"
 
 #include "pdf_date.h"
+#include "picture/in_parallel.h"
 #include "picture/picture_export.h"
 #include "report_page.h"
 #include "report_pdf_list.h"
@@ -17,10 +18,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QThread>
-#include <QThreadPool>
 
-#include <exception>
 #include <functional>
 #include <memory>
 
@@ -196,31 +194,14 @@ QByteArray pagesPdf(const QString& title, std::size_t count,
 
 using SharedPicture = std::shared_ptr<const Picture>;
 
-// Every variant's picture at once: each waits mostly on Graphviz's programs (two at a time)
-// and then places its weights, and no picture depends on another. The pictures are the
-// same whatever order they are finished in.
+// Every variant's picture at once; the pictures are the same whatever order they are
+// finished in.
 std::vector<SharedPicture> picturesOf(const std::vector<route::Variant>& variants,
                                       Picture (*draw)(const std::vector<std::string>&))
 {
-    std::vector<SharedPicture> pictures(variants.size());
-    std::vector<std::exception_ptr> failures(variants.size());
-    QThreadPool pool;
-    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
-    for (std::size_t i = 0; i < variants.size(); ++i) {
-        pool.start([&, i] {
-            try {
-                pictures[i] = std::make_shared<const Picture>(draw(variants[i].lines));
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        });
-    }
-    pool.waitForDone();
-    for (const std::exception_ptr& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-    return pictures;
+    return InParallel(variants.size(), [&](std::size_t i) {
+        return std::make_shared<const Picture>(draw(variants[i].lines));
+    });
 }
 
 } // namespace
