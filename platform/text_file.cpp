@@ -129,7 +129,10 @@ void replaceByRenaming(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-namespace {
+QString loadTextFile(const QString& path, qint64 capacity)
+{
+    return normalizeLineBreaks(decodeText(loadFileBytes(path, capacity)));
+}
 
 QByteArray loadFileBytes(const QString& path, qint64 capacity)
 {
@@ -164,13 +167,6 @@ QByteArray loadFileBytes(const QString& path, qint64 capacity)
         throw FileError("Text exceeds memo capacity");
     bytes.truncate(size);
     return bytes;
-}
-
-} // namespace
-
-QString loadTextFile(const QString& path, qint64 capacity)
-{
-    return normalizeLineBreaks(decodeText(loadFileBytes(path, capacity)));
 }
 
 void requireTextFile(const QString& path)

@@ -66,6 +66,7 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     ReportRow row;
     row.file = file;
     std::vector<std::string> lines;
+    QStringList notes;
     try {
         platform::requireTextFile(file);
         // A graph file becomes the lines Open would put in the box; an edge list is them.
@@ -73,6 +74,8 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
         lines = graph.kind == formats::GraphFileKind::EdgeListText
                     ? edgeListLines(platform::loadTextFile(file))
                     : graph.imported.lines;
+        for (const std::string& note : graph.imported.notes)
+            notes.append(QString::fromStdString(note));
     } catch (const std::exception& error) {
         row.walk = errorBoxText(error);
         row.fileRead = false;
@@ -80,6 +83,7 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     }
     ReportRow computed = reportEdgeList(lines);
     computed.file = file;
+    computed.notes = notes;
     // Node 12 is then unreachable as in any list without a way to it; the reason is the
     // file's, and worth saying of a file that may have been saved empty by mistake.
     if (noEdgeLine(lines))
