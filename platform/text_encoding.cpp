@@ -54,8 +54,6 @@ bool isText(const QByteArray& bytes)
 {
     // More than this many bytes of no text make a file no text.
     constexpr int StrayBytes = 3;
-    if (bytes.contains('\0'))
-        return false;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString decoded = utf8(bytes);
     const bool windows1251 = utf8.hasError();

@@ -23,13 +23,6 @@ QString errorBoxText(const std::exception& error)
     return platform::errorBoxText(QString::fromUtf8(error.what()));
 }
 
-bool noEdgeLine(const std::vector<std::string>& lines)
-{
-    return std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find_first_not_of(" \t") == std::string::npos;
-    });
-}
-
 void addWalk(ReportRow& row, const std::vector<std::string>& lines)
 {
     try {
@@ -67,13 +60,23 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     row.file = file;
     std::vector<std::string> lines;
     QStringList notes;
+    bool noEdgeLine = false;
     try {
         platform::requireTextFile(file);
         // A graph file becomes the lines Open would put in the box; an edge list is them.
         const formats::GraphFile graph = formats::ReadGraphFile(file, options);
-        lines = graph.kind == formats::GraphFileKind::EdgeListText
-                    ? edgeListLines(platform::loadTextFile(file))
-                    : graph.imported.lines;
+        if (graph.kind == formats::GraphFileKind::EdgeListText) {
+            // The whole text, past the 25 lines a run reads too: a list whose only edge
+            // stands on line 26 has an edge line.
+            const QString text = platform::loadTextFile(file);
+            noEdgeLine = text.trimmed().isEmpty();
+            lines = edgeListLines(text);
+        } else {
+            lines = graph.imported.lines;
+            noEdgeLine = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find_first_not_of(" \t") == std::string::npos;
+            });
+        }
         for (const std::string& note : graph.imported.notes)
             notes.append(QString::fromStdString(note));
     } catch (const std::exception& error) {
@@ -86,7 +89,7 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     computed.notes = notes;
     // Node 12 is then unreachable as in any list without a way to it; the reason is the
     // file's, and worth saying of a file that may have been saved empty by mistake.
-    if (noEdgeLine(lines))
+    if (noEdgeLine)
         computed.walk = errorBoxText(
             route::RouteError(std::string(route::RouteError::goalUnreachable().what()) +
                               ": в файле нет ни одной ветви"));
