@@ -105,11 +105,14 @@ ReportTable emptyTable(const route::Variant& variant, const Density& density, qr
 }
 
 void drawSheet(ReportPage& page, const route::Variant& variant, int number, const Picture& picture,
-               const Density& density)
+               const Density& density, const QString& student)
 {
     drawHeading(page, QStringLiteral("Вариант %1").arg(number), variant.seed);
-    page.paragraph(QStringLiteral("Фамилия, имя: ______________________________    "
-                                  "Группа: __________"),
+    // A sheet made for one student says whose it is: swapped sheets show.
+    page.paragraph(student.isEmpty()
+                       ? QStringLiteral("Фамилия, имя: ______________________________"
+                                        "    Группа: __________")
+                       : QStringLiteral("Ученик: %1    Группа: __________").arg(student),
                    ReportFont(10), 6);
     page.rule();
     page.paragraph(task(variant), ReportFont(9), 4);
@@ -138,9 +141,13 @@ QString measuresText(const route::VariantMeasures& m)
 }
 
 void drawKey(ReportPage& page, const route::Variant& variant, int number, const Picture& picture,
-             const Density& density)
+             const Density& density, const QString& student)
 {
-    drawHeading(page, QStringLiteral("Ключ: вариант %1").arg(number), variant.seed);
+    drawHeading(page,
+                student.isEmpty()
+                    ? QStringLiteral("Ключ: вариант %1").arg(number)
+                    : QStringLiteral("Ключ: вариант %1 — %2").arg(number).arg(student),
+                variant.seed);
     page.rule();
     drawListAndPicture(page, variant, picture, density);
     const QFont result = ReportFont(10, true);
@@ -204,29 +211,39 @@ std::vector<SharedPicture> picturesOf(const std::vector<route::Variant>& variant
     });
 }
 
+QString studentOf(const std::vector<QString>& students, std::size_t i)
+{
+    return i < students.size() ? students[i] : QString();
+}
+
 } // namespace
 
-QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants)
+QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants,
+                             const std::vector<QString>& students)
 {
     const std::vector<SharedPicture> pictures = picturesOf(variants, PictureWithoutAnswers);
     return pagesPdf(QStringLiteral("Алгоритм Дейкстры — варианты"), variants.size(),
                     [&](std::size_t i) -> PageDrawing {
                         const SharedPicture picture = pictures[i];
-                        return [&variants, i, picture](ReportPage& page, const Density& density) {
-                            drawSheet(page, variants[i], static_cast<int>(i + 1), *picture,
-                                      density);
+                        return [&variants, &students, i, picture](ReportPage& page,
+                                                                  const Density& density) {
+                            drawSheet(page, variants[i], static_cast<int>(i + 1), *picture, density,
+                                      studentOf(students, i));
                         };
                     });
 }
 
-QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants)
+QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants,
+                        const std::vector<QString>& students)
 {
     const std::vector<SharedPicture> pictures = picturesOf(variants, PictureOfEdgeList);
     return pagesPdf(QStringLiteral("Алгоритм Дейкстры — ключ"), variants.size(),
                     [&](std::size_t i) -> PageDrawing {
                         const SharedPicture picture = pictures[i];
-                        return [&variants, i, picture](ReportPage& page, const Density& density) {
-                            drawKey(page, variants[i], static_cast<int>(i + 1), *picture, density);
+                        return [&variants, &students, i, picture](ReportPage& page,
+                                                                  const Density& density) {
+                            drawKey(page, variants[i], static_cast<int>(i + 1), *picture, density,
+                                    studentOf(students, i));
                         };
                     });
 }
