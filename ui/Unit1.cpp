@@ -9,10 +9,10 @@
 #include "picture/edge_drawing.h"
 #include "picture/graph_view.h"
 #include "picture/picture_export.h"
+#include "picture_window.h"
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
-#include "picture_window.h"
 #include "practice_window.h"
 #include "printout/report_pdf.h"
 #include "route/route.h"
@@ -291,6 +291,12 @@ void TForm1::showStepTable()
         GraphView1->showOverlay(StepOverlay(graph, *trace, static_cast<std::size_t>(step)));
         links_->showStep(trace->steps.at(static_cast<std::size_t>(step)));
     });
+    connect(stepWindow_, &StepWindow::partSelected, GraphView1,
+            [this, trace, graph](int step, int part) {
+                GraphView1->showOverlay(SubStepOverlay(
+                    graph, *trace, static_cast<std::size_t>(step), static_cast<std::size_t>(part)));
+                links_->showStep(trace->steps.at(static_cast<std::size_t>(step)));
+            });
     connect(stepWindow_, &StepWindow::stepCleared, GraphView1, &GraphView::clearOverlay);
     connect(stepWindow_, &StepWindow::stepCleared, links_, &EdgeListLinks::clearStep);
     platform::onCommand(stepWindow_.data(), &StepWindow::practiceRequested, this,

@@ -9,11 +9,12 @@ using Kind = SubStep::Kind;
 
 // The lines, from 0, in the order of text::Lines.
 namespace dijkstra {
-constexpr int Init = 0, Loop = 1, Choose = 2, Goal = 3, ForLines = 4, Relax = 5, Path = 6;
+constexpr int Init = 0, Loop = 1, Choose = 2, Goal = 3, ForLines = 4, Relax = 5, Lowered = 6,
+              Path = 7;
 }
 namespace bellman {
-constexpr int Init = 0, Rounds = 1, ForLines = 2, Relax = 3, Quiet = 4, Check = 5, CheckRelax = 6,
-              Path = 7;
+constexpr int Init = 0, Rounds = 1, ForLines = 2, Relax = 3, Lowered = 4, Quiet = 5, Check = 6,
+              CheckRelax = 7, Path = 8;
 }
 namespace greedy {
 constexpr int Init = 0, Loop = 1, Best = 2, ForLines = 3, Leaves = 4, Sum = 5, Compare = 6,
@@ -127,6 +128,9 @@ PseudocodeView viewUpTo(const ShortestPathTrace& trace, std::size_t step, std::s
         const SubStep& part = parts[i];
         light(view, part.line);
         view.current = part.line;
+        // The predecessor is written only where the label went down.
+        if (part.kind == Kind::Relax && row.relaxations[part.relaxation].improved)
+            light(view, view.code == Pseudocode::Dijkstra ? dijkstra::Lowered : bellman::Lowered);
         const bool relaxes = part.kind == Kind::Relax || part.kind == Kind::CheckRelax;
         // A part's relaxation numbers stand beside the line only while it is the current
         // one; the whole step gives those its sentence gives: every slot in Dijkstra's,

@@ -74,118 +74,52 @@ TEST_P(StepLines, LightTheLinesRunAndTheirNumbers)
     }
 }
 
+// Dijkstra's lines: 1 start, 2 loop, 3 choose, 4 goal, 5 each line, 6 relax, 7 predecessor,
+// 8 path. Bellman-Ford's: 1 start, 2 rounds, 3 each line, 4 relax, 5 predecessor, 6 quiet,
+// 7 check, 8 checked line, 9 path.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, StepLines,
     ::testing::Values(
-        StepCase{"TenEdgeStepZero",
-                 &TenEdgeExample,
-                 0,
-                 -1,
-                 {1, 2, 3, 4, 5, 6},
-                 6,
-                 6,
-                 "стр. 1: d[2] = min(∞, 0 + 7) = 7; стр. 2: d[3] = min(∞, 0 + 9) = 9; стр. 3: "
-                 "d[6] = min(∞, 0 + 14) = 14"},
+        StepCase{"TenEdgeStepZero", &TenEdgeExample, 0, -1, {1, 2, 3, 4, 5, 6, 7}, 6, 6,
+                 "стр. 1: d[2] = min(∞, 0 + 7) = 7; стр. 2: d[3] = min(∞, 0 + 9) = 9; "
+                 "стр. 3: d[6] = min(∞, 0 + 14) = 14"},
         // A slot that does not lower the label is said with the label it keeps.
-        StepCase{"TenEdgeStepOne",
-                 &TenEdgeExample,
-                 1,
-                 -1,
-                 {2, 3, 4, 5, 6},
-                 6,
-                 6,
+        StepCase{"TenEdgeStepOne", &TenEdgeExample, 1, -1, {2, 3, 4, 5, 6, 7}, 6, 6,
                  "стр. 4: d[3] = min(9, 7 + 10) = 9; стр. 5: d[4] = min(∞, 7 + 15) = 22"},
-        StepCase{"TenEdgeChooses", &TenEdgeExample, 1, -1, {2, 3, 4, 5, 6}, 6, 3, "u = 2, d = 7"},
-        StepCase{"TenEdgeLastStep",
-                 &TenEdgeExample,
-                 6,
-                 -1,
-                 {2, 3, 4, 7},
-                 7,
-                 7,
+        StepCase{"TenEdgeChooses", &TenEdgeExample, 1, -1, {2, 3, 4, 5, 6, 7}, 6, 3, "u = 2, d = 7"},
+        StepCase{"TenEdgeLastStep", &TenEdgeExample, 6, -1, {2, 3, 4, 8}, 8, 8,
                  "Кратчайший путь: 1 3 6 5 12, стоимость 29"},
         StepCase{"TenEdgePartChoose", &TenEdgeExample, 1, 0, {2, 3, 4}, 3, 3, "u = 2, d = 7"},
-        StepCase{"TenEdgePartFirstSlot",
-                 &TenEdgeExample,
-                 1,
-                 1,
-                 {2, 3, 4, 5, 6},
-                 6,
-                 6,
+        // Line 4 keeps node 3's label: no predecessor written.
+        StepCase{"TenEdgePartFirstSlot", &TenEdgeExample, 1, 1, {2, 3, 4, 5, 6}, 6, 6,
                  "стр. 4: d[3] = min(9, 7 + 10) = 9"},
-        StepCase{"TenEdgePartSecondSlot",
-                 &TenEdgeExample,
-                 1,
-                 2,
-                 {2, 3, 4, 5, 6},
-                 6,
-                 6,
+        StepCase{"TenEdgePartSecondSlot", &TenEdgeExample, 1, 2, {2, 3, 4, 5, 6, 7}, 6, 6,
                  "стр. 5: d[4] = min(∞, 7 + 15) = 22"},
         StepCase{"TenEdgePartStart", &TenEdgeExample, 0, 0, {1}, 1, 0, ""},
         StepCase{"TenEdgePartGoal", &TenEdgeExample, 6, 1, {2, 3, 4}, 4, 0, ""},
         // Of equal labels the smaller number is made permanent.
-        StepCase{"TieToTheSmallerNumber", &Ties, 1, -1, {2, 3, 4, 5, 6}, 6, 3, "u = 2, d = 1"},
-        // A self-loop is looked at; nothing reaches node 12.
-        StepCase{"UnreachableGoal",
-                 &Unreachable,
-                 1,
-                 -1,
-                 {2, 3, 4, 5, 6, 7},
-                 7,
-                 7,
+        StepCase{"TieToTheSmallerNumber", &Ties, 1, -1, {2, 3, 4, 5, 6, 7}, 6, 3, "u = 2, d = 1"},
+        // A self-loop is looked at and lowers nothing; nothing reaches node 12.
+        StepCase{"UnreachableGoal", &Unreachable, 1, -1, {2, 3, 4, 5, 6, 8}, 8, 8,
                  "Из узла 1 в узел 12 пути нет"},
         StepCase{"BellmanFordRoundZero", &NegativeEdge, 0, -1, {1}, 1, 0, ""},
         // A round names only the slots that lowered a label, as its sentence does.
-        StepCase{"BellmanFordRoundOne",
-                 &NegativeEdge,
-                 1,
-                 -1,
-                 {2, 3, 4, 5},
-                 4,
-                 4,
-                 "стр. 1: d[2] = min(∞, 0 + 4) = 4; стр. 2: d[3] = min(∞, 0 + 2) = 2; стр. 3: "
-                 "d[2] = min(4, 2 + (-3)) = -1; стр. 4: d[12] = min(∞, -1 + 1) = 0"},
-        StepCase{"BellmanFordRoundHead", &NegativeEdge, 1, -1, {2, 3, 4, 5}, 4, 2, "раунд 1 из 3"},
-        StepCase{"BellmanFordQuietRound",
-                 &NegativeEdge,
-                 2,
-                 -1,
-                 {2, 3, 4, 5, 8},
-                 8,
-                 5,
+        StepCase{"BellmanFordRoundOne", &NegativeEdge, 1, -1, {2, 3, 4, 5, 6}, 4, 4,
+                 "стр. 1: d[2] = min(∞, 0 + 4) = 4; стр. 2: d[3] = min(∞, 0 + 2) = 2; "
+                 "стр. 3: d[2] = min(4, 2 + (-3)) = -1; стр. 4: d[12] = min(∞, -1 + 1) = 0"},
+        StepCase{"BellmanFordRoundHead", &NegativeEdge, 1, -1, {2, 3, 4, 5, 6}, 4, 2, "раунд 1 из 3"},
+        StepCase{"BellmanFordQuietRound", &NegativeEdge, 2, -1, {2, 3, 4, 6, 9}, 9, 6,
                  "ни одна не изменилась"},
-        StepCase{"BellmanFordPartNotLowering",
-                 &NegativeEdge,
-                 2,
-                 1,
-                 {2, 3, 4},
-                 4,
-                 4,
+        StepCase{"BellmanFordPartNotLowering", &NegativeEdge, 2, 1, {2, 3, 4}, 4, 4,
                  "стр. 1: d[2] = min(-1, 0 + 4) = -1"},
-        StepCase{"NegativeCycleCheck",
-                 &NegativeCycle,
-                 4,
-                 -1,
-                 {6, 7},
-                 7,
-                 7,
+        StepCase{"NegativeCycleCheck", &NegativeCycle, 4, -1, {7, 8}, 8, 8,
                  "стр. 1: 0 + 1 = 1 ≥ -2; стр. 2: -2 + (-2) = -4 < -3 — цикл"},
-        StepCase{"NegativeCyclePartFirstChecked",
-                 &NegativeCycle,
-                 4,
-                 1,
-                 {6, 7},
-                 7,
-                 7,
+        StepCase{"NegativeCyclePartFirstChecked", &NegativeCycle, 4, 1, {7, 8}, 8, 8,
                  "стр. 1: 0 + 1 = 1 ≥ -2"},
-        StepCase{"CycleAsideStillFindsThePath",
-                 &CycleAside,
-                 3,
-                 -1,
-                 {6, 7, 8},
-                 8,
-                 8,
+        StepCase{"CycleAsideStillFindsThePath", &CycleAside, 3, -1, {7, 8, 9}, 9, 9,
                  "Кратчайший путь: 1 12, стоимость 5"}));
+// clang-format on
 
 TEST(StepLines, PracticeShowsNothingLit)
 {
@@ -270,7 +204,8 @@ TEST(StepLines, AgreeWithTheStepTableOnRandomGraphs)
         const ShortestPathTrace trace = route::TraceShortestPath(edges);
         const bool dijkstra = trace.method == ShortestPathTrace::Method::Dijkstra;
         const std::size_t relaxLine = dijkstra ? 5 : 3;
-        const std::size_t checkLine = 6;
+        const std::size_t loweredLine = dijkstra ? 6 : 4;
+        const std::size_t checkLine = 7;
         SCOPED_TRACE("graph " + std::to_string(graph));
         for (std::size_t s = 0; s < trace.steps.size(); ++s) {
             const route::TraceStep& step = trace.steps[s];
@@ -284,6 +219,8 @@ TEST(StepLines, AgreeWithTheStepTableOnRandomGraphs)
             }
             relaxed += relaxes;
             checks += step.check;
+            // The predecessor line only where a label went down.
+            ASSERT_EQ(view.lit[loweredLine], !step.check && step.changed);
             // Its numbers are the sentence's, slot for slot.
             if (!step.check) {
                 ASSERT_EQ(noteNumbers(view.notes[relaxLine]),
