@@ -12,6 +12,7 @@
 
 class PracticeModel;
 class PracticeTable;
+class PseudocodePanel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,6 +42,7 @@ public:
     QComboBox* modeBox() const { return mode_; }
     QCheckBox* strictBox() const { return strict_; }
     QFrame* listChangedBar() const { return listChanged_; }
+    PseudocodePanel* pseudocode() const { return code_; }
 
     // The edge list the attempt was made on, as typed.
     void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
@@ -83,6 +85,7 @@ private:
     PracticeModel* model_ = nullptr;
     QLabel* verdict_;
     QLabel* score_;
+    PseudocodePanel* code_ = nullptr;
     QPushButton* check_;
     QPushButton* showStep_;
     QPushButton* solution_;
