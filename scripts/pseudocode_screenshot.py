@@ -8,6 +8,7 @@ window at its first pass.
 import os
 import sys
 import tempfile
+import time
 
 import pyatspi
 
@@ -33,6 +34,7 @@ def selected_line(program, name):
 
 
 def main(executable, folder, size="1600x1000"):
+    suffix = "" if size == "1600x1000" else f"-{size}"
     with tempfile.TemporaryDirectory() as scratch:
         path = os.path.join(scratch, "list.dey")
         with open(path, "w", encoding="utf-8", newline="") as file:
@@ -44,7 +46,11 @@ def main(executable, folder, size="1600x1000"):
             program.key("F7")
             window = wait_for("the step window",
                               lambda: program.find_window("Кратчайший путь по шагам"))
-            wait_for("the step table", lambda: program.control("table", "Метки узлов по шагам"))
+            table = wait_for("the step table",
+                             lambda: program.control("table", "Метки узлов по шагам"))
+            program.click(table.queryTable().getAccessibleAt(0, 0))
+            if size == "1024x768":  # folded there
+                program.click(program.control("check box", "Псевдокод"))
             program.key("ctrl+l")
             for _ in range(5):  # step 0's four parts, then step 1's first
                 program.key("Right")
@@ -53,15 +59,16 @@ def main(executable, folder, size="1600x1000"):
                 selected_line(program, "Псевдокод: Алгоритм Дейкстры") or ""))
             wait_for("the part on the picture", lambda: "строка 3 из 3" in picture.description)
             save_windows(program, [program.window, window],
-                         os.path.join(folder, "pseudocode-steps.png"))
-            program.key("Escape")
+                         os.path.join(folder, f"pseudocode-steps{suffix}.png"), scratch)
             x, y, width, height = program.extents(picture)
-            program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
-                            "click", "--repeat", "2", "1")
+            program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + 10), "click", "3")
+            time.sleep(0.5)
+            program.key("Down", "Return")  # «Ход обхода…»
             passes = wait_for("the pass window", lambda: program.find_window("Ход обхода"))
             wait_for("the first pass", lambda: selected_line(
                 program, "Псевдокод: Жадный обход («Выполнить»)"))
-            save_windows(program, [passes], os.path.join(folder, "pseudocode-passes.png"))
+            save_windows(program, [passes], os.path.join(folder, f"pseudocode-passes{suffix}.png"),
+                         scratch)
 
 
 if __name__ == "__main__":

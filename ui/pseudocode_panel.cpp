@@ -65,7 +65,8 @@ PseudocodePanel::PseudocodePanel(route::Pseudocode code, QWidget* parent)
     const int lineHeight = list_->fontMetrics().lineSpacing();
     list_->setMinimumHeight(static_cast<int>(lines.size() + 2) * lineHeight +
                             2 * list_->frameWidth());
-    list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 40);
+    // Narrow windows wrap the lines rather than cutting them.
+    list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 16);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
