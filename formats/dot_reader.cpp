@@ -22,6 +22,15 @@ using route::ImportError;
 constexpr int TimeoutMs = 5000;
 constexpr qint64 MaxAnswerBytes = 4 * 1024 * 1024;
 
+// «2 раза», «5 раз»; «2 графа», «5 графов».
+std::string few(std::int64_t count, const char* twoToFour, const char* many)
+{
+    const std::int64_t last = count % 10;
+    const std::int64_t lastTwo = count % 100;
+    const bool two = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+    return std::to_string(count) + " " + (two ? twoToFour : many);
+}
+
 std::string edgeName(std::int64_t source, std::int64_t target)
 {
     return "Ветвь " + std::to_string(source) + " → " + std::to_string(target);
@@ -77,6 +86,19 @@ bool sameOrderInText(const QString& source, const std::vector<route::ImportedEdg
     return true;
 }
 
+// How many times the file's text writes "A -> B": a strict graph keeps one such edge.
+int timesWritten(const QString& source, const route::ImportedEdge& edge)
+{
+    const QRegularExpression pair(
+        QStringLiteral("(?<![\\w.\"])\"?%1\"?\\s*->\\s*\"?%2\"?(?![\\w.])")
+            .arg(edge.source)
+            .arg(edge.target));
+    int count = 0;
+    for (auto match = pair.globalMatch(source); match.hasNext(); match.next())
+        ++count;
+    return count;
+}
+
 } // namespace
 
 route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
@@ -108,6 +130,10 @@ route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
     // The last node is the one a file without node 12 writes as 12: its highest.
     std::sort(imported.nodes.begin(), imported.nodes.end());
 
+    // Arrows both ways are two edges, one drawn backwards is the edge it points along; the
+    // edges as the file writes them tell the order of its lines apart.
+    std::vector<route::ImportedEdge> written;
+    std::vector<std::string> turned;
     for (const QJsonValue value : graph.value(QStringLiteral("edges")).toArray()) {
         const QJsonObject edge = value.toObject();
         const auto end = [&](const QString& key) {
@@ -121,9 +147,41 @@ route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
         imported_edge.target = end(QStringLiteral("head"));
         imported_edge.place = edgeName(imported_edge.source, imported_edge.target);
         imported_edge.weight = weightOf(edge, imported_edge.place);
-        imported.edges.push_back(imported_edge);
+        written.push_back(imported_edge);
+        const QString dir = attribute(edge, QStringLiteral("dir"));
+        const std::string arrow =
+            std::to_string(imported_edge.source) + " → " + std::to_string(imported_edge.target);
+        const std::string back =
+            std::to_string(imported_edge.target) + " → " + std::to_string(imported_edge.source);
+        route::ImportedEdge reversed = imported_edge;
+        std::swap(reversed.source, reversed.target);
+        if (dir == QStringLiteral("none"))
+            throw ImportError(imported_edge.place +
+                              ": dir=none — ветвь без направления; для ветви в обе стороны "
+                              "напишите dir=both");
+        if (dir == QStringLiteral("back")) {
+            imported.edges.push_back(reversed);
+            turned.push_back("ветвь " + arrow + " с dir=back прочитана как " + back);
+        } else if (dir == QStringLiteral("both")) {
+            imported.edges.push_back(imported_edge);
+            imported.edges.push_back(reversed);
+            turned.push_back("ветвь " + arrow + " с dir=both прочитана как две: " + arrow + " и " +
+                             back);
+        } else {
+            imported.edges.push_back(imported_edge);
+        }
+        if (graph.value(QStringLiteral("strict")).toBool() && !source.isEmpty()) {
+            const int times = timesWritten(source, imported_edge);
+            if (times > 1)
+                imported.notes.push_back("граф strict: ветвь " + arrow + " записана в файле " +
+                                         few(times, "раза", "раз") +
+                                         ", а strict оставляет одну — прочитана одна, "
+                                         "вес " +
+                                         std::to_string(imported_edge.weight));
+        }
     }
-    if (!source.isEmpty() && !sameOrderInText(source, imported.edges))
+    imported.notes.insert(imported.notes.end(), turned.begin(), turned.end());
+    if (!source.isEmpty() && !sameOrderInText(source, written))
         imported.notes.push_back("ветви записаны в порядке Graphviz, не в порядке строк "
                                  "файла: по начальным узлам, из одного узла — по конечным, "
                                  "узлы в порядке их первого упоминания");
@@ -162,8 +220,13 @@ route::ImportedGraph ReadDotFile(const QString& path)
             (message.isEmpty() ? QStringLiteral("код %1").arg(process.exitCode()) : message)
                 .toStdString());
     }
-    // A file of several graphs gives several answers: the first graph is the one read.
+    // A file of several graphs gives several answers, one after another: only one graph
+    // can become the edge list, and which one the user meant is not the program's guess.
     const qsizetype end = answer.indexOf("\n}\n");
+    const qsizetype graphs = answer.count("\n}\n");
+    if (graphs > 1)
+        throw ImportError("В файле " + few(graphs, "графа", "графов") +
+                          ", а в список ветвей читается один: оставьте в файле один граф");
     QFile file(path);
     QString source;
     if (file.open(QIODevice::ReadOnly))

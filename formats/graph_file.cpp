@@ -1,8 +1,10 @@
 #include "graph_file.h"
 
 #include "dot_reader.h"
+#include "graph_text.h"
 #include "platform/text_file.h"
 #include "route/formats/cell_table.h"
+#include "route/formats/edge_table.h"
 #include "route/formats/weight_matrix.h"
 
 #include <QFileInfo>
@@ -46,21 +48,25 @@ GraphFile ReadGraphFile(const QString& path, const route::ImportOptions& options
 {
     GraphFile file;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QStringLiteral("csv")) {
-        const route::TableGraph table =
-            route::ReadGraphTable(platform::loadTextFile(path).toStdString(), options);
+    const auto readTable = [&](const std::string& text) {
+        const route::TableGraph table = route::ReadGraphTable(text, options);
         file.kind = table.kind == route::TableGraph::Kind::Matrix ? GraphFileKind::Matrix
                                                                   : GraphFileKind::EdgeTable;
         file.imported = table.lines;
+    };
+    if (suffix == QStringLiteral("csv")) {
+        readTable(loadGraphText(path).toStdString());
     } else if (suffix == QStringLiteral("txt")) {
         // Only a table that cannot be an edge list in the box's own form: every line of
-        // that form has an "=".
-        const std::string text = platform::loadTextFile(path).toStdString();
+        // that form has an "=". A table is read by the same rule as a .csv, so that rows
+        // of three numbers that are a matrix too are refused here as well.
+        const std::string text = loadGraphText(path).toStdString();
+        const route::CellTable table = route::ReadCellTable(text);
         if (text.find('=') != std::string::npos ||
-            !route::HasMatrixShape(route::ReadCellTable(text)))
+            (!route::HasMatrixShape(table) && !route::HasEdgeTableShape(table) &&
+             !route::HoldsOnlyNumbers(table)))
             return file;
-        file.kind = GraphFileKind::Matrix;
-        file.imported = route::ReadMatrixFile(text, options).lines;
+        readTable(text);
     } else if (suffix == QStringLiteral("dot") || suffix == QStringLiteral("gv")) {
         platform::loadTextFile(path); // a file that cannot be read is said as Open says it
         file.kind = GraphFileKind::Dot;

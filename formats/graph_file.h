@@ -23,7 +23,8 @@ struct GraphFile
 
 // Decides by the file's name, and for a .txt file by its shape, how it is read: a .csv
 // as a matrix or an edge list, whichever its rows are; .dot and .gv by Graphviz; a .txt
-// that holds no "=" and is a square table of weights as a matrix. Every other file,
+// that holds no "=" and has a matrix's or an edge table's rows as a .csv is. A table in
+// UTF-16 or UTF-32 with its byte order mark is decoded as the mark says. Every other file,
 // .dey always, is an EdgeListText that this leaves unread, for Open to read as it always
 // has. Throws platform::FileError when the file cannot be read and route::ImportError
 // when it cannot become an edge list.

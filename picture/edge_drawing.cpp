@@ -1,8 +1,8 @@
 #include "edge_drawing.h"
 
 #include "edge_drawing_layer.h"
-#include "graph_view.h"
 #include "picture_hit.h"
+#include "picture_host.h"
 #include "platform/application.h"
 #include "weight_editor.h"
 
@@ -21,9 +21,10 @@ QString text(const std::string& utf8)
 
 } // namespace
 
-EdgeDrawing::EdgeDrawing(GraphView* view)
-    : QObject(view), view_(view), layer_(new EdgeDrawingLayer(view, *this)),
-      editor_(new WeightEditor(view)), drawEdge_(new QAction(QStringLiteral("Ветвь"), this)),
+EdgeDrawing::EdgeDrawing(PictureHost* view)
+    : QObject(view->pictureWidget()), view_(view), widget_(view->pictureWidget()),
+      layer_(new EdgeDrawingLayer(view, *this)), editor_(new WeightEditor(widget_)),
+      drawEdge_(new QAction(QStringLiteral("Ветвь"), this)),
       addEdge_(new QAction(QStringLiteral("Добавить ветвь…"), this))
 {
     drawEdge_->setCheckable(true);
@@ -35,8 +36,8 @@ EdgeDrawing::EdgeDrawing(GraphView* view)
     connect(editor_, &WeightEditor::accepted, this, &EdgeDrawing::finishEditor);
     connect(editor_, &WeightEditor::cancelled, this, &EdgeDrawing::closeEditor);
     // The hint follows the pointer over nodes and edges without a button held.
-    view_->setMouseTracking(true);
-    view_->installEventFilter(this);
+    widget_->setMouseTracking(true);
+    widget_->installEventFilter(this);
 }
 
 void EdgeDrawing::setEdgeList(QTextDocument* list)
@@ -54,7 +55,7 @@ std::optional<std::int32_t> EdgeDrawing::dragTarget() const
 
 bool EdgeDrawing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != view_)
+    if (watched != widget_)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -13,7 +13,7 @@
 #include <vector>
 
 class EdgeDrawingLayer;
-class GraphView;
+class PictureHost;
 class QAction;
 class QEvent;
 class QKeyEvent;
@@ -31,7 +31,7 @@ class EdgeDrawing : public QObject
     Q_OBJECT
 
 public:
-    explicit EdgeDrawing(GraphView* view);
+    explicit EdgeDrawing(PictureHost* view);
 
     // The document whose lines the picture shows; nothing is edited without it.
     void setEdgeList(QTextDocument* list);
@@ -63,6 +63,9 @@ public:
     // F2 and Delete on the current edge.
     void editCurrentWeight();
     void removeCurrentEdge();
+
+    // The picture under the layer was drawn anew: the layer is painted with it.
+    void pictureShown() { update(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,7 +99,8 @@ private:
     QPointF labelCentre(std::size_t line) const;
     void update();
 
-    GraphView* view_;
+    PictureHost* view_;
+    QWidget* widget_; // the view's
     EdgeDrawingLayer* layer_;
     WeightEditor* editor_;
     QAction* drawEdge_;

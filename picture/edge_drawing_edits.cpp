@@ -1,6 +1,6 @@
 #include "edge_drawing.h"
 
-#include "graph_view.h"
+#include "picture_host.h"
 #include "platform/application.h"
 #include "platform/document_lines.h"
 #include "route/core/edge_list.h"
@@ -68,7 +68,7 @@ QPointF EdgeDrawing::labelCentre(std::size_t line) const
         if (edges[k].slot == line)
             return geometry.edges[k].labelRect.center() * view_->zoom();
     }
-    return QRectF(view_->rect()).center();
+    return QRectF(widget_->rect()).center();
 }
 
 void EdgeDrawing::editCurrentWeight()
@@ -104,8 +104,13 @@ void EdgeDrawing::removeCurrentEdge()
 
 void EdgeDrawing::addEdgeByDialog()
 {
+    // Said before the dialog: an edge typed into it would have nowhere to go.
+    if (const auto full = route::NoLineForEdge(lines())) {
+        refuse(text(*full), QRectF(widget_->rect()).center());
+        return;
+    }
     platform::EdgeRequest request;
-    request.owner = view_;
+    request.owner = widget_;
     request.weight = lastWeight_;
     if (const auto line = view_->currentEdgeLine()) {
         // Going on from the edge chosen: a path is drawn edge after edge.
@@ -120,7 +125,7 @@ void EdgeDrawing::addEdgeByDialog()
         return;
     const route::EditOutcome made =
         route::AddEdgeLine(lines(), {answer->source, answer->target, answer->weight});
-    if (apply(made, QRectF(view_->rect()).center()))
+    if (apply(made, QRectF(widget_->rect()).center()))
         lastWeight_ = answer->weight;
 }
 
@@ -145,9 +150,8 @@ void EdgeDrawing::finishEditor(const QString& typed)
         return;
     }
     const route::EditOutcome made = outcome(*pending_, *weight.weight);
-    const std::optional<std::int32_t> newNode = pending_->kind == Pending::Kind::EdgeToNewNode
-                                                    ? route::FreeNode(lines())
-                                                    : std::nullopt;
+    const std::optional<std::int32_t> newNode =
+        pending_->kind == Pending::Kind::EdgeToNewNode ? route::FreeNode(lines()) : std::nullopt;
     closeEditor();
     if (!apply(made, where))
         return;
@@ -163,7 +167,7 @@ void EdgeDrawing::closeEditor()
     const bool hadFocus = editor_->hasFocus();
     editor_->hide();
     if (hadFocus)
-        view_->setFocus(Qt::OtherFocusReason);
+        widget_->setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -189,8 +193,9 @@ bool EdgeDrawing::apply(const route::EditOutcome& outcome, const QPointF& where)
         platform::removeLine(*list_, line);
         break;
     }
-    // The edge written is the one F2 and Delete go on with; a removed one leaves none.
-    if (edit.kind == route::LineEdit::Kind::Remove)
+    // The edge written is the one F2 and Delete go on with; a removed or emptied one
+    // leaves none.
+    if (edit.kind == route::LineEdit::Kind::Remove || edit.text.empty())
         view_->setCurrentEdgeLine(std::nullopt);
     else
         view_->setCurrentEdgeLine(edit.line);
@@ -201,5 +206,5 @@ bool EdgeDrawing::apply(const route::EditOutcome& outcome, const QPointF& where)
 void EdgeDrawing::refuse(const QString& reason, const QPointF& where)
 {
     lastRefusal_ = reason;
-    QToolTip::showText(view_->mapToGlobal(where.toPoint()), reason, view_);
+    QToolTip::showText(widget_->mapToGlobal(where.toPoint()), reason, widget_);
 }

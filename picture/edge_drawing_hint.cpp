@@ -1,7 +1,7 @@
 #include "edge_drawing.h"
 
-#include "graph_view.h"
 #include "picture_hit.h"
+#include "picture_host.h"
 #include "route/core/edge_list.h"
 #include "weight_editor.h"
 
@@ -20,9 +20,10 @@ bool EdgeDrawing::hintShown() const
 {
     if (gestureUnderWay())
         return true;
-    // Until an edge has been drawn, over empty space: how to begin. Over a node or an edge
-    // the tool tip says what can be done there, and the legend stays in view.
-    if (!hovered_ || drawnOnce_)
+    // Over an empty picture, until an edge has been drawn: how to begin. A typed graph
+    // needs no such strip over it; over a node or an edge the tool tip says what can be
+    // done there, and the legend stays in view.
+    if (!hovered_ || drawnOnce_ || !view_->graph().edges.empty())
         return false;
     const PictureGeometry geometry = view_->pictureGeometry();
     return !NodeAt(geometry, pointer_) && !EdgeAt(geometry, pointer_);

@@ -1,7 +1,7 @@
 #include "edge_drawing_layer.h"
 
 #include "edge_drawing.h"
-#include "graph_view.h"
+#include "picture_host.h"
 #include "picture_tools.h"
 
 #include <QEvent>
@@ -9,16 +9,14 @@
 
 #include <algorithm>
 
-EdgeDrawingLayer::EdgeDrawingLayer(GraphView* view, const EdgeDrawing& drawing)
-    : QWidget(view), view_(view), drawing_(drawing)
+EdgeDrawingLayer::EdgeDrawingLayer(PictureHost* view, const EdgeDrawing& drawing)
+    : QWidget(view->pictureWidget()), view_(view), drawing_(drawing)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(view->rect());
-    view->installEventFilter(this);
-    // A new drawing is painted under the layer, the layer with it.
-    connect(view, &GraphView::pictureShown, this, &EdgeDrawingLayer::refresh);
+    setGeometry(parentWidget()->rect());
+    parentWidget()->installEventFilter(this);
 }
 
 void EdgeDrawingLayer::refresh()
@@ -34,8 +32,8 @@ void EdgeDrawingLayer::refresh()
 
 bool EdgeDrawingLayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_ && event->type() == QEvent::Resize)
-        setGeometry(view_->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
     return false;
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class EdgeDrawing;
-class GraphView;
+class PictureHost;
 
 // Drawn over the picture, never taking the pointer: the rubber band of a drag with the
 // node it would end on, the current edge, and the strip at the bottom saying what the
@@ -12,7 +12,7 @@ class GraphView;
 class EdgeDrawingLayer : public QWidget
 {
 public:
-    EdgeDrawingLayer(GraphView* view, const EdgeDrawing& drawing);
+    EdgeDrawingLayer(PictureHost* view, const EdgeDrawing& drawing);
 
     void refresh();
 
@@ -24,7 +24,7 @@ private:
     void paintDrag(QPainter& painter) const;
     void paintHint(QPainter& painter) const;
 
-    GraphView* view_;
+    PictureHost* view_;
     const EdgeDrawing& drawing_;
     // What was painted last: a pointer moving over the picture with nothing new to say
     // repaints nothing, the picture under the layer included.

@@ -4,6 +4,7 @@
 #include "node_places.h"
 #include "picture.h"
 #include "picture_emphasis.h"
+#include "picture_host.h"
 #include "picture_item.h"
 #include "route/explain/shortest_path.h"
 
@@ -27,7 +28,7 @@ class SaveDialog;
 // path, with a legend. Graphviz runs in processes of its own: until the layout of a new
 // edge list arrives the picture keeps its last drawing, and a layout that fails leaves the
 // graph drawn without it.
-class GraphView : public QWidget
+class GraphView : public QWidget, public PictureHost
 {
     Q_OBJECT
 
@@ -52,27 +53,28 @@ public:
     bool showsPass() const { return pass_.has_value(); }
     QString shortestPathText() const { return next_.marks.sentence; }
     // The edge list drawn now, and whether that is the latest one handed over.
-    const route::EdgeListGraph& graph() const { return shown_.graph; }
+    const route::EdgeListGraph& graph() const override { return shown_.graph; }
     const route::EdgeListGraph& nextGraph() const { return next_.graph; }
     bool upToDate() const { return upToDate_; }
-    const Picture& picture() const { return shown_; }
-    PictureGeometry pictureGeometry() const;
+    const Picture& picture() const override { return shown_; }
+    PictureGeometry pictureGeometry() const override;
+    QWidget* pictureWidget() override { return this; }
 
     // The picture at `size` (in logical pixels), for export and the clipboard.
     QImage image(const QSize& size, qreal pixelRatio) const;
     QByteArray svg() const;
 
     // Where things are drawn in the widget, for tests of the geometry.
-    QRectF nodeRect(std::int32_t number) const;
+    QRectF nodeRect(std::int32_t number) const override;
     QList<QRectF> textRects() const;
 
     // The item the pointer is on, or else, while the picture has the focus, the one the
     // arrow keys went to (graph_view_focus.cpp).
     std::optional<PictureItem> currentItem() const;
-    std::optional<std::size_t> currentEdgeLine() const; // from 0
+    std::optional<std::size_t> currentEdgeLine() const override; // from 0
     std::optional<std::int32_t> currentNode() const;
     // The item the arrow keys went to, kept while the focus is elsewhere.
-    std::optional<PictureItem> keyboardItem() const { return keyboardItem_; }
+    std::optional<PictureItem> keyboardItem() const override { return keyboardItem_; }
     // A line of the list the window links to the picture (the caret's): its edge is
     // emphasised, whatever highlight is shown.
     void setLinkedLine(std::optional<std::size_t> line);
@@ -90,7 +92,7 @@ public:
     QAction* drawEdgeAction() const;
     // Makes the edge on `line` the keyboard's item (a click on it, an edge just drawn), so
     // that F2 and Delete act on it; none clears it.
-    void setCurrentEdgeLine(std::optional<std::size_t> line);
+    void setCurrentEdgeLine(std::optional<std::size_t> line) override;
     // Nodes stay where they stand while the list is edited; these forget their places: the
     // next layout is a fresh one ("Расположить заново", Ctrl+R, at once; another file
     // opened, with its list).
@@ -103,7 +105,7 @@ public:
     const NodePlaces& nodePlaces() const { return places_; }
     // A node about to be drawn, put where the user dropped an edge to it (`at` in the
     // picture's plane, as pictureGeometry() draws it) as long as the picture reads well so.
-    void placeNewNode(std::int32_t number, QPointF at);
+    void placeNewNode(std::int32_t number, QPointF at) override;
 
     // Shows what `source` is to show from now on, highlights and all, in its own size, with
     // the layouts Graphviz made for `source` rather than running Graphviz again.
@@ -113,14 +115,14 @@ public:
     // that a large window reads from across a room. Only the drawing grows: the layout
     // made for a picture of the natural size stays good.
     void magnifyBeyond(const QSize& natural);
-    qreal zoom() const { return zoom_; }
+    qreal zoom() const override { return zoom_; }
     // What the picture is drawn in before it is magnified: the widget at zoom 1.
     QRectF area() const;
 
     // The commands of the context menu, and the row of buttons in the corner that shows
     // those worth seeing; more can be added to it.
     QList<QAction*> menuActions() const;
-    PictureTools* tools() const { return tools_; }
+    PictureTools* tools() const override { return tools_; }
     QAction* largePictureAction() const { return largePicture_; }
     // The context menu, for the window to add its own commands to.
     QMenu* contextMenu() const { return menu_; }

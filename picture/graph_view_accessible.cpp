@@ -1,6 +1,6 @@
 #include "graph_view_accessible.h"
 
-#include "graph_view.h"
+#include "picture_host.h"
 #include "picture_tools.h"
 
 #include <QPointer>
@@ -14,14 +14,20 @@ namespace {
 class PictureItemAccessible : public QAccessibleInterface
 {
 public:
-    PictureItemAccessible(GraphView* view, int index) : view_(view), index_(index) {}
+    PictureItemAccessible(PictureHost* view, int index)
+        : view_(view), widget_(view->pictureWidget()), index_(index)
+    {
+    }
 
-    bool isValid() const override { return view_ && index_ < itemCount(); }
+    bool isValid() const override { return widget_ && index_ < itemCount(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override
+    {
+        return widget_ ? widget_->window()->windowHandle() : nullptr;
+    }
     QAccessibleInterface* parent() const override
     {
-        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
+        return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -35,7 +41,7 @@ public:
         QAccessible::State state;
         state.invisible = !isValid();
         state.focusable = true;
-        state.focused = isValid() && view_->hasFocus() && isKeyboardItem();
+        state.focused = isValid() && widget_->hasFocus() && isKeyboardItem();
         return state;
     }
 
@@ -66,7 +72,7 @@ public:
                 area = QTransform::fromScale(view_->zoom(), view_->zoom()).mapRect(area);
             }
         }
-        return area.translated(view_->mapToGlobal(QPoint(0, 0))).toAlignedRect();
+        return area.translated(widget_->mapToGlobal(QPoint(0, 0))).toAlignedRect();
     }
 
 private:
@@ -148,21 +154,24 @@ private:
         return words.join(QStringLiteral(", "));
     }
 
-    QPointer<GraphView> view_;
+    PictureHost* view_; // asked only while its widget is there
+    QPointer<QWidget> widget_;
     int index_;
 };
 
 QAccessibleInterface* pictureFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("GraphView") && object && object->isWidgetType())
-        return new GraphViewAccessible(static_cast<GraphView*>(object));
+    if (className == QLatin1String("GraphView") && object && object->isWidgetType()) {
+        if (auto* view = dynamic_cast<PictureHost*>(object))
+            return new GraphViewAccessible(view);
+    }
     return nullptr;
 }
 
 } // namespace
 
-GraphViewAccessible::GraphViewAccessible(GraphView* view)
-    : QAccessibleWidget(view, QAccessible::Graphic)
+GraphViewAccessible::GraphViewAccessible(PictureHost* view)
+    : QAccessibleWidget(view->pictureWidget(), QAccessible::Graphic), view_(view)
 {
 }
 
@@ -179,11 +188,6 @@ void GraphViewAccessible::installFactory()
         return true;
     }();
     (void)installed;
-}
-
-GraphView* GraphViewAccessible::view() const
-{
-    return static_cast<GraphView*>(widget());
 }
 
 int GraphViewAccessible::itemCount() const
@@ -225,7 +229,7 @@ int GraphViewAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* GraphViewAccessible::focusChild() const
 {
     const auto item = view()->keyboardItem();
-    if (!item || !view()->hasFocus())
+    if (!item || !widget()->hasFocus())
         return nullptr;
     const auto index = FocusIndex(view()->picture().graph, *item);
     return index ? child(static_cast<int>(*index)) : nullptr;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class GraphView;
+class PictureHost;
 
 // What a screen reader finds inside the picture: a child per node («Узел 3») and per edge
 // («Ветвь 1 → 2, вес 7, строка 1»), each with what the highlight shown now says of it and
@@ -13,7 +13,7 @@ class GraphView;
 class GraphViewAccessible : public QAccessibleWidget
 {
 public:
-    explicit GraphViewAccessible(GraphView* view);
+    explicit GraphViewAccessible(PictureHost* view);
     ~GraphViewAccessible() override;
 
     int childCount() const override;
@@ -27,10 +27,11 @@ public:
     static void installFactory();
 
 private:
-    GraphView* view() const;
+    PictureHost* view() const { return view_; }
     int itemCount() const; // nodes and edges
 
     // One interface per place, made when first asked for and kept: what it reads is
     // worked out from the picture whenever it is asked.
     mutable std::vector<QAccessible::Id> children_;
+    PictureHost* view_;
 };

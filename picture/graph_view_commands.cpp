@@ -75,6 +75,8 @@ void GraphView::createCommands()
     QAction* report = add(QStringLiteral("Сохранить отчёт…"), QStyle::SP_DialogSaveButton);
     connect(report, &QAction::triggered, this, &GraphView::reportRequested);
     drawing_ = new EdgeDrawing(this);
+    // A new drawing is painted under the gestures' layer, the layer with it.
+    connect(this, &GraphView::pictureShown, drawing_, &EdgeDrawing::pictureShown);
     menu_->addSeparator();
     drawing_->drawEdgeAction()->setIcon(EdgeIcon(palette().color(QPalette::WindowText)));
     menu_->addAction(drawing_->drawEdgeAction());

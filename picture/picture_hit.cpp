@@ -16,15 +16,16 @@ qreal distanceToSegment(const QPointF& point, const QPointF& a, const QPointF& b
     return QLineF(point, a + t * ab).length();
 }
 
+// From the middle of the drawn line, the arrow head included; none drawn, out of reach.
 qreal distanceToEdge(const EdgeShape& edge, const QPointF& point)
 {
-    qreal nearest = std::numeric_limits<qreal>::max();
+    qreal nearest = std::numeric_limits<qreal>::infinity();
+    if (edge.line.isEmpty())
+        return nearest;
     QPolygonF line = edge.line;
     line.append(edge.tip);
     for (qsizetype i = 0; i + 1 < line.size(); ++i)
         nearest = std::min(nearest, distanceToSegment(point, line[i], line[i + 1]));
-    if (line.size() == 1)
-        nearest = QLineF(point, line[0]).length();
     return nearest;
 }
 
@@ -43,13 +44,24 @@ std::optional<std::size_t> EdgeAt(const PictureGeometry& geometry, const QPointF
 {
     if (NodeAt(geometry, point))
         return std::nullopt;
+    return NearestEdge(geometry, point, {EdgeReach, false});
+}
+
+std::optional<std::size_t> NearestEdge(const PictureGeometry& geometry, const QPointF& point,
+                                       Reach reach)
+{
     std::optional<std::size_t> found;
     qreal best = 0;
     for (std::size_t k = 0; k < geometry.edges.size(); ++k) {
         const EdgeShape& edge = geometry.edges[k];
-        // A label counts as on its line: its number is what a double click changes.
-        const qreal distance = edge.labelRect.contains(point) ? 0 : distanceToEdge(edge, point);
-        if (distance <= EdgeReach && (!found || distance < best)) {
+        // A label stands for its edge: its number is what a double click changes.
+        qreal distance = 0;
+        if (!edge.labelRect.contains(point)) {
+            distance = distanceToEdge(edge, point);
+            if (reach.beyondWidth)
+                distance -= edge.lineWidth / 2;
+        }
+        if (distance <= reach.pixels && (!found || distance < best)) {
             best = distance;
             found = k;
         }

@@ -1,35 +1,13 @@
 #include "picture_item.h"
 
-#include <QLineF>
+#include "picture_hit.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 
 // How far from an edge's line the pointer still points at it, beyond half the line's width.
 constexpr qreal PointingReach = 4;
-
-qreal distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF ab = b - a;
-    const qreal squared = QPointF::dotProduct(ab, ab);
-    const qreal t =
-        squared > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / squared, 0.0, 1.0) : 0.0;
-    return QLineF(p, a + t * ab).length();
-}
-
-qreal distanceToEdge(const QPointF& p, const EdgeShape& edge)
-{
-    qreal nearest = std::numeric_limits<qreal>::infinity();
-    for (int i = 0; i + 1 < edge.line.size(); ++i)
-        nearest = std::min(nearest, distanceToSegment(p, edge.line[i], edge.line[i + 1]));
-    // The arrow head is part of the edge too.
-    if (!edge.line.isEmpty())
-        nearest = std::min(nearest, distanceToSegment(p, edge.line.back(), edge.tip));
-    return nearest;
-}
 
 } // namespace
 
@@ -71,24 +49,10 @@ std::optional<std::size_t> EdgeIndexOfLine(const route::EdgeListGraph& graph, st
 std::optional<PictureItem> ItemAt(const route::EdgeListGraph& graph,
                                   const PictureGeometry& geometry, const QPointF& point)
 {
-    for (const NodeShape& node : geometry.nodes) {
-        if (QLineF(node.centre, point).length() <= node.radius)
-            return PictureItem::ofNode(node.number);
-    }
-    std::optional<std::size_t> nearest;
-    qreal nearestDistance = std::numeric_limits<qreal>::infinity();
-    const std::size_t count = std::min(geometry.edges.size(), graph.edges.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const EdgeShape& edge = geometry.edges[i];
-        // A label stands for its edge: pointing at a weight points at the edge it weighs.
-        const qreal distance =
-            edge.labelRect.contains(point) ? 0 : distanceToEdge(point, edge) - edge.lineWidth / 2;
-        if (distance <= PointingReach && distance < nearestDistance) {
-            nearest = i;
-            nearestDistance = distance;
-        }
-    }
-    if (!nearest)
+    if (const auto node = NodeAt(geometry, point))
+        return PictureItem::ofNode(*node);
+    const std::optional<std::size_t> nearest = NearestEdge(geometry, point, {PointingReach, true});
+    if (!nearest || *nearest >= graph.edges.size())
         return std::nullopt;
     return PictureItem::ofLine(graph.edges[*nearest].slot);
 }

@@ -51,6 +51,16 @@ struct EdgeAnswer
     int weight = 0;
 };
 
+// What to do with a changed edge list about to be closed or replaced.
+enum class SaveChoice { Save, Discard, Cancel };
+
+struct SaveRequest
+{
+    QWidget* owner = nullptr;
+    QString text;
+    QString caption;
+};
+
 // Everything the program asks of the user goes through here, so that a test can answer
 // in place of a person without any modal dialog on screen.
 class Prompter
@@ -63,6 +73,8 @@ public:
     virtual std::optional<QString> chooseFile(const FileDialogRequest& request) = 0;
     // The edge the user asks for, or nothing when the user cancels.
     virtual std::optional<EdgeAnswer> askEdge(const EdgeRequest& request) = 0;
+    // «Сохранить», «Не сохранять» or «Отмена»; closing the box is «Отмена».
+    virtual SaveChoice askToSave(const SaveRequest& request) = 0;
 };
 
 // Qt's own message boxes and file dialogs.
@@ -72,6 +84,7 @@ public:
     void showMessage(const MessageRequest& request) override;
     std::optional<QString> chooseFile(const FileDialogRequest& request) override;
     std::optional<EdgeAnswer> askEdge(const EdgeRequest& request) override;
+    SaveChoice askToSave(const SaveRequest& request) override;
 };
 
 } // namespace platform

@@ -131,6 +131,11 @@ void replaceByRenaming(const QString& path, const QByteArray& bytes)
 
 QString loadTextFile(const QString& path, qint64 capacity)
 {
+    return normalizeLineBreaks(decodeText(loadFileBytes(path, capacity)));
+}
+
+QByteArray loadFileBytes(const QString& path, qint64 capacity)
+{
     // Non-blocking, so that neither a named pipe nor a terminal can hold up the window.
     Descriptor fd(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -161,7 +166,7 @@ QString loadTextFile(const QString& path, qint64 capacity)
     if (size > capacity)
         throw FileError("Text exceeds memo capacity");
     bytes.truncate(size);
-    return normalizeLineBreaks(decodeText(bytes));
+    return bytes;
 }
 
 void saveFile(const QString& path, const QByteArray& bytes)

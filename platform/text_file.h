@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
@@ -20,6 +21,9 @@ constexpr qint64 TextBoxCapacity = 1024 * 1024;
 // opened or holds more than `capacity` bytes, which are never read into memory. A named
 // pipe or socket is refused rather than waited on.
 QString loadTextFile(const QString& path, qint64 capacity = TextBoxCapacity);
+
+// The same file's bytes as they are, for a reader that decodes them itself.
+QByteArray loadFileBytes(const QString& path, qint64 capacity = TextBoxCapacity);
 
 // Writes `bytes` to `path`, replacing any file there. The new bytes go to a temporary
 // file beside it that takes the old file's place only once every byte is on the disk, so

@@ -52,7 +52,8 @@ constexpr int EnoughKept = 8;
 struct ReportContent
 {
     std::vector<std::string> lines;
-    QString fileName;
+    ReportSource source;
+    QStringList readingNotes;
     QDateTime when;
     Picture picture;
     QString walk;
@@ -84,8 +85,6 @@ int codeFont(const ReportPlan& plan)
 void drawHeading(ReportPage& page, const ReportContent& content)
 {
     page.paragraph(QStringLiteral("Алгоритм Дейкстры"), ReportFont(16, true), 2);
-    const QString name =
-        content.fileName.isEmpty() ? QStringLiteral("без имени") : content.fileName;
     const QFont font = ReportFont(9);
     const QString date = content.when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     if (QPainter* painter = page.painter()) {
@@ -96,9 +95,14 @@ void drawHeading(ReportPage& page, const ReportContent& content)
     }
     // A long name gives way to the date rather than running into it.
     const qreal room = page.width() - QFontMetricsF(font).horizontalAdvance(date) - 12;
-    page.paragraph(
-        QFontMetricsF(font).elidedText(QStringLiteral("Файл: ") + name, Qt::ElideMiddle, room),
-        font, 4);
+    // How a graph file was read says nothing of a list changed since.
+    const bool notes = !content.readingNotes.isEmpty() && !content.source.changed;
+    page.paragraph(QFontMetricsF(font).elidedText(content.source.heading(), Qt::ElideMiddle, room),
+                   font, notes ? 1 : 4);
+    if (notes)
+        page.paragraph(QStringLiteral("Как прочитан файл: ") +
+                           content.readingNotes.join(QStringLiteral("; ")),
+                       ReportFont(8), 4);
     page.rule();
 }
 
@@ -257,12 +261,13 @@ ReportPlan choosePlan(const QPdfWriter& writer, const ReportContent& content)
     return plan;
 }
 
-ReportContent contentOf(const std::vector<std::string>& lines, const QString& fileName,
-                        const QDateTime& when, const route::PracticeSession* attempt)
+ReportContent contentOf(const std::vector<std::string>& lines, const ReportSource& source,
+                        const QStringList& readingNotes, const QDateTime& when,
+                        const route::PracticeSession* attempt)
 {
     ReportContent content{
-        lines, fileName, when,   PictureOfEdgeList(lines), ReportWalkSentence(lines),
-        {},    {},       nullptr};
+        lines, source, readingNotes, when, PictureOfEdgeList(lines), ReportWalkSentence(lines),
+        {},    {},     nullptr};
     try {
         content.passes.emplace(route::ReadEdgeList(lines));
     } catch (const std::exception&) {
@@ -279,10 +284,11 @@ ReportContent contentOf(const std::vector<std::string>& lines, const QString& fi
 
 } // namespace
 
-QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileName,
-                     const QDateTime& when, const route::PracticeSession* attempt)
+QByteArray ReportPdf(const std::vector<std::string>& lines, const ReportSource& source,
+                     const QDateTime& when, const route::PracticeSession* attempt,
+                     const QStringList& readingNotes)
 {
-    const ReportContent content = contentOf(lines, fileName, when, attempt);
+    const ReportContent content = contentOf(lines, source, readingNotes, when, attempt);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -291,8 +297,7 @@ QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileN
         writer.setResolution(Resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Алгоритм Дейкстры — ") +
-                        (fileName.isEmpty() ? QStringLiteral("без имени") : fileName));
+        writer.setTitle(QStringLiteral("Алгоритм Дейкстры — ") + source.title());
         writer.setCreator(QStringLiteral("deyroute"));
 
         const ReportPlan plan = choosePlan(writer, content);
@@ -304,8 +309,32 @@ QByteArray ReportPdf(const std::vector<std::string>& lines, const QString& fileN
 }
 
 void SaveReportPdf(const QString& path, const std::vector<std::string>& lines,
-                   const QString& fileName, const QDateTime& when,
+                   const ReportSource& source, const QDateTime& when,
                    const route::PracticeSession* attempt)
 {
-    platform::saveFile(path, ReportPdf(lines, fileName, when, attempt));
+    platform::saveFile(path, ReportPdf(lines, source, when, attempt));
+}
+
+QString ReportSource::changeNote() const
+{
+    return (saved ? QStringLiteral("список изменён после сохранения в файл %1")
+                  : QStringLiteral("список изменён после открытия файла %1"))
+        .arg(fileName);
+}
+
+QString ReportSource::title() const
+{
+    if (fileName.isEmpty())
+        return QStringLiteral("без имени");
+    return changed ? changeNote() : fileName;
+}
+
+QString ReportSource::heading() const
+{
+    if (changed && !fileName.isEmpty()) {
+        QString note = changeNote();
+        note[0] = note[0].toUpper();
+        return note;
+    }
+    return QStringLiteral("Файл: ") + title();
 }

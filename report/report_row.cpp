@@ -58,12 +58,15 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     ReportRow row;
     row.file = file;
     std::vector<std::string> lines;
+    QStringList notes;
     try {
         // A graph file becomes the lines Open would put in the box; an edge list is them.
         const formats::GraphFile graph = formats::ReadGraphFile(file, options);
         lines = graph.kind == formats::GraphFileKind::EdgeListText
                     ? edgeListLines(platform::loadTextFile(file))
                     : graph.imported.lines;
+        for (const std::string& note : graph.imported.notes)
+            notes.append(QString::fromStdString(note));
     } catch (const std::exception& error) {
         row.walk = errorBoxText(error);
         row.fileRead = false;
@@ -71,6 +74,7 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     }
     ReportRow computed = reportEdgeList(lines);
     computed.file = file;
+    computed.notes = notes;
     return computed;
 }
 

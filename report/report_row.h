@@ -3,6 +3,7 @@
 #include "route/formats/graph_table.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct ReportRow
     QString walk;         // "дошёл", or the text of the error box Execute or Open would show
     QString shortestPath; // its nodes, or the sentence saying why there is none
     QString shortestCost; // empty when there is no shortest path
+    QStringList notes;    // how a graph file was read (a node written as 12, the order)
     bool fileRead = true;
     std::vector<std::string> lines; // the edge list as Execute takes it, for the pictures
 };

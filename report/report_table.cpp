@@ -12,6 +12,7 @@ const QStringList Header = {
     QStringLiteral("обход"),
     QStringLiteral("кратчайший путь"),
     QStringLiteral("стоимость кратчайшего"),
+    QStringLiteral("как прочитан файл"),
 };
 
 // A tab or line break in a field (a file name may hold them) would break the line into
@@ -56,7 +57,10 @@ QByteArray reportHeader(TableFormat format)
 
 QByteArray reportLine(const ReportRow& row, TableFormat format)
 {
-    return tableLine({row.file, row.path, row.cost, row.walk, row.shortestPath, row.shortestCost},
+    // The notes of a graph file say what the other columns cannot: a node the file names
+    // otherwise written as 12, edges in another order than the file's lines.
+    return tableLine({row.file, row.path, row.cost, row.walk, row.shortestPath, row.shortestCost,
+                      row.notes.join(QStringLiteral("; "))},
                      format);
 }
 

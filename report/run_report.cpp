@@ -6,9 +6,9 @@
 #include "run_generate.h"
 #include "usage.h"
 
+#include "picture/picture_export.h"
 #include "platform/application.h"
 #include "platform/text_file.h"
-#include "picture/picture_export.h"
 #include "printout/report_pdf.h"
 
 #include <QByteArray>
@@ -128,8 +128,9 @@ bool writePictures(const Invocation& invocation, const std::vector<OutputName>& 
     };
     save(invocation.picturesFolder, QStringLiteral(".svg"),
          [&] { return PictureSvg(PictureOfEdgeList(row.lines), PictureSize); });
-    save(invocation.pdfFolder, QStringLiteral(".pdf"),
-         [&] { return ReportPdf(row.lines, name.shown, QDateTime::currentDateTime()); });
+    save(invocation.pdfFolder, QStringLiteral(".pdf"), [&] {
+        return ReportPdf(row.lines, name.shown, QDateTime::currentDateTime(), nullptr, row.notes);
+    });
     return written;
 }
 

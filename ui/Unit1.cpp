@@ -13,12 +13,14 @@
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
+#include "platform/text_file.h"
 #include "practice_window.h"
 #include "printout/report_pdf.h"
 #include "route/route.h"
 #include "step_window.h"
 #include "tables/execute_texts.h"
 
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -49,6 +51,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setFont(WindowFont());
 
     createComponents();
+    origin_ = EdgeListOrigin(Memo1);
     createMenu();
     addExportToPictureMenu();
     connectCommands();
@@ -170,6 +173,8 @@ ImportBar* TForm1::importBar()
         addToolBar(Qt::BottomToolBarArea, importPlace_);
         importPlace_->hide();
         connect(importBar_, &ImportBar::shownChanged, importPlace_, &QToolBar::setVisible);
+        // Read again with another goal or meaning of 0, the list is still the file's.
+        connect(importBar_, &ImportBar::linesWritten, this, [this] { origin_.keepText(); });
     }
     return importBar_;
 }
@@ -230,8 +235,8 @@ void TForm1::showPictureWindow()
         // clear of the form's own windows, and may go over the large picture.
         pictureWindow_ = new PictureWindow(GraphView1);
         connectPicture(pictureWindow_->view());
-        if (!fileName_.isEmpty())
-            pictureWindow_->view()->proposePictureName(fileName_);
+        if (!origin_.fileName().isEmpty())
+            pictureWindow_->view()->proposePictureName(origin_.fileName());
     }
     pictureWindow_->bringForward();
 }
@@ -400,10 +405,44 @@ void TForm1::N2Click()
 
 void TForm1::N3Click()
 {
-    if (SaveDialog1->execute()) {
-        Memo1->saveToFile(SaveDialog1->fileName());
-        setFileName(SaveDialog1->fileName());
+    saveList();
+}
+
+bool TForm1::saveList()
+{
+    if (!SaveDialog1->execute())
+        return false;
+    Memo1->saveToFile(SaveDialog1->fileName());
+    setFileName(SaveDialog1->fileName(), true);
+    return true;
+}
+
+bool TForm1::mayDropList()
+{
+    // What Undo takes back (a variant, an import) asks nothing: only a list that was never
+    // in a file is lost.
+    if (!origin_.changed())
+        return true;
+    switch (platform::Application::instance().prompter().askToSave(
+        {this, QStringLiteral("Сохранить изменения в списке?"), Caption})) {
+    case platform::SaveChoice::Save:
+        return saveList();
+    case platform::SaveChoice::Discard:
+        return true;
+    case platform::SaveChoice::Cancel:
+        break;
     }
+    return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool close = false;
+    platform::Application::instance().runCommand([this, &close] { close = mayDropList(); });
+    if (close)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void TForm1::saveReport()
@@ -419,8 +458,10 @@ void TForm1::saveReport()
         lines.push_back(Memo1->line(i).toStdString());
     // The student's own table goes on the page when there is an attempt on this list.
     const std::shared_ptr<route::PracticeSession> attempt = attempts_.find(edgeLines());
-    SaveReportPdf(path, lines, QFileInfo(fileName_).fileName(), QDateTime::currentDateTime(),
-                  attempt.get());
+    // The file is named only while the list is its text: a list retyped since is not.
+    const ReportSource source{QFileInfo(origin_.fileName()).fileName(), !origin_.isFilesText(),
+                              origin_.saved()};
+    SaveReportPdf(path, lines, source, QDateTime::currentDateTime(), attempt.get());
 }
 
 void TForm1::N5Click()
@@ -437,19 +478,25 @@ void TForm1::N7Click()
 void TForm1::openEdgeListFile(const QString& path)
 {
     if (!ImportBar::mayImport(path) || !importBar()->import(path)) {
-        Memo1->loadFromFile(path);
+        // Read before anything is asked: a file that cannot be opened changes nothing.
+        const QString text = platform::loadTextFile(path);
+        if (text != Memo1->toPlainText()) {
+            if (!mayDropList())
+                return;
+            Memo1->setPlainText(text);
+        }
         if (importPlace_)
             importPlace_->hide();
     }
     // Another list: its picture starts afresh, drawn at once.
     GraphView1->forgetPlaces();
     refreshGraph();
-    setFileName(path);
+    setFileName(path, false);
 }
 
-void TForm1::setFileName(const QString& path)
+void TForm1::setFileName(const QString& path, bool saved)
 {
-    fileName_ = path;
+    origin_.setFile(path, saved);
     reportDialog_->setFileName(platform::withExtension(path, QStringLiteral("pdf")));
     GraphView1->proposePictureName(path);
     if (pictureWindow_)

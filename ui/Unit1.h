@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edge_list_origin.h"
 #include "platform/file_dialog.h"
 #include "platform/memo.h"
 #include "route/practice/practice_attempts.h"
@@ -97,6 +98,8 @@ public:
     void openEdgeListFileLater(const QString& path);
 
 protected:
+    // Asks first where the list was changed since it was opened or saved.
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -105,8 +108,14 @@ private:
     // The first 25 lines of the edge list as typed, as Execute and the picture read them.
     std::vector<std::string> edgeLines() const;
 
-    // The edge list's file now, and the name the report and the picture are offered under.
-    void setFileName(const QString& path);
+    // The edge list's file now, just opened or `saved`, and the name the report and the
+    // picture are offered under.
+    void setFileName(const QString& path, bool saved);
+    // Save's dialog and file; false where the dialog is cancelled.
+    bool saveList();
+    // Whether the list may go: unchanged since it was opened or saved, or the user saved
+    // it or let it go when asked. Throws where saving it fails.
+    bool mayDropList();
 
     void createComponents();
     void createMenu();
@@ -127,7 +136,7 @@ private:
     // The attempts of the last few lists, to go on with when the list comes back.
     route::PracticeAttempts attempts_;
     platform::SaveDialog* reportDialog_;
-    QString fileName_; // the edge list's file, opened or saved last, for the report's title
+    EdgeListOrigin origin_; // the edge list's file, opened or saved last, and its text then
     ImportBar* importBar_ = nullptr; // how a graph file other than an edge list was read
     QToolBar* importPlace_ = nullptr;
     GraphExportMenu* export_ = nullptr;

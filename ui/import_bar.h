@@ -16,8 +16,9 @@ class Memo;
 // Reads graph files other than edge lists into the edge list box, and says under the
 // window how it read them: the order of the lines, which node became node 12, what a 0
 // in a matrix was taken for. The goal and the meaning of 0 can be chosen there; each
-// choice reads the file again. The window shows it only while the box holds an imported
-// file.
+// choice reads the file again. The bar belongs to the lines it wrote: once the box holds
+// anything else it only says that the list was changed, its choices gone, so that they
+// never write over what was typed; an undo back to the file's lines brings them back.
 class ImportBar : public QWidget
 {
     Q_OBJECT
@@ -39,21 +40,42 @@ public:
     QSpinBox* goalBox() const { return goal_; }
     QComboBox* zeroBox() const { return zero_; }
 
+    // Whether the goal and the meaning of 0 can be chosen: while the box holds the lines
+    // the file gave.
+    bool choicesOpen() const;
+
 signals:
     // A file was imported (the window shows the bar) or the bar closed (it hides it).
     void shownChanged(bool shown);
+    // The file's lines are in the box, read anew with the choices made.
+    void linesWritten();
 
 private:
     void read(const QString& path, const route::ImportOptions& options);
     route::ImportOptions options() const;
     void reread();
+    // Shows the choices or the note of a changed list, as the box stands.
+    void followList();
 
     platform::Memo* memo_;
     QLabel* note_;
+    QWidget* choices_;
     QLabel* zeroLabel_;
     QSpinBox* goal_;
     QComboBox* zero_;
     QToolButton* close_;
+    // One reading of the file: the lines it gave, as the box holds them, and how.
+    struct Reading
+    {
+        QString lines;
+        int goal = 0;
+        int zero = 0;
+        bool matrix = false;
+        QString note;
+    };
+    // The reading the box holds now, if any: an undo may bring back an earlier one.
+    const Reading* current() const;
+
     QString path_;
-    bool reading_ = false;
+    QList<Reading> readings_; // of the file at path_, each choice's
 };

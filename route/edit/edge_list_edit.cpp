@@ -135,17 +135,25 @@ EditOutcome AddEdgeLine(const std::vector<std::string>& lines, const TEdge& edge
     }
     if (edge.Weight < MinWeight || edge.Weight > MaxWeight)
         return EditOutcome::refused(weightRefusal(std::to_string(edge.Weight)));
+    if (auto refusal = NoLineForEdge(lines))
+        return EditOutcome::refused(*refusal);
     const std::string text = FormatEdgeLine(edge);
     const std::size_t read = std::min(lines.size(), EdgeSlots);
     for (std::size_t k = 0; k < read; ++k) {
         if (blank(lines[k]))
             return {LineEdit{LineEdit::Kind::Replace, k, text}, {}};
     }
-    if (lines.size() < EdgeSlots)
-        return {LineEdit{LineEdit::Kind::Append, lines.size(), text}, {}};
-    return EditOutcome::refused("Ветвь некуда записать: все " + std::to_string(EdgeSlots) +
-                                " читаемых строк заняты, а строки после " +
-                                std::to_string(EdgeSlots) + "-й не читаются.");
+    return {LineEdit{LineEdit::Kind::Append, lines.size(), text}, {}};
+}
+
+std::optional<std::string> NoLineForEdge(const std::vector<std::string>& lines)
+{
+    const std::size_t read = std::min(lines.size(), EdgeSlots);
+    if (lines.size() < EdgeSlots || std::any_of(lines.begin(), lines.begin() + read, blank))
+        return std::nullopt;
+    return "Ветвь некуда записать: все " + std::to_string(EdgeSlots) +
+           " читаемых строк заняты, а строки после " + std::to_string(EdgeSlots) +
+           "-й не читаются.";
 }
 
 std::optional<std::int32_t> FreeNode(const std::vector<std::string>& lines)
@@ -163,9 +171,8 @@ EditOutcome AddEdgeToNewNode(const std::vector<std::string>& lines, std::int32_t
 {
     const std::optional<std::int32_t> node = FreeNode(lines);
     if (!node)
-        return EditOutcome::refused("Новый узел не добавить: узлы с 1 по " +
-                                    std::to_string(NodeCount) + " все есть, а узла " +
-                                    std::to_string(NodeCount + 1) + " строка не запишет.");
+        return EditOutcome::refused("Новый узел не добавить: в графе уже все " +
+                                    std::to_string(NodeCount) + " узлов, больше их не бывает.");
     return AddEdgeLine(lines, {source, *node, weight});
 }
 
@@ -192,6 +199,10 @@ EditOutcome RemoveEdgeLine(const std::vector<std::string>& lines, std::size_t li
 {
     if (line >= lines.size())
         return EditOutcome::refused("Строки " + std::to_string(line + 1) + " нет.");
+    // Removing a read line would pull line 26, never read nor drawn, into the read lines:
+    // an edge the user never saw would join the walk. Emptied, the line keeps the rest.
+    if (line < EdgeSlots && lines.size() > EdgeSlots)
+        return {LineEdit{LineEdit::Kind::Replace, line, {}}, {}};
     return {LineEdit{LineEdit::Kind::Remove, line, {}}, {}};
 }
 

@@ -44,6 +44,9 @@ WeightOutcome ReadTypedWeight(std::string_view text);
 // The edge written as a line of its own, into the first empty line among the first 25
 // (a line of spaces reads as empty too) or after the last line.
 EditOutcome AddEdgeLine(const std::vector<std::string>& lines, const TEdge& edge);
+// Why no edge at all can be added (every one of the first 25 lines holds something), or
+// nothing when there is a line for one: asked before the user is asked for an edge.
+std::optional<std::string> NoLineForEdge(const std::vector<std::string>& lines);
 
 // The node a drag into empty space creates: the smallest of 2 to 11 that no line among
 // the first 25 names. None when all are named.
@@ -58,7 +61,8 @@ EditOutcome AddEdgeToNewNode(const std::vector<std::string>& lines, std::int32_t
 EditOutcome ChangeEdgeWeight(const std::vector<std::string>& lines, std::size_t line,
                              std::int32_t weight);
 
-// Line `line` removed.
+// Line `line` removed, or emptied where lines past the 25th exist: the lines read stay
+// the lines they were, less the one edge.
 EditOutcome RemoveEdgeLine(const std::vector<std::string>& lines, std::size_t line);
 
 } // namespace route

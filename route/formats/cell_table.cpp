@@ -103,7 +103,11 @@ CellTable ReadCellTable(std::string_view text)
         const std::string_view line = text.substr(start, end - start);
         ++number;
         start = end + 1;
-        if (trimmed(line).empty())
+        // A line of tabs is a row of empty cells (a node without edges, the goal's row
+        // most often), not a blank line.
+        const bool emptyCells = table.separator == CellTable::Separator::Tab &&
+                                line.find('\t') != std::string_view::npos;
+        if (trimmed(line).empty() && !emptyCells)
             continue;
         CellRow row{number, {}};
         switch (table.separator) {
@@ -151,6 +155,17 @@ CellNumber ReadCellNumber(std::string_view cell, bool decimalComma)
         return {CellNumber::Kind::Fraction, 0};
     const std::int64_t value = std::stoll(std::string(whole));
     return {CellNumber::Kind::Integer, negative ? -value : value};
+}
+
+bool HoldsOnlyNumbers(const CellTable& table)
+{
+    return !table.rows.empty() &&
+           std::all_of(table.rows.begin(), table.rows.end(), [&table](const CellRow& row) {
+               return std::all_of(row.cells.begin(), row.cells.end(), [&](const std::string& cell) {
+                   return ReadCellNumber(cell, table.decimalComma()).kind !=
+                          CellNumber::Kind::Other;
+               });
+           });
 }
 
 bool ReadNodeName(std::string_view cell, std::int64_t& node)

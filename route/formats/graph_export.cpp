@@ -29,6 +29,14 @@ std::vector<ListedEdge> ListedEdges(const std::vector<std::string>& lines)
         const LineReading reading = ReadEdgeLine(lines[k]);
         if (!reading.givesEdge())
             continue;
+        // A line without its "=" names a source and no target: the reader's 0 is no node
+        // the user wrote.
+        if (!reading.hasTarget || !reading.hasSource)
+            throw ExportError("Строка " + number(static_cast<std::int64_t>(k + 1)) + ": «" +
+                              lines[k] + "» — " +
+                              (reading.hasSource ? "нет конечного узла" : "нет начального узла") +
+                              " (ветвь пишется так: 1,2=7;) — в файле графа такой ветви нет "
+                              "места");
         for (const std::int32_t node : {reading.edge.Source, reading.edge.Target}) {
             if (!IsNode(node))
                 throw ExportError(

@@ -35,6 +35,9 @@ TableGraph ReadMatrixFile(std::string_view text, const ImportOptions& options)
 TableGraph ReadGraphTable(std::string_view text, const ImportOptions& options)
 {
     const CellTable table = ReadCellTable(text);
+    // Columns named in words are an edge list's: what is wrong is said of its rows.
+    if (HasEdgeTableHeader(table))
+        return {TableGraph::Kind::EdgeList, WriteImportedLines(ReadEdgeTable(table), options.goal)};
     std::optional<TableGraph> matrix;
     std::optional<TableGraph> list;
     std::exception_ptr matrixError;
@@ -53,20 +56,31 @@ TableGraph ReadGraphTable(std::string_view text, const ImportOptions& options)
     } catch (const ImportError&) {
         listError = std::current_exception();
     }
+    // A matrix that reads two ways is said as such, whatever the edge list's reading.
+    if (matrixError) {
+        try {
+            std::rethrow_exception(matrixError);
+        } catch (const TwofoldReading&) {
+            throw;
+        } catch (const ImportError&) {
+        }
+    }
     if (matrix && list)
-        throw ImportError("Файл читается двояко: как матрица весов " + number(matrixNodes) + "×" +
-                          number(matrixNodes) + " (" + edges(matrix->lines.lines.size()) +
-                          ") и как список ветвей «откуда; " + "куда; вес» (" +
-                          edges(list->lines.lines.size()) +
-                          "). Добавьте строку заголовка: «откуда;куда;вес» для списка или " +
-                          "номера узлов над столбцами матрицы");
+        throw TwofoldReading("Файл читается двояко: как матрица весов " + number(matrixNodes) +
+                             "×" + number(matrixNodes) + " (" + edges(matrix->lines.lines.size()) +
+                             ") и как список ветвей «откуда; " + "куда; вес» (" +
+                             edges(list->lines.lines.size()) +
+                             "). Добавьте строку заголовка: «откуда;куда;вес» для списка или " +
+                             "номера узлов над столбцами матрицы");
     if (matrix)
         return *matrix;
     if (list)
         return *list;
     const bool matrixShaped = HasMatrixShape(table);
     const bool listShaped = HasEdgeTableShape(table);
-    if (matrixShaped && listShaped) {
+    // Rows of three numbers with no header may be a matrix that is not square as well as
+    // an edge list: a 0 in them is no node, and both readings' faults are said.
+    if ((matrixShaped && listShaped) || (listShaped && HoldsOnlyNumbers(table))) {
         std::string why;
         for (const auto& [reading, error] : {std::pair("как матрица весов", matrixError),
                                              std::pair("как список ветвей", listError)}) {

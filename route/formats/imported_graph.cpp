@@ -29,6 +29,9 @@ std::int64_t goalOf(const ImportedGraph& graph, std::optional<std::int64_t> aske
         });
     };
     if (asked) {
+        if (*asked == StartNode)
+            throw ImportError("Узел " + number(StartNode) +
+                              " — начало пути: его нельзя сделать целью");
         if (!has(*asked))
             throw ImportError("Узла " + number(*asked) + " в файле нет: его нельзя сделать целью");
         return *asked == GoalNode ? 0 : *asked;

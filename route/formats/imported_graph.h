@@ -16,6 +16,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file that reads as two different graphs: what() names both readings and how to
+// tell the file which is meant.
+class TwofoldReading : public ImportError
+{
+public:
+    using ImportError::ImportError;
+};
+
 // One edge as a graph file gives it, before anything is checked against what an edge
 // line can hold: the numbers are kept whole so that the message can quote them.
 struct ImportedEdge

@@ -3,6 +3,7 @@
 #include "types.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace route {
 namespace {
@@ -12,15 +13,49 @@ std::string number(std::int64_t value)
     return std::to_string(value);
 }
 
+std::string number(std::size_t value)
+{
+    return std::to_string(value);
+}
+
+std::string number(int value)
+{
+    return std::to_string(value);
+}
+
 std::string cellCount(std::size_t count)
 {
     const std::size_t last = count % 10;
     const std::size_t lastTwo = count % 100;
     if (last == 1 && lastTwo != 11)
-        return number(static_cast<std::int64_t>(count)) + " клетка";
+        return number(count) + " клетка";
     if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return number(static_cast<std::int64_t>(count)) + " клетки";
-    return number(static_cast<std::int64_t>(count)) + " клеток";
+        return number(count) + " клетки";
+    return number(count) + " клеток";
+}
+
+std::string edgeCount(std::size_t count)
+{
+    const std::size_t last = count % 10;
+    const std::size_t lastTwo = count % 100;
+    if (last == 1 && lastTwo != 11)
+        return number(count) + " ветвь";
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return number(count) + " ветви";
+    return number(count) + " ветвей";
+}
+
+std::string nodeCount(std::size_t count)
+{
+    return number(count) + (count == 1 ? " узел" : count < 5 ? " узла" : " узлов");
+}
+
+// «столбец 4» or «столбцы 4–5», as a range of places from 1.
+std::string span(const char* one, const char* many, std::size_t first, std::size_t last)
+{
+    if (first == last)
+        return std::string(one) + " " + number(first);
+    return std::string(many) + " " + number(first) + "–" + number(last);
 }
 
 // Where the names and the weights stand in the table.
@@ -37,9 +72,21 @@ bool isName(const std::string& cell)
     return ReadNodeName(cell, node);
 }
 
+// A header without a corner is told by its shape alone: its names must all be nodes, or a
+// first row of weights (a 0 among them) would be taken for names.
+bool isNode(const std::string& cell)
+{
+    std::int64_t node = 0;
+    return ReadNodeName(cell, node) && node >= 1 && node <= NodeCount;
+}
+
+bool isWord(const std::string& cell)
+{
+    return ReadCellNumber(cell, true).kind == CellNumber::Kind::Other;
+}
+
 // A corner cell that is no name heads a header row and column when the row's names and
-// the column's are the same nodes in the same order; a matrix whose first cell is an
-// empty diagonal has weights, not such names, around it.
+// the column's are the same nodes in the same order.
 bool headersAgree(const std::vector<CellRow>& rows)
 {
     if (rows.size() < 2 || rows[0].cells.size() != rows.size())
@@ -54,54 +101,135 @@ bool headersAgree(const std::vector<CellRow>& rows)
     return true;
 }
 
-// The shape the rows give, or the reason they give none. A header row that lacks its
-// corner cell (a matrix parted by spaces, whose empty cells vanish) is one cell short.
-std::optional<MatrixShape> shapeOf(const CellTable& table, std::string* why)
+// Nodes named by letters («А;Б;В») in a header row or column: said as what they are, not
+// as cells that are no weights.
+void refuseWordNames(const std::vector<CellRow>& rows, std::size_t width)
+{
+    const std::size_t height = rows.size();
+    const auto refuse = [](const CellRow& row, std::size_t column) {
+        throw ImportError(CellPlace(row.line, static_cast<int>(column + 1)) + ": «" +
+                          row.cells[column] +
+                          "» — не номер узла: узлы матрицы называются числами от 1 до 12");
+    };
+    // The header row: all of it past a corner cell, where the shape leaves room for one.
+    const std::size_t skip = width == height ? 1 : 0;
+    if (height >= 2 && width > skip + 1 && (width == height || height == width + 1) &&
+        std::all_of(rows[0].cells.begin() + static_cast<std::ptrdiff_t>(skip), rows[0].cells.end(),
+                    isWord))
+        refuse(rows[0], skip);
+    const std::size_t first = width == height ? 1 : 0;
+    if (width >= 2 && height > first + 1 && (width == height || width == height + 1) &&
+        std::all_of(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end(),
+                    [](const CellRow& row) { return isWord(row.cells[0]); }))
+        refuse(rows[first], 0);
+}
+
+// What a table that is not square has beyond its square: columns or rows empty all
+// through say so, for they are most often separators a spreadsheet left behind.
+std::string notSquare(const std::vector<CellRow>& rows, std::size_t width)
+{
+    const std::size_t height = rows.size();
+    std::string why = "Матрица " + number(height) + "×" + number(width) + " не квадратная";
+    const auto emptyCell = [](const std::string& cell) { return cell.empty(); };
+    std::size_t columns = width;
+    while (columns > 0 && std::all_of(rows.begin(), rows.end(), [&](const CellRow& row) {
+               return row.cells[columns - 1].empty();
+           }))
+        --columns;
+    std::size_t filled = height;
+    while (filled > 0 &&
+           std::all_of(rows[filled - 1].cells.begin(), rows[filled - 1].cells.end(), emptyCell))
+        --filled;
+    if (columns < width && columns > 0)
+        why += ": " + span("столбец", "столбцы", columns + 1, width) +
+               (columns + 1 == width ? " пуст" : " пусты") +
+               " во всех строках — лишние разделители в конце строк?";
+    else if (filled < height && filled > 0)
+        why += ": " +
+               span("строка", "строки", static_cast<std::size_t>(rows[filled].line),
+                    static_cast<std::size_t>(rows[height - 1].line)) +
+               " из одних пустых клеток";
+    return why;
+}
+
+std::string sizeRefusal(std::size_t size)
+{
+    if (size == 0)
+        return "В матрице нет ни одного узла";
+    return "В матрице " + number(size) + " узлов, а в графе их не больше 12";
+}
+
+// The shapes the rows allow, one or two (names around the weights, or weights only), or
+// the reason they allow none. A header row that lacks its corner cell (a matrix parted by
+// spaces, whose empty cells vanish) is one cell short.
+std::vector<MatrixShape> shapesOf(const CellTable& table, std::string* why)
 {
     const std::vector<CellRow>& rows = table.rows;
     if (rows.empty()) {
         *why = "В файле нет ни одной строки матрицы";
-        return std::nullopt;
+        return {};
     }
     const bool shortHeader = rows.size() > 1 && rows[0].cells.size() + 1 == rows[1].cells.size() &&
                              std::all_of(rows[0].cells.begin(), rows[0].cells.end(), isName);
-    const std::size_t width = rows[shortHeader ? 1 : 0].cells.size();
-    for (std::size_t r = shortHeader ? 1 : 0; r < rows.size(); ++r) {
+    const std::size_t first = shortHeader ? 1 : 0;
+    const std::size_t width = rows[first].cells.size();
+    for (std::size_t r = first; r < rows.size(); ++r) {
         if (rows[r].cells.size() != width) {
             *why = "Строка " + number(rows[r].line) + ": " + cellCount(rows[r].cells.size()) +
-                   ", а в строке " + number(rows[shortHeader ? 1 : 0].line) + " — " +
-                   number(static_cast<std::int64_t>(width)) +
+                   ", а в строке " + number(rows[first].line) + " — " + number(width) +
                    ": матрица весов должна быть квадратной";
-            return std::nullopt;
+            return {};
         }
     }
     const std::size_t height = rows.size();
-    MatrixShape shape;
-    if (shortHeader || (!isName(rows[0].cells[0]) && headersAgree(rows))) {
-        shape = {true, true, height - 1};
-    } else if (height == width) {
-        shape = {false, false, height};
-    } else if (height == width + 1 &&
-               std::all_of(rows[0].cells.begin(), rows[0].cells.end(), isName)) {
-        shape = {true, false, width};
-    } else if (width == height + 1 && std::all_of(rows.begin(), rows.end(), [](const CellRow& row) {
-                   return isName(row.cells[0]);
-               })) {
-        shape = {false, true, height};
+    std::vector<MatrixShape> shapes;
+    if (shortHeader) {
+        // The header names as many nodes as there are rows of weights, or the matrix is
+        // not square: the first row too many is named.
+        const std::size_t names = rows[0].cells.size();
+        const std::size_t weighted = height - 1;
+        if (weighted != names) {
+            *why = (weighted > names ? "Строка " + number(rows[1 + names].line) + ": строк"
+                                     : std::string("Строк")) +
+                   " с весами " + number(weighted) + ", а узлов в заголовке (строка " +
+                   number(rows[0].line) + ") " + number(names) +
+                   ": матрица весов должна быть квадратной";
+            return {};
+        }
+        shapes.push_back({true, true, names});
     } else {
-        *why = "Матрица " + number(static_cast<std::int64_t>(height)) + "×" +
-               number(static_cast<std::int64_t>(width)) + " не квадратная";
-        return std::nullopt;
+        refuseWordNames(rows, width);
+        // A corner that is no weight («№», «из/в») leaves the names no other reading.
+        const bool named = !isName(rows[0].cells[0]) && headersAgree(rows);
+        if (named)
+            shapes.push_back({true, true, height - 1});
+        const bool weightsOnlyPossible = !named || !isWord(rows[0].cells[0]);
+        if (weightsOnlyPossible && height == width)
+            shapes.push_back({false, false, height});
+        else if (height == width + 1 &&
+                 std::all_of(rows[0].cells.begin(), rows[0].cells.end(), isNode))
+            shapes.push_back({true, false, width});
+        else if (width == height + 1 &&
+                 std::all_of(rows.begin(), rows.end(),
+                             [](const CellRow& row) { return isNode(row.cells[0]); }))
+            shapes.push_back({false, true, height});
     }
-    if (shape.size == 0) {
-        *why = "В матрице нет ни одного узла";
-        return std::nullopt;
+    if (shapes.empty()) {
+        *why = notSquare(rows, width);
+        return {};
     }
-    if (shape.size > static_cast<std::size_t>(NodeCount)) {
-        *why = "В матрице " + number(shape.size) + " узлов, а в графе их не больше 12";
-        return std::nullopt;
-    }
-    return shape;
+    std::size_t largest = 0;
+    for (const MatrixShape& shape : shapes)
+        largest = std::max(largest, shape.size);
+    shapes.erase(std::remove_if(shapes.begin(), shapes.end(),
+                                [](const MatrixShape& shape) {
+                                    return shape.size == 0 ||
+                                           shape.size > static_cast<std::size_t>(NodeCount);
+                                }),
+                 shapes.end());
+    if (shapes.empty())
+        *why = sizeRefusal(largest);
+    return shapes;
 }
 
 std::int64_t nodeName(const std::string& cell, int line, int column)
@@ -126,7 +254,8 @@ std::vector<std::int64_t> namesOf(const CellTable& table, const MatrixShape& sha
         const CellRow& header = rows[0];
         const std::size_t skip = header.cells.size() - shape.size;
         for (std::size_t i = 0; i < shape.size; ++i)
-            names[i] = nodeName(header.cells[skip + i], header.line, static_cast<int>(i + 2));
+            names[i] =
+                nodeName(header.cells[skip + i], header.line, static_cast<int>(skip + i + 1));
     }
     if (shape.headerColumn) {
         const std::size_t first = shape.headerRow ? 1 : 0;
@@ -150,33 +279,21 @@ std::vector<std::int64_t> namesOf(const CellTable& table, const MatrixShape& sha
     return names;
 }
 
-} // namespace
-
-bool HasMatrixShape(const CellTable& table)
+ImportedGraph readAs(const CellTable& table, const MatrixShape& shape, ZeroRule zero)
 {
-    std::string why;
-    return shapeOf(table, &why).has_value();
-}
-
-ImportedGraph ReadWeightMatrix(const CellTable& table, ZeroRule zero)
-{
-    std::string why;
-    const std::optional<MatrixShape> shape = shapeOf(table, &why);
-    if (!shape)
-        throw ImportError(why);
     ImportedGraph graph;
-    graph.nodes = namesOf(table, *shape);
-    const std::size_t firstRow = shape->headerRow ? 1 : 0;
-    const std::size_t firstColumn = shape->headerColumn ? 1 : 0;
+    graph.nodes = namesOf(table, shape);
+    const std::size_t firstRow = shape.headerRow ? 1 : 0;
+    const std::size_t firstColumn = shape.headerColumn ? 1 : 0;
 
     // The cells as numbers first: whether the matrix marks missing edges otherwise decides
     // what its zeros are.
     bool marksMissing = false;
     bool zeroOffDiagonal = false;
-    std::vector<std::vector<CellNumber>> cells(shape->size);
-    for (std::size_t i = 0; i < shape->size; ++i) {
+    std::vector<std::vector<CellNumber>> cells(shape.size);
+    for (std::size_t i = 0; i < shape.size; ++i) {
         const CellRow& row = table.rows[firstRow + i];
-        for (std::size_t j = 0; j < shape->size; ++j) {
+        for (std::size_t j = 0; j < shape.size; ++j) {
             const std::string& text = row.cells[firstColumn + j];
             const CellNumber cell = ReadCellNumber(text, table.decimalComma());
             const std::string place = CellPlace(row.line, static_cast<int>(firstColumn + j + 1));
@@ -194,9 +311,9 @@ ImportedGraph ReadWeightMatrix(const CellTable& table, ZeroRule zero)
     }
     const bool zeroIsWeight = zero == ZeroRule::Weight || (zero == ZeroRule::Auto && marksMissing);
 
-    for (std::size_t i = 0; i < shape->size; ++i) {
+    for (std::size_t i = 0; i < shape.size; ++i) {
         const CellRow& row = table.rows[firstRow + i];
-        for (std::size_t j = 0; j < shape->size; ++j) {
+        for (std::size_t j = 0; j < shape.size; ++j) {
             const CellNumber& cell = cells[i][j];
             if (cell.kind != CellNumber::Kind::Integer)
                 continue;
@@ -213,6 +330,105 @@ ImportedGraph ReadWeightMatrix(const CellTable& table, ZeroRule zero)
                                   ? "0 вне диагонали прочитан как ветвь веса 0"
                                   : "0 вне диагонали прочитан как «нет ветви», как в учебниках");
     return graph;
+}
+
+// One way of reading the matrix: its graph, written as edge lines too, or why not.
+struct Reading
+{
+    std::optional<ImportedGraph> graph;
+    std::size_t lines = 0;
+    std::string refusal;
+};
+
+Reading tryReading(const CellTable& table, const MatrixShape& shape, ZeroRule zero)
+{
+    Reading reading;
+    try {
+        ImportedGraph graph = readAs(table, shape, zero);
+        reading.lines = WriteImportedLines(graph).lines.size();
+        reading.graph = std::move(graph);
+    } catch (const ImportError& error) {
+        reading.refusal = error.what();
+    }
+    return reading;
+}
+
+// Names that count the nodes from 1 in order (1, 2, 3 …, the last one perhaps the goal 12)
+// are how course books and our own export head a matrix; a first row and column of
+// weights that happen to count up so, the same down as across, is no matrix anyone writes.
+bool countsFromOne(const std::vector<CellRow>& rows)
+{
+    const std::vector<std::string>& names = rows[0].cells;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        std::int64_t node = 0;
+        if (!ReadNodeName(names[i], node))
+            return false;
+        const bool inOrder = node == static_cast<std::int64_t>(i);
+        const bool lastIsGoal = i + 1 == names.size() && node == NodeCount;
+        if (!inOrder && !lastIsGoal)
+            return false;
+    }
+    return names.size() > 1;
+}
+
+// A header row and column of numbers over an empty corner are weights as well as names
+// (a symmetric matrix with an empty diagonal has them): the reading that gives edge lines
+// is taken, and said; where both give them, neither is, unless the names count from 1.
+ImportedGraph readNamedOrPlain(const CellTable& table, const MatrixShape& named,
+                               const MatrixShape& plain, ZeroRule zero)
+{
+    const Reading byNames = tryReading(table, named, zero);
+    const Reading byWeights = tryReading(table, plain, zero);
+    if (byNames.graph && byWeights.graph && countsFromOne(table.rows))
+        return *byNames.graph;
+    if (byNames.graph && byWeights.graph)
+        throw TwofoldReading(
+            "Матрица читается двояко: с номерами узлов в первой строке и первом столбце (" +
+            nodeCount(named.size) + ", " + edgeCount(byNames.lines) +
+            ") и без номеров, одними весами (" + nodeCount(plain.size) + ", " +
+            edgeCount(byWeights.lines) +
+            "). Впишите в левую верхнюю клетку «№», если это номера узлов, или «-», если это "
+            "веса");
+    if (byNames.graph) {
+        ImportedGraph graph = *byNames.graph;
+        graph.notes.push_back("первая строка и первый столбец прочитаны как номера узлов: как "
+                              "веса они не читаются (" +
+                              byWeights.refusal + ")");
+        return graph;
+    }
+    if (byWeights.graph) {
+        ImportedGraph graph = *byWeights.graph;
+        graph.notes.push_back("первая строка и первый столбец прочитаны как веса: как номера "
+                              "узлов они не читаются (" +
+                              byNames.refusal + ")");
+        return graph;
+    }
+    throw ImportError("Матрица не читается ни с номерами узлов в первой строке и первом "
+                      "столбце: " +
+                      byNames.refusal + ", ни одними весами: " + byWeights.refusal);
+}
+
+} // namespace
+
+bool HasMatrixShape(const CellTable& table)
+{
+    std::string why;
+    try {
+        return !shapesOf(table, &why).empty();
+    } catch (const ImportError&) {
+        return true; // a matrix whose nodes are named by letters
+    }
+}
+
+ImportedGraph ReadWeightMatrix(const CellTable& table, ZeroRule zero)
+{
+    std::string why;
+    const std::vector<MatrixShape> shapes = shapesOf(table, &why);
+    if (shapes.empty())
+        throw ImportError(why);
+    if (shapes.size() == 2)
+        return readNamedOrPlain(table, shapes[0], shapes[1], zero);
+    return readAs(table, shapes[0], zero);
 }
 
 } // namespace route

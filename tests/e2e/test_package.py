@@ -76,6 +76,8 @@ class UnpackedPackage(unittest.TestCase):
         self.assertEqual(result.stderr, "")
         for heading in ("NAME", "SYNOPSIS", "FILE FORMAT", "1,2=7;"):
             self.assertIn(heading, result.stdout)
+        # A request glued to the end of a sentence is printed instead of obeyed.
+        self.assertNotRegex(result.stdout, r"\.(PP|TP|IP|SH|SS|BR|B|I|RS|RE)\b")
 
     def test_dependencies_resolve_and_name_the_linked_libraries(self):
         depends = run("dpkg-deb", "-f", PACKAGE, "Depends").stdout

@@ -113,14 +113,49 @@ class WindowEndToEnd(unittest.TestCase):
         with open(path, "rb") as saved:
             self.assertEqual(saved.read(), b"1,2=7;\r\n1,3=9;\r\n2,12=5;")
 
+        # Emptied since the save: Open asks before it replaces the list.
         self.type_edge_list("")
         self.choose_in_file_dialog("Открыть", path)
+        self.answer_save_question("Не сохранять")
         edges, result = self.boxes()
         wait_for("the opened edge list", lambda: self.program.text_of(edges) == EXAMPLE)
 
         self.execute()
         wait_for("the path", lambda: self.program.text_of(result))
         self.assertEqual(self.program.copy_text_of(result), "1 2 12")
+
+    def save_question(self):
+        try:
+            return next((box for role in ("alert", "dialog")
+                         for box in self.program.controls(role, "Алгоритм Дейкстры")), None)
+        except GLib.GError:  # the program has ended, its question with it
+            return None
+
+    def answer_save_question(self, button):
+        box = wait_for("the question", self.save_question)
+        texts = [l.name for l in self.program.controls("label", root=box)]
+        self.assertIn("Сохранить изменения в списке?", texts)
+        buttons = {b.name: b for b in self.program.controls("push button", root=box)}
+        self.assertEqual(set(buttons), {"Сохранить", "Не сохранять", "Отмена"})
+        self.program.click(buttons[button])
+        wait_for("the question to close", lambda: self.save_question() is None)
+
+    def choose_exit(self):
+        self.program.click(self.program.control("menu item", "Файл"))
+        item = wait_for("Выход", lambda: self.program.control("menu item", "Выход"))
+        wait_for("the menu to open", lambda: self.program.extents(item)[2] > 0)
+        self.program.click(item)
+
+    def test_exit_asks_about_a_typed_list(self):
+        self.type_edge_list(EXAMPLE)
+        self.choose_exit()
+        self.answer_save_question("Отмена")
+        edges, _ = self.boxes()
+        self.assertEqual(self.program.text_of(edges), EXAMPLE)
+        self.assertIsNone(self.program.process.poll())
+        self.choose_exit()
+        self.answer_save_question("Не сохранять")
+        wait_for("the program to end", lambda: self.program.process.poll() is not None)
 
     def error_texts(self):
         box = wait_for("the error box", self.error_box)

@@ -293,7 +293,8 @@ private slots:
             QCOMPARE(lines[i + 1],
                      QStringList({files[i], row.at("путь обхода"), row.at("стоимость обхода"),
                                   row.at("обход"), row.at("кратчайший путь"),
-                                  row.at("стоимость кратчайшего")})
+                                  row.at("стоимость кратчайшего"),
+                                  QString() /* a .dey file: nothing said of how it was read */})
                          .join(u'\t'));
             // What the options promise, as the key shows it.
             if (options.contains("--negative"))

@@ -18,16 +18,31 @@ struct Run
     QByteArray err;
 };
 
-// The report's lines without their first field, the file's name.
+// The report's lines without their first field, the file's name, and their last, how the
+// file was read: what the walk and the shortest path are.
 QList<QByteArray> resultsOf(const QByteArray& out)
 {
     QList<QByteArray> results;
     const QList<QByteArray> lines = out.split('\n');
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!lines[i].isEmpty())
-            results.append(lines[i].mid(lines[i].indexOf('\t') + 1));
+        if (!lines[i].isEmpty()) {
+            const QByteArray result = lines[i].mid(lines[i].indexOf('\t') + 1);
+            results.append(result.left(result.lastIndexOf('\t')));
+        }
     }
     return results;
+}
+
+// The last field of each line.
+QList<QByteArray> notesOf(const QByteArray& out)
+{
+    QList<QByteArray> notes;
+    const QList<QByteArray> lines = out.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty())
+            notes.append(lines[i].mid(lines[i].lastIndexOf('\t') + 1));
+    }
+    return notes;
 }
 
 } // namespace
@@ -112,6 +127,20 @@ private slots:
         QCOMPARE(results.size(), 2);
         QVERIFY2(results[1].contains(message), results[1].constData());
         QVERIFY2(report.err.contains(message), report.err.constData());
+    }
+
+    // What the walk's column cannot say is said beside it: the matrix's node 7 is the 12 of
+    // the path «1 2 3 4 5 12», the DOT file's edges come in Graphviz's order.
+    void howEachFileWasRead()
+    {
+        const Run report = run({"--report", "ten.dey", "ten-matrix.csv", "ten-edges.csv"});
+        QCOMPARE(report.exitCode, 0);
+        QCOMPARE(notesOf(report.out),
+                 (QList<QByteArray>{"",
+                                    "ветви записаны по строкам матрицы сверху вниз, каждая строка "
+                                    "слева направо; 0 вне диагонали прочитан как «нет ветви», как "
+                                    "в учебниках; узел 7 записан как 12",
+                                    "ветви записаны в порядке строк файла"}));
     }
 
     // The goal a course book's matrix means: its node 2 written as 12, not its last.

@@ -12,8 +12,9 @@ namespace {
 
 const QString Program = QStringLiteral(DEYROUTE_PROGRAM);
 const QByteArray TabHeader =
-    "файл\tпуть\tстоимость\tобход\tкратчайший путь\tстоимость кратчайшего\n";
-const QByteArray CsvHeader = "файл,путь,стоимость,обход,кратчайший путь,стоимость кратчайшего\r\n";
+    "файл\tпуть\tстоимость\tобход\tкратчайший путь\tстоимость кратчайшего\tкак прочитан файл\n";
+const QByteArray CsvHeader =
+    "файл,путь,стоимость,обход,кратчайший путь,стоимость кратчайшего,как прочитан файл\r\n";
 
 struct Run
 {
@@ -165,7 +166,8 @@ private slots:
         QFETCH(int, exitCode);
 
         const Run result = run({QStringLiteral("--report"), file});
-        QCOMPARE(result.out, TabHeader + line + "\n");
+        // An edge list file is read as it is: nothing to say of how.
+        QCOMPARE(result.out, TabHeader + line + "\t\n");
         QCOMPARE(result.exitCode, exitCode);
         // A file not read is said on standard error too; nothing else is.
         const QByteArray walk = line.split('\t').at(3);
@@ -197,7 +199,7 @@ private slots:
         QFETCH(QByteArray, line);
 
         const Run result = run({QStringLiteral("-r"), QStringLiteral("--csv"), file});
-        QCOMPARE(result.out, CsvHeader + line + "\r\n");
+        QCOMPARE(result.out, CsvHeader + line + ",\r\n");
     }
 
     void tabsAndBreaksInNamesKeepTheColumns()
@@ -205,9 +207,9 @@ private slots:
         const QString name = QStringLiteral("a\tb\\c\nd.dey");
         copy(path("arrives.dey"), path(name));
         const QByteArray rest = "1 2 12\t12\tдошёл\t1 2 12\t12";
-        QCOMPARE(run({"-r", name}).out, TabHeader + "a\\tb\\\\c\\nd.dey\t" + rest + "\n");
+        QCOMPARE(run({"-r", name}).out, TabHeader + "a\\tb\\\\c\\nd.dey\t" + rest + "\t\n");
         QCOMPARE(run({"-r", "--csv", name}).out,
-                 CsvHeader + "\"a\tb\\c\nd.dey\",1 2 12,12,дошёл,1 2 12,12\r\n");
+                 CsvHeader + "\"a\tb\\c\nd.dey\",1 2 12,12,дошёл,1 2 12,12,\r\n");
     }
 
     void oneLinePerFileInTheOrderNamed()

@@ -226,7 +226,7 @@ private slots:
             everyNode += QStringLiteral("1,%1=1;\n").arg(node);
         QTest::newRow("a 13th node")
             << everyNode << 0 << ""
-            << "Новый узел не добавить: узлы с 1 по 12 все есть, а узла 13 строка не запишет.";
+            << "Новый узел не добавить: в графе уже все 12 узлов, больше их не бывает.";
     }
 
     void refusedEditWritesNothing()
@@ -341,10 +341,14 @@ private slots:
         for (int k = 0; k < 25; ++k)
             full += "1,2=7;\n";
         full.chop(1);
+        // Refused before the dialog opens: nothing typed into it could be written.
         QTest::newRow("all 25 lines taken")
-            << full << 2 << 12 << 5 << true << full
+            << full << 2 << 12 << 5 << false << full
             << "Ветвь некуда записать: все 25 читаемых строк заняты, а строки после 25-й не "
                "читаются.";
+        QTest::newRow("25 lines, one of them empty")
+            << QString(full).replace(7 * 3, 6, QString()) << 2 << 12 << 5 << true
+            << QString(full).replace(7 * 3, 6, QStringLiteral("2,12=5;")) << "";
     }
 
     void addEdgeDialog()
@@ -362,7 +366,7 @@ private slots:
         QAction* add = drawing()->addEdgeAction();
         QVERIFY(view()->findChild<QMenu*>()->actions().contains(add));
         add->trigger();
-        QCOMPARE(prompter_.edgeRequests.size(), 1);
+        QCOMPARE(prompter_.edgeRequests.size(), refusal.isEmpty() ? 1 : 0);
         QCOMPARE(text(), written);
         QCOMPARE(drawing()->lastRefusal(), refusal);
     }
@@ -380,29 +384,39 @@ private slots:
 
     void hintStrip_data()
     {
+        QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("edited"); // an edge written from the picture before
         QTest::addColumn<bool>("tool");
         QTest::addColumn<QString>("over"); // "empty", "node" (node 2) or "edge" (line 1)
         QTest::addColumn<QString>("hint"); // empty: no strip
 
         const QString first = "Shift + перетаскивание от узла к узлу — новая ветвь";
-        QTest::newRow("the first time, over empty space") << false << false << "empty" << first;
-        QTest::newRow("the tool on") << false << true << "empty"
+        QTest::newRow("an empty list, over empty space")
+            << "" << false << false << "empty" << first;
+        QTest::newRow("the tool on") << "" << false << true << "empty"
                                      << "Перетаскивание от узла к узлу — новая ветвь";
-        QTest::newRow("once known, empty space keeps the legend") << true << false << "empty"
-                                                                  << "";
-        QTest::newRow("over a node, the legend kept") << true << false << "node" << "";
-        QTest::newRow("over an edge, the legend kept") << true << false << "edge" << "";
-        QTest::newRow("over a node before any edge is drawn") << false << false << "node" << "";
+        QTest::newRow("a typed graph, over empty space") << "1,2=7;" << false << false << "empty"
+                                                         << "";
+        QTest::newRow("once known, empty space keeps the legend")
+            << "1,2=7;" << true << false << "empty"
+            << "";
+        QTest::newRow("over a node, the legend kept") << "1,2=7;" << true << false << "node"
+                                                      << "";
+        QTest::newRow("over an edge, the legend kept") << "1,2=7;" << true << false << "edge"
+                                                       << "";
+        QTest::newRow("over a node before any edge is drawn")
+            << "1,2=7;" << false << false << "node"
+            << "";
     }
 
     void hintStrip()
     {
+        QFETCH(QString, list);
         QFETCH(bool, edited);
         QFETCH(bool, tool);
         QFETCH(QString, over);
         QFETCH(QString, hint);
-        QVERIFY(showList("1,2=7;"));
+        QVERIFY(showList(list));
         if (edited) {
             prompter_.edgeAnswers.append(platform::EdgeAnswer{2, 12, 5});
             drawing()->addEdgeAction()->trigger();
@@ -488,8 +502,15 @@ private slots:
         QFETCH(bool, hit);
         PictureGeometry geometry;
         geometry.nodes = {{1, QPointF(-10, 0), 10, {}, {}}, {2, QPointF(120, 0), 10, {}, {}}};
-        geometry.edges = {{QPolygonF({QPointF(0, 0), QPointF(100, 0)}), QPointF(110, 0), 1, 4, "7",
-                           QRectF(40, 10, 10, 8), {}, 1, 2}};
+        geometry.edges = {{QPolygonF({QPointF(0, 0), QPointF(100, 0)}),
+                           QPointF(110, 0),
+                           1,
+                           4,
+                           "7",
+                           QRectF(40, 10, 10, 8),
+                           {},
+                           1,
+                           2}};
         QCOMPARE(EdgeAt(geometry, point).has_value(), hit);
     }
 };

@@ -7,7 +7,10 @@
 #include <optional>
 
 // Answers in place of the user: records every message box and answers file dialogs
-// and the edge dialog from queues (an empty queue cancels).
+// and the edge dialog from queues (an empty queue cancels). The question before a
+// changed list is dropped is answered from its own queue, «Не сохранять» once it is
+// empty, so that a test closing or replacing a typed list goes on as it did before
+// anyone asked.
 class FakePrompter : public platform::Prompter
 {
 public:
@@ -16,6 +19,8 @@ public:
     QList<std::optional<QString>> answers;
     QList<platform::EdgeRequest> edgeRequests;
     QList<std::optional<platform::EdgeAnswer>> edgeAnswers;
+    QList<platform::SaveRequest> saveQuestions;
+    QList<platform::SaveChoice> saveAnswers;
 
     void reset()
     {
@@ -24,6 +29,8 @@ public:
         answers.clear();
         edgeRequests.clear();
         edgeAnswers.clear();
+        saveQuestions.clear();
+        saveAnswers.clear();
     }
 
     void showMessage(const platform::MessageRequest& request) override { messages.append(request); }
@@ -38,5 +45,11 @@ public:
     {
         edgeRequests.append(request);
         return edgeAnswers.isEmpty() ? std::nullopt : edgeAnswers.takeFirst();
+    }
+
+    platform::SaveChoice askToSave(const platform::SaveRequest& request) override
+    {
+        saveQuestions.append(request);
+        return saveAnswers.isEmpty() ? platform::SaveChoice::Discard : saveAnswers.takeFirst();
     }
 };

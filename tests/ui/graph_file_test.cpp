@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QToolBar>
+#include <QValidator>
 
 namespace {
 
@@ -146,7 +148,7 @@ private slots:
         QVERIFY(bar()->note().contains("0 вне диагонали прочитан как ветвь веса 0"));
         bar()->goalBox()->setValue(2);
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("1,12=0;\n12, 1=0;\n12, 3=5;"));
-        QVERIFY(bar()->note().contains("узел 2 записан как 12"));
+        QVERIFY2(bar()->note().contains("узел 2 записан как 12"), qPrintable(bar()->note()));
         bar()->zeroBox()->setCurrentIndex(1); // 0 is no edge
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("12, 3=5;"));
         form_->Memo1->undo();
@@ -155,6 +157,99 @@ private slots:
         bar()->goalBox()->setValue(9);
         QVERIFY(lastMessage().contains("Узла 9 в файле нет"));
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("1,12=0;\n12, 1=0;\n12, 3=5;"));
+    }
+
+    // The bar's choices read the file again only over the lines it wrote: a list typed
+    // since is the user's, and an undo back to a reading brings that reading's choices.
+    void barBelongsToTheLinesItWrote_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // after opening circle-matrix.csv
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<bool>("choices");
+        QTest::addColumn<int>("goal"); // shown in the box; -1 where the box is hidden
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("message"); // in the error box, or none
+
+        const QString read = QStringLiteral("1,2=0;\n2,1=0;\n2,12=5;");
+        const QString goal2 = QStringLiteral("1,12=0;\n12, 1=0;\n12, 3=5;");
+        const QString changed = "Список изменён после открытия файла «circle-matrix.csv»";
+        QTest::newRow("retyped: the goal writes nothing over it")
+            << QStringList{"type 1,12=5;", "goal 2"} << "1,12=5;" << false << -1 << changed << "";
+        QTest::newRow("a character added")
+            << QStringList{"add x"} << read + "x" << false << -1 << changed << "";
+        QTest::newRow("an edit undone: the bar is the file's again")
+            << QStringList{"add x", "undo", "goal 2"} << goal2 << true << 2
+            << "узел 2 записан как 12"
+            << "";
+        QTest::newRow("an earlier reading brought back by undo, its choices with it")
+            << QStringList{"goal 2", "undo"} << read << true << 0 << "узел 3 записан как 12"
+            << "";
+        QTest::newRow("node 1, the start, refused as the goal")
+            << QStringList{"goal 1"} << read << true << 0 << "узел 3 записан как 12"
+            << "Узел 1 — начало пути: его нельзя сделать целью";
+    }
+
+    void barBelongsToTheLinesItWrote()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, lines);
+        QFETCH(bool, choices);
+        QFETCH(int, goal);
+        QFETCH(QString, note);
+        QFETCH(QString, message);
+        open(data("circle-matrix.csv"));
+        for (const QString& step : steps) {
+            const QString what = step.section(' ', 0, 0);
+            const QString arg = step.section(' ', 1);
+            QTextCursor cursor(form_->Memo1->document());
+            if (what == "type") {
+                cursor.select(QTextCursor::Document);
+                cursor.insertText(arg);
+            } else if (what == "add") {
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertText(arg);
+            } else if (what == "undo") {
+                form_->Memo1->undo();
+            } else {
+                bar()->goalBox()->setValue(arg.toInt());
+            }
+        }
+        QCOMPARE(form_->Memo1->toPlainText(), lines);
+        QVERIFY(barShown());
+        QCOMPARE(bar()->choicesOpen(), choices);
+        QCOMPARE(bar()->goalBox()->isVisibleTo(bar()), choices);
+        if (goal >= 0)
+            QCOMPARE(bar()->goalBox()->value(), goal);
+        QVERIFY2(bar()->note().contains(note), qPrintable(bar()->note()));
+        QVERIFY2(message.isEmpty() ? lastMessage().isEmpty() : lastMessage().contains(message),
+                 qPrintable(lastMessage()));
+    }
+
+    void goalBoxStepsOverTheStart_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("to");
+        QTest::newRow("up from the file's own") << 0 << 1 << 2;
+        QTest::newRow("down from 2") << 2 << -1 << 0;
+        QTest::newRow("up from 2") << 2 << 1 << 3;
+    }
+
+    void goalBoxStepsOverTheStart()
+    {
+        QFETCH(int, from);
+        QFETCH(int, steps);
+        QFETCH(int, to);
+        open(data("ten-matrix.csv"));
+        QSpinBox* box = bar()->goalBox();
+        box->setValue(from);
+        box->stepBy(steps);
+        QCOMPARE(box->value(), to);
+        // Typed, «1» alone is no goal either.
+        QString typed = QStringLiteral("1");
+        int place = 1;
+        QCOMPARE(static_cast<QAbstractSpinBox*>(box)->validate(typed, place),
+                 QValidator::Intermediate);
     }
 
     void fileThatCannotBecomeAnEdgeListChangesNothing_data()

@@ -1,8 +1,10 @@
+#include "route/core/edge_line_format.h"
 #include "route/core/edge_list.h"
 #include "route/edit/edge_list_edit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -162,6 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         refuses("past the 25th line", filled(26), reweigh(25, 5), "Строки 26 среди читаемых нет"),
         gives("remove the first line", {"1,2=7;", "2,12=5;"}, remove(0), {Kind::Remove, 0, ""}),
         gives("remove the last line", {"1,2=7;", "2,12=5;"}, remove(1), {Kind::Remove, 1, ""}),
+        gives("remove a line of the last 25", filled(25), remove(3), {Kind::Remove, 3, ""}),
+        gives("empty in place where line 26 would move up", filled(26), remove(3),
+              {Kind::Replace, 3, ""}),
+        gives("empty line 25 in place before line 26", filled(30), remove(24),
+              {Kind::Replace, 24, ""}),
+        gives("remove a line past the 25th", filled(27), remove(25), {Kind::Remove, 25, ""}),
         refuses("remove a line not there", {"1,2=7;"}, remove(3), "Строки 4 нет")),
     [](const ::testing::TestParamInfo<EditCase>& info) {
         std::string name = info.param.name;
@@ -188,6 +196,45 @@ TEST(EdgeListEdit, ChangedWeightReadsBack)
             EXPECT_EQ(after.edge.Source, before.edge.Source) << outcome.edit->text;
             EXPECT_EQ(after.edge.Target, before.edge.Target) << outcome.edit->text;
             EXPECT_EQ(after.edge.Weight, weight) << outcome.edit->text;
+        }
+    }
+}
+
+// Deleting an edge on the picture leaves every other read slot as it was, however long
+// the list: the lines past the 25th, never read, stay unread.
+TEST(EdgeListEdit, RemovingKeepsTheOtherReadSlots)
+{
+    for (const std::size_t count :
+         {std::size_t{3}, std::size_t{25}, std::size_t{26}, std::size_t{40}}) {
+        Lines lines;
+        for (std::size_t k = 0; k < count; ++k)
+            lines.push_back(route::FormatEdgeLine({static_cast<std::int32_t>(k % 11 + 1),
+                                                   static_cast<std::int32_t>(k % 7 + 2),
+                                                   static_cast<std::int32_t>(k)}));
+        const route::TEdgeTable before = route::ReadEdgeList(lines);
+        for (std::size_t line = 0; line < std::min<std::size_t>(count, 25); ++line) {
+            const EditOutcome outcome = route::RemoveEdgeLine(lines, line);
+            ASSERT_TRUE(outcome.edit);
+            Lines after = lines;
+            if (outcome.edit->kind == Kind::Remove)
+                after.erase(after.begin() + static_cast<std::ptrdiff_t>(line));
+            else
+                after[outcome.edit->line] = outcome.edit->text;
+            const route::TEdgeTable read = route::ReadEdgeList(after);
+            std::vector<route::TEdge> expected;
+            std::vector<route::TEdge> got;
+            for (std::size_t k = 0; k < before.size(); ++k) {
+                if (k != line && before[k].Source != 0)
+                    expected.push_back(before[k]);
+                if (read[k].Source != 0)
+                    got.push_back(read[k]);
+            }
+            ASSERT_EQ(got.size(), expected.size()) << count << " lines, line " << line + 1;
+            for (std::size_t k = 0; k < got.size(); ++k)
+                EXPECT_TRUE(got[k].Source == expected[k].Source &&
+                            got[k].Target == expected[k].Target &&
+                            got[k].Weight == expected[k].Weight)
+                    << count << " lines, line " << line + 1 << ", edge " << k;
         }
     }
 }

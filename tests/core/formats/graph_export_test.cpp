@@ -139,15 +139,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   "значит «нет ветви»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GraphExport, NodeOutsideTheGraphIsNamedByItsLine)
+TEST(GraphExport, EdgeNoFileCanHoldIsNamedByItsLine)
 {
-    try {
-        route::ListedEdges({"1,2=7;", "1,0=3;"});
-        FAIL() << "listed";
-    } catch (const ExportError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Строка 2: узел 0 вне диапазона от 1 до 12 — в файле графа такой ветви нет "
-                  "места");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"1,2=7;", "1,0=3;"},
+         "Строка 2: узел 0 вне диапазона от 1 до 12 — в файле графа такой ветви нет места"},
+        {{"1,2=7;", "1,2"},
+         "Строка 2: «1,2» — нет конечного узла (ветвь пишется так: 1,2=7;) — в файле графа "
+         "такой ветви нет места"},
+    };
+    for (const auto& [lines, message] : cases) {
+        try {
+            route::ListedEdges(lines);
+            ADD_FAILURE() << "listed " << lines.back();
+        } catch (const ExportError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
     }
 }
 

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, TableReading,
     testing::Values(
         ReadingCase{"HeadersNameTheNodes",
-                    ";1;2;12\n1;0;4;0\n2;0;0;3\n12;0;0;0\n",
+                    "№;1;2;12\n1;0;4;0\n2;0;0;3\n12;0;0;0\n",
                     {},
                     {"1,2=4;", "2,12=3;"},
                     "0 вне диагонали прочитан как «нет ветви», как в учебниках"},
@@ -132,8 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"DecimalCommaOfAWholeNumber", "0;7,0\n0;0\n", {}, {"1,12=7;"}, ""},
         ReadingCase{
             "NegativeWeightsAndTheUnicodeMinus", "0;-3\n−9;0\n", {}, {"1,12=-3;", "12, 1=-9;"}, ""},
+        ReadingCase{"NamesCountingFromOneOverAnEmptyCorner",
+                    ";1;2;12\n1;0;4;0\n2;0;0;3\n12;0;0;0\n",
+                    {},
+                    {"1,2=4;", "2,12=3;"},
+                    "0 вне диагонали прочитан как «нет ветви», как в учебниках"},
+        ReadingCase{"SymmetricNamesCountingFromOne",
+                    ";1;2;3\n1;;5;7\n2;5;;9\n3;7;9;\n",
+                    {},
+                    {"1,2=5;", "1,12=7;", "2,1=5;", "2,12=9;", "12, 1=7;", "12, 2=9;"},
+                    "узел 3 записан как 12"},
         ReadingCase{"ChosenGoalSwapsWithTwelve",
-                    ";1;2;12\n1;0;4;5\n2;0;0;3\n12;0;0;0\n",
+                    "№;1;2;12\n1;0;4;5\n2;0;0;3\n12;0;0;0\n",
                     {2, ZeroRule::Auto},
                     {"1,12=4;", "1,2=5;", "12, 2=3;"},
                     "узел 2 записан как 12, узел 12 — как 2"},
@@ -208,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Строка 1, столбец 2: вес 2,5 не целый, а в списке ветвей веса только целые"},
         RefusalCase{"NodeOutOfRange", "откуда;куда;вес\n1;13;4\n",
                     "Строка 2, столбец 2: узел 13 вне диапазона от 1 до 12"},
-        RefusalCase{"HeaderNodeOutOfRange", ";1;2;20\n1;0;1;0\n2;0;0;0\n20;0;0;0\n",
+        RefusalCase{"HeaderNodeOutOfRange", "№;1;2;20\n1;0;1;0\n2;0;0;0\n20;0;0;0\n",
                     "Строка 1, столбец 4: узел 20 вне диапазона от 1 до 12"},
         RefusalCase{"TooManyEdges", manyEdges(26),
                     "Строка 27, столбец 3: ветвь 26 лишняя: в списке ветвей читаются только "
@@ -238,6 +248,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MatrixFile, ChosenGoalMustBeANodeOfTheFile)
 {
     EXPECT_THROW(route::ReadMatrixFile("0;1\n0;0\n", {5, ZeroRule::Auto}), ImportError);
+}
+
+// The walk starts at node 1: a goal there would make the start and the goal one node.
+TEST(MatrixFile, GoalIsNeverTheStart)
+{
+    try {
+        route::ReadMatrixFile("0;1;0\n0;0;1\n0;0;0\n", {1, ZeroRule::Auto});
+        FAIL() << "read";
+    } catch (const ImportError& error) {
+        EXPECT_STREQ(error.what(), "Узел 1 — начало пути: его нельзя сделать целью");
+    }
 }
 
 } // namespace
