@@ -48,11 +48,14 @@ QByteArray variantFileBytes(const route::Variant& variant)
     return bytes;
 }
 
-QByteArray answerKeyTsv(const std::vector<route::Variant>& variants)
+QByteArray answerKeyTsv(const std::vector<route::Variant>& variants,
+                        const std::vector<KeyStudent>& students)
 {
-    QStringList header = {QStringLiteral("вариант"), QStringLiteral("зерно"),
-                          QStringLiteral("метод"), QStringLiteral("кратчайший путь"),
-                          QStringLiteral("стоимость кратчайшего")};
+    QStringList header = {QStringLiteral("вариант")};
+    if (!students.empty())
+        header << QStringLiteral("ученик") << QStringLiteral("ID");
+    header << QStringLiteral("зерно") << QStringLiteral("метод")
+           << QStringLiteral("кратчайший путь") << QStringLiteral("стоимость кратчайшего");
     for (int node = 1; node <= route::NodeCount; ++node)
         header.append(QStringLiteral("метка %1").arg(node));
     header << QStringLiteral("путь обхода") << QStringLiteral("стоимость обхода")
@@ -65,8 +68,13 @@ QByteArray answerKeyTsv(const std::vector<route::Variant>& variants)
         // The walk and the shortest path in the report's own words, so that `--report` on
         // the variant's file gives them again.
         const ReportRow row = reportEdgeList(variant.lines);
-        QStringList cells = {numberText(++number), QString::number(variant.seed),
-                             methodName(variant.trace), row.shortestPath, row.shortestCost};
+        QStringList cells = {numberText(number + 1)};
+        if (!students.empty())
+            cells << students[static_cast<std::size_t>(number)].name
+                  << students[static_cast<std::size_t>(number)].id;
+        ++number;
+        cells << QString::number(variant.seed) << methodName(variant.trace) << row.shortestPath
+              << row.shortestCost;
         cells << finalLabels(variant.trace);
         cells << row.path << row.cost << row.walk << numberText(variant.measures.steps)
               << numberText(variant.measures.improvements)

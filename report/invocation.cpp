@@ -48,7 +48,22 @@ Invocation generateInvocation(Invocation invocation, bool report, const std::str
     if (!invocation.files.empty())
         return usageError("лишний аргумент «" + invocation.files.front() +
                           "»: «--generate» не читает файлов");
-    if (invocation.generate.folder.empty())
+    const GenerateRequest& request = invocation.generate;
+    if (request.roster.empty() && request.count == 0)
+        return usageError("параметру «--generate» нужно число вариантов");
+    if (!request.roster.empty()) {
+        if (request.count != 0)
+            return usageError("с «--roster» вариантов столько, сколько учеников: число у "
+                              "«--generate» лишнее");
+        if (request.secret.empty())
+            return usageError("для «--roster» нужно секретное слово: --secret СЛОВО");
+        if (request.seed)
+            return usageError("параметры «--seed» и «--roster» несовместимы: зёрна учеников "
+                              "даёт секретное слово");
+    } else if (!request.secret.empty()) {
+        return usageError("параметр «--secret» допустим только вместе с «--roster»");
+    }
+    if (request.folder.empty())
         return usageError("для «--generate» нужна папка: --out ПАПКА");
     invocation.action = Invocation::Action::Generate;
     return invocation;

@@ -117,6 +117,21 @@ QByteArray SetQuizXml(const std::vector<route::Variant>& variants, route::Diffic
     return QuizXml(QuizCategory(difficulty, QString::number(setSeed)), entries);
 }
 
+QByteArray RosterQuizXml(const std::vector<route::Variant>& variants,
+                         const std::vector<QString>& stems, const std::vector<QString>& students,
+                         route::Difficulty difficulty, const QString& list)
+{
+    std::vector<QuizVariant> entries;
+    const int count = static_cast<int>(variants.size());
+    const int digits = std::max(2, static_cast<int>(QString::number(count).size()));
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        entries.push_back({&variants[i],
+                           QStringLiteral("%1").arg(i + 1, digits, 10, QLatin1Char('0')),
+                           stems[i] + QStringLiteral(".png"), students[i]});
+    }
+    return QuizXml(QuizCategory(difficulty, list), entries);
+}
+
 QByteArray VariantPicturePng(const route::Variant& variant)
 {
     const Picture picture = PictureWithoutAnswers(variant.lines);

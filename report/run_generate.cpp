@@ -1,11 +1,14 @@
 #include "run_generate.h"
 
 #include "answer_key.h"
+#include "class_list.h"
 #include "quiz_xml.h"
 
 #include "platform/application.h"
 #include "platform/text_file.h"
 #include "printout/exercise_pdf.h"
+#include "route/course/file_stem.h"
+#include "route/course/roster_variants.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -68,6 +71,53 @@ bool taken(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+// A set for a class list: whose each variant is, and the names its files take.
+struct ClassSet
+{
+    QString list; // the list's file name without its folder and extension
+    std::vector<QString> names;
+    std::vector<QString> stems;
+    std::vector<KeyStudent> keyStudents;
+};
+
+ClassSet classSetOf(const route::Roster& roster, const std::string& path)
+{
+    ClassSet set;
+    set.list = QFileInfo(QFile::decodeName(path.c_str())).completeBaseName();
+    std::vector<std::string> names;
+    for (const route::Student& student : roster.students) {
+        names.push_back(student.name);
+        set.names.push_back(QString::fromStdString(student.name));
+        set.keyStudents.push_back(
+            {QString::fromStdString(student.name), QString::fromStdString(student.id)});
+    }
+    // No student's file may take the name of the set's own files.
+    for (const std::string& stem : route::UniqueFileStems(names, {"key", "sheets", "quiz"}))
+        set.stems.push_back(QString::fromStdString(stem));
+    return set;
+}
+
+std::vector<Output> classOutputsOf(const QDir& folder, const std::vector<route::Variant>& variants,
+                                   const GenerateRequest& request, const ClassSet& set)
+{
+    std::vector<Output> outputs;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        outputs.push_back({folder.filePath(set.stems[i] + QStringLiteral(".dey")),
+                           [&variants, i] { return variantFileBytes(variants[i]); }});
+    }
+    outputs.push_back({folder.filePath(QStringLiteral("key.tsv")),
+                       [&variants, &set] { return answerKeyTsv(variants, set.keyStudents); }});
+    outputs.push_back({folder.filePath(QStringLiteral("sheets.pdf")),
+                       [&variants, &set] { return ExerciseSheetsPdf(variants, set.names); }});
+    outputs.push_back({folder.filePath(QStringLiteral("key.pdf")),
+                       [&variants, &set] { return AnswerKeyPdf(variants, set.names); }});
+    outputs.push_back({folder.filePath(QStringLiteral("quiz.xml")), [&variants, &request, &set] {
+                           return RosterQuizXml(variants, set.stems, set.names,
+                                                request.options.difficulty, set.list);
+                       }});
+    return outputs;
+}
+
 std::uint64_t chooseSeed()
 {
     std::random_device device;
@@ -82,24 +132,35 @@ int runGenerate(int& argc, char** argv, const std::string& program, const Genera
     // platform, so that no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    const std::uint64_t seed = request.seed ? *request.seed : chooseSeed();
-    if (!request.seed) {
+    const bool forClass = !request.roster.empty();
+    const std::uint64_t seed = request.seed ? *request.seed : forClass ? 0 : chooseSeed();
+    if (!request.seed && !forClass) {
         const std::string line = "Зерно набора: " + std::to_string(seed) + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
 
+    // A class list is read whole before anything is made, so that a bad one writes nothing.
     std::vector<route::Variant> variants;
+    ClassSet classSet;
     try {
-        for (const std::uint64_t variantSeed :
-             route::VariantSeeds(seed, static_cast<std::size_t>(request.count)))
-            variants.push_back(route::GenerateVariant(variantSeed, request.options));
+        if (forClass) {
+            const route::Roster roster = readClassList(request.roster);
+            classSet = classSetOf(roster, request.roster);
+            variants = route::RosterVariants(roster, request.secret, request.options);
+        } else {
+            for (const std::uint64_t variantSeed :
+                 route::VariantSeeds(seed, static_cast<std::size_t>(request.count)))
+                variants.push_back(route::GenerateVariant(variantSeed, request.options));
+        }
     } catch (const std::runtime_error& error) {
         sayError(program, error.what());
         return Failure;
     }
 
     const QDir folder(QFile::decodeName(request.folder.c_str()));
-    const std::vector<Output> outputs = outputsOf(folder, variants, request, seed);
+    const std::vector<Output> outputs = forClass
+                                            ? classOutputsOf(folder, variants, request, classSet)
+                                            : outputsOf(folder, variants, request, seed);
     if (!request.force) {
         QStringList present;
         for (const Output& output : outputs) {
