@@ -96,7 +96,10 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
       practice_(new QPushButton(QStringLiteral("Проверь себя"), this)),
       code_(new PseudocodePanel(route::PseudocodeOf(*trace), this)),
       byLines_(new QCheckBox(QString::fromUtf8(pseudocode_texts::ByLines), this)),
-      play_(new PlayControls(QString::fromUtf8(pseudocode_texts::PlayTip), this))
+      play_(new PlayControls(QString::fromUtf8(pseudocode_texts::PlayTip), this)),
+      hiddenNote_(new QLabel(QStringLiteral("Таблица скрыта, пока открыто окно «Проверь себя»: "
+                                            "её заполняете вы. Она вернётся, когда оно закроется."),
+                             this))
 {
     setWindowTitle(QStringLiteral("Кратчайший путь по шагам"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -148,7 +151,10 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     bindKey(Qt::Key_Left, &StepWindow::stepBack);
     bindKey(Qt::Key_Right, &StepWindow::stepForward);
     bindKey(Qt::Key_End, &StepWindow::showLastStep);
-    bindKey(Qt::Key_Space, [this] { play_->toggle(); });
+    bindKey(Qt::Key_Space, [this] {
+        if (!solutionHidden_)
+            play_->toggle();
+    });
     bindKey(Qt::Key_Plus, [this] { play_->faster(); });
     bindKey(Qt::Key_Equal, [this] { play_->faster(); });
     bindKey(Qt::Key_Minus, [this] { play_->slower(); });
@@ -172,8 +178,15 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     layout->addWidget(table_, 1);
     layout->addWidget(sentenceArea);
     layout->addWidget(code_);
-    layout->addWidget(new StepButtons({byLines_, play_}, this));
-    layout->addWidget(new StepButtons({first_, back_, forward_, last_}, this));
+    playRow_ = new StepButtons({byLines_, play_}, this);
+    layout->addWidget(playRow_);
+    stepButtons_ = new StepButtons({first_, back_, forward_, last_}, this);
+    layout->addWidget(stepButtons_);
+    sentenceArea_ = sentenceArea;
+    hiddenNote_->setWordWrap(true);
+    hiddenNote_->setAlignment(Qt::AlignCenter);
+    hiddenNote_->hide();
+    layout->addWidget(hiddenNote_, 1);
 
     // The size it opens at shows the whole table and the longest sentence, up to ten
     // lines; on a small screen it gives way down to three rows and three lines, scrolling.
@@ -300,7 +313,7 @@ bool StepWindow::atEnd() const
 
 void StepWindow::playOn()
 {
-    if (atEnd()) {
+    if (atEnd() || solutionHidden_) {
         play_->setPlaying(false);
         return;
     }
@@ -314,6 +327,8 @@ void StepWindow::setByLines(bool byLines)
     if (byLines_->isChecked() != byLines)
         byLines_->setChecked(byLines);
     part_ = 0;
+    if (solutionHidden_)
+        return;
     showCurrent();
     if (byLines)
         emit partSelected(current_, part_);
@@ -323,6 +338,8 @@ void StepWindow::setByLines(bool byLines)
 
 void StepWindow::showPart(int step, int part)
 {
+    if (solutionHidden_)
+        return;
     step = std::max(0, std::min(step, stepCount() - 1));
     if (step != current_) {
         enteringPart_ = part;
@@ -367,8 +384,35 @@ void StepWindow::showCurrent()
     last_->setEnabled(!atEnd());
 }
 
+void StepWindow::setSolutionHidden(bool hidden)
+{
+    if (hidden == solutionHidden_)
+        return;
+    solutionHidden_ = hidden;
+    // The lit lines would give the answer away as much as the table.
+    play_->setPlaying(false);
+    for (QWidget* part : {static_cast<QWidget*>(table_), sentenceArea_,
+                          static_cast<QWidget*>(code_), playRow_, stepButtons_})
+        part->setVisible(!hidden);
+    practice_->setEnabled(!hidden);
+    hiddenNote_->setVisible(hidden);
+    if (hidden) {
+        emit stepCleared();
+    } else {
+        showCurrent();
+        if (byLines())
+            emit partSelected(current_, part_);
+        else
+            emit stepSelected(current_);
+        table_->setFocus();
+    }
+}
+
 void StepWindow::showStep(int step)
 {
+    // The keys move nothing while the table is the student's to write.
+    if (solutionHidden_)
+        return;
     step = std::max(0, std::min(step, stepCount() - 1));
     const int column = std::max(0, table_->currentIndex().column());
     const QModelIndex index = model_->index(step, column);
@@ -404,6 +448,7 @@ void StepWindow::showEvent(QShowEvent* event)
         return;
     placed_ = true;
     // Whoever shows the window has connected to it by now: the picture takes up step 0.
-    emit stepSelected(current_);
+    if (!solutionHidden_)
+        emit stepSelected(current_);
     PlaceWindowBeside(*this, parentWidget());
 }

@@ -43,6 +43,11 @@ public:
     PseudocodePanel* pseudocode() const { return code_; }
     QCheckBox* byLinesBox() const { return byLines_; }
     PlayControls* play() const { return play_; }
+    // While «Проверь себя» is open the student writes this table: it is not shown, nor the
+    // step's sentence, nor the step on the picture, and it comes back as it was.
+    void setSolutionHidden(bool hidden);
+    bool solutionHidden() const { return solutionHidden_; }
+    QLabel* hiddenNote() const { return hiddenNote_; }
 
 public slots:
     void showStep(int step); // clamped to the steps there are; its first part by lines
@@ -83,6 +88,11 @@ private:
     PseudocodePanel* code_;
     QCheckBox* byLines_;
     PlayControls* play_;
+    QWidget* sentenceArea_ = nullptr;
+    QWidget* stepButtons_ = nullptr;
+    QWidget* playRow_ = nullptr;
+    QLabel* hiddenNote_;
+    bool solutionHidden_ = false;
     int current_ = -1;
     int part_ = 0;
     int enteringPart_ = 0; // the part a step is entered at by showPart

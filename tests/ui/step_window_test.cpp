@@ -590,6 +590,22 @@ private slots:
         QCOMPARE(window->currentStep(), 0);
     }
 
+    // While the practice is open the pseudocode's lit lines are hidden with the table,
+    // and Space plays nothing.
+    void pseudocodeHiddenDuringThePractice()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        window->pseudocode()->setFolded(false);
+        window->setSolutionHidden(true);
+        QVERIFY(!window->pseudocode()->isVisible());
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(!window->play()->playing());
+        window->setSolutionHidden(false);
+        QVERIFY(window->pseudocode()->isVisible());
+        QCOMPARE(window->pseudocode()->currentLine(), 5);
+    }
+
     void opensBesideItsOwner()
     {
         owner_->move(40, 40);
