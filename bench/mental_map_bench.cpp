@@ -71,19 +71,25 @@ Shown layOut(const Lines& lines, NodePlaces* places)
     if (places)
         request = places->pinned(request);
     const QRectF frame = picture.drawingFrame(PictureArea);
-    // As the window: an empty list is drawn without Graphviz.
-    const LayoutOutcome outcome =
-        lines.empty() ? LayoutOutcome{}
-                      : LayoutProcess::layOut(
-                            {request, picture.labels(), picture.lineWidths(), frame, picture.font});
+    LayoutTask task{request, picture.labels(), picture.lineWidths(), frame, picture.font};
+    if (places && !request.kept.empty())
+        task.view = places->view();
+    // As the window: an empty list is drawn without Graphviz, its nodes where they stood.
+    const LayoutOutcome outcome = lines.empty() ? LayoutOutcome{} : LayoutProcess::layOut(task);
     GraphLayout layout =
         outcome.laidOut() ? outcome.layouts[outcome.chosen] : PlaceWithoutGraphviz(request);
-    PictureGeometry placed =
-        outcome.laidOut()
-            ? outcome.placed
+    if (!outcome.laidOut()) {
+        for (const KeptPlace& place : request.kept)
+            MoveNode(layout, request, place.number, place.centre);
+    }
+    const PictureGeometry placed =
+        outcome.laidOut() ? outcome.placed
+        : task.view.held()
+            ? PlaceKept(layout, task.view, request.keptBounds, picture.labels(),
+                        picture.lineWidths(), frame, picture.font)
             : PlacePicture(layout, picture.labels(), picture.lineWidths(), frame, picture.font);
     if (places)
-        places->remember(layout);
+        places->remember(layout, placed);
     Shown shown;
     shown.layout = layout;
     shown.placed = placed;

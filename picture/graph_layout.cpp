@@ -346,9 +346,12 @@ GraphLayout PlaceWithoutGraphviz(const LayoutRequest& request)
         widest = std::max(widest, size.width());
     const std::size_t count = numbers.size();
     if (count <= 2) {
-        // The start and the goal alone: a row, start on the left.
+        // The start and the goal alone: a row, start on the left. Before anything is typed,
+        // as far apart as a walk of three edges between them needs, since the nodes typed
+        // next are put between them in this view.
+        const double apart = request.graph.edges.empty() ? 24 * r : 8 * r;
         for (std::size_t i = 0; i < count; ++i)
-            layout.nodes.push_back({numbers[i], QPointF(r + i * 8 * r, r), r});
+            layout.nodes.push_back({numbers[i], QPointF(r + i * apart, r), r});
     } else {
         // Spaced so that neighbours on the circle stay a label's width apart.
         const double gap = 2 * r + std::max(3 * r, widest + 2 * r);
@@ -363,6 +366,9 @@ GraphLayout PlaceWithoutGraphviz(const LayoutRequest& request)
     QRectF bounds;
     for (const NodePlace& node : layout.nodes)
         bounds |= QRectF(node.centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    // Room above and below the row for the nodes typed next.
+    if (count <= 2 && request.graph.edges.empty())
+        bounds.adjust(0, -6 * r, 0, 6 * r);
     layout.bounds = bounds;
     for (std::size_t i = 0; i < request.graph.edges.size(); ++i) {
         layout.edges.push_back(PlaceEdgeByHand(layout, request, i));

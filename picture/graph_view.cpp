@@ -3,6 +3,7 @@
 
 #include "edge_drawing.h"
 #include "graph_view_accessible.h"
+#include "kept_layout.h"
 #include "layout_process.h"
 #include "picture_export.h"
 #include "picture_tools.h"
@@ -147,8 +148,11 @@ void GraphView::bringUpToDate(bool reuseShown)
     const LayoutRequest request = nextRequest();
     if (next_.graph.edges.empty()) {
         // The start and the goal alone, the picture before anything is typed: no process
-        // is started for it.
-        show(PlaceWithoutGraphviz(request), {});
+        // is started for it. A list emptied leaves them where they stood.
+        GraphLayout alone = PlaceWithoutGraphviz(request);
+        for (const KeptPlace& place : request.kept)
+            MoveNode(alone, request, place.number, place.centre);
+        show(alone, {});
         return;
     }
     for (const auto& [made, layout] : layouts_) {
@@ -171,6 +175,8 @@ LayoutTask GraphView::nextTask(const LayoutRequest& request) const
 {
     LayoutTask task{request, next_.labels(), next_.lineWidths(), next_.drawingFrame(area()),
                     next_.font};
+    if (!request.kept.empty())
+        task.view = places_.view();
     for (const std::int32_t node : next_.graph.nodes)
         task.notes.push_back(next_.overlay.node(node).note);
     task.tools = toolsArea();
@@ -202,17 +208,19 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
 {
     shown_ = next_;
     shown_.layout = layout;
-    // Graphviz's own circle, drawn when it failed, is not a place to keep.
-    if (failure.isEmpty())
-        places_.remember(layout);
     shown_.layoutFailure = failure;
     upToDate_ = true;
     geometry_.reset();
     // Placed for the drawing as it was asked for: still good if no highlight came since,
     // and the picture has the same size and its buttons the same place.
     if (outcome && outcome->placedFor == shown_.drawingFrame(area()) &&
-        outcome->toolsAvoided == toolsArea() && placedAsShown(outcome->placed))
+        outcome->toolsAvoided == toolsArea() && placedAsShown(outcome->placed) &&
+        (outcome->inKeptView || !keepsView()))
         geometry_ = outcome->placed;
+    // Graphviz's own circle, drawn when it failed, is not a place to keep. The places are
+    // remembered as drawn, in the view the next edits are drawn in too.
+    if (failure.isEmpty())
+        places_.remember(layout, pictureGeometry());
     setAccessibleDescription(shown_.description());
     followNewDrawing();
     // Its nodes and edges, which screen readers walk, may all have changed.
@@ -222,6 +230,11 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
     }
     QWidget::update();
     emit pictureShown();
+}
+
+bool GraphView::keepsView() const
+{
+    return places_.view().held() && shown_.layoutFailure.isEmpty() && !shown_.layout.nodes.empty();
 }
 
 bool GraphView::placedAsShown(const PictureGeometry& placed) const
@@ -240,6 +253,12 @@ PictureGeometry GraphView::pictureGeometry() const
 {
     if (geometry_)
         return *geometry_;
+    if (keepsView()) {
+        geometry_ = PlaceKept(shown_.layout, places_.view(), places_.seen(), shown_.labels(),
+                              shown_.lineWidths(), shown_.drawingFrame(area()), shown_.font,
+                              shown_.notes());
+        return *geometry_;
+    }
     geometry_ = shown_.geometry(area());
     if (!clearOfTools(*geometry_)) {
         // The buttons would stand over the graph: below them, if it reads as well there.
@@ -262,6 +281,7 @@ void GraphView::changeEvent(QEvent* event)
         shown_.font = font();
         shown_.palette = palette();
         geometry_.reset();
+        places_.releaseView();
         // Circles and labels change size with the font: the drawing shown no longer fits.
         bringUpToDate(false);
     }

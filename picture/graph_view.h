@@ -184,6 +184,8 @@ private:
     void show(const GraphLayout& layout, const QString& failure,
               const LayoutOutcome* outcome = nullptr);
     bool placedAsShown(const PictureGeometry& placed) const;
+    // The drawing is shown in the view held for the nodes the reader has seen.
+    bool keepsView() const;
     LayoutTask nextTask(const LayoutRequest& request) const;
     const PictureOverlay* currentOverlay() const;
     void popUpMenu(const QPoint& where);

@@ -82,11 +82,17 @@ void GraphView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     geometry_.reset();
-    if (natural_.isEmpty())
-        return;
-    // With the square root of the growth the graph gains room as well as size: a window
-    // twice as wide and as high draws the text 1.4 times as large, the graph as large as fits.
-    const qreal growth =
-        std::min(qreal(width()) / natural_.width(), qreal(height()) / natural_.height());
-    zoom_ = std::max<qreal>(1, std::sqrt(growth));
+    if (!natural_.isEmpty()) {
+        // With the square root of the growth the graph gains room as well as size: a window
+        // twice as wide and as high draws the text 1.4 times as large, the graph as large as
+        // fits.
+        const qreal growth =
+            std::min(qreal(width()) / natural_.width(), qreal(height()) / natural_.height());
+        zoom_ = std::max<qreal>(1, std::sqrt(growth));
+    }
+    // Another size is another view: the nodes keep their places, fitted to it, and the
+    // edits after are drawn in that view.
+    places_.releaseView();
+    if (!places_.empty() && shown_.layoutFailure.isEmpty() && !shown_.layout.nodes.empty())
+        places_.remember(shown_.layout, pictureGeometry());
 }

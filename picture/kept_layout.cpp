@@ -180,6 +180,22 @@ GraphLayout KeptView(const GraphLayout& layout, const QRectF& keptBounds,
     return layout;
 }
 
+PictureGeometry PlaceKept(const GraphLayout& layout, const PictureView& view, const QRectF& seen,
+                          const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
+                          const QRectF& frame, const QFont& font, const std::vector<QString>& notes)
+{
+    if (view.held()) {
+        PictureGeometry held =
+            PlacePictureInView(layout, view, labels, lineWidths, frame, font, notes);
+        if (NodesInFrame(held))
+            return held;
+    }
+    GraphLayout zoomed = layout;
+    if (seen.isValid())
+        zoomed.bounds |= seen;
+    return PlacePicture(zoomed, labels, lineWidths, frame, font, notes);
+}
+
 bool KeepPlaces(const Reading& kept, const Reading& fresh)
 {
     if (kept.faults != fresh.faults)

@@ -35,6 +35,16 @@ GraphLayout KeptView(const GraphLayout& layout, const QRectF& keptBounds,
                      const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
                      const QRectF& frame, const QFont& font, PictureGeometry& placed);
 
+// The layout round the kept places drawn in the view the reader knows, where every node
+// fits in the frame there: nothing seen moves on the screen. Where one does not fit (a new
+// node with no free spot left in the view, a frame grown smaller), the view zooms out
+// round the part of the plane it showed (`seen`), every node keeping its place relative to
+// the others.
+PictureGeometry PlaceKept(const GraphLayout& layout, const PictureView& view, const QRectF& seen,
+                          const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
+                          const QRectF& frame, const QFont& font,
+                          const std::vector<QString>& notes = {});
+
 // Whether the places are kept rather than a fresh arrangement taken: unless the fresh
 // one breaks fewer rules, or as few and reads the walk's way where the kept one does not.
 bool KeepPlaces(const Reading& kept, const Reading& fresh);

@@ -5,6 +5,7 @@
 #include "picture_tools.h"
 
 #include <QDeadlineTimer>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QMetaObject>
 #include <QProcess>
@@ -210,8 +211,23 @@ LayoutOutcome finishAfresh(const LayoutTask& task, std::vector<Job>& jobs,
     return outcome;
 }
 
-// The graph laid out round the kept places (or only those the user chose), in the view
-// that reads better; nothing when Graphviz gave no layout.
+// The kept layout drawn as the reader will see it: in the view held (zoomed out only where
+// a node does not fit), or, with none held, in the view that reads better.
+void placeKept(LayoutOutcome& outcome, const LayoutTask& task)
+{
+    const GraphLayout& layout = outcome.layouts.front();
+    if (task.view.held()) {
+        outcome.placed = PlaceKept(layout, task.view, task.request.keptBounds, task.labels,
+                                   task.lineWidths, task.frame, task.font, task.notes);
+        outcome.inKeptView = true;
+        return;
+    }
+    outcome.layouts.front() = KeptView(layout, task.request.keptBounds, task.labels,
+                                       task.lineWidths, task.frame, task.font, outcome.placed);
+}
+
+// The graph laid out round the kept places (or only those the user chose); nothing when
+// Graphviz gave no layout.
 std::optional<LayoutOutcome> finishAround(const LayoutTask& task, Job& job, bool userPlacedOnly,
                                           const Overtaken& overtaken,
                                           const QDeadlineTimer& deadline)
@@ -222,82 +238,108 @@ std::optional<LayoutOutcome> finishAround(const LayoutTask& task, Job& job, bool
     LayoutOutcome outcome;
     outcome.request = task.request;
     try {
-        const GraphLayout layout = ReadKeptLayout(job.answer, task.request, userPlacedOnly);
-        outcome.layouts.push_back(KeptView(layout, task.request.keptBounds, task.labels,
-                                           task.lineWidths, task.frame, task.font, outcome.placed));
+        outcome.layouts.push_back(ReadKeptLayout(job.answer, task.request, userPlacedOnly));
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
+    placeKept(outcome, task);
     return outcome;
 }
 
-// Where the springs took a new node out of the view shown before, the whole drawing would
-// have to shrink or shift to show it, every node the reader knows moving on the screen; and
-// where they left it on another node, a fresh arrangement would move them all. The new
-// nodes pinned inside that view instead, each on the spot nearest to where the springs
-// took it that leaves room round it, and the lines routed round them. Nothing where that
-// breaks a rule.
-std::optional<LayoutOutcome> keptInView(const LayoutTask& task, const LayoutOutcome& around,
-                                        const QString& dot, const Overtaken& overtaken,
-                                        const QDeadlineTimer& deadline)
+// Where the springs took a new node out of the view the reader knows, the whole drawing
+// would have to shrink or shift to show it; where they left it on another node, it is hard
+// to tell apart. Such a node is pinned inside the view instead, on the free spot nearest to
+// where the springs took it (near the nodes it joins), clear of the buttons, and the lines
+// are routed round it. Only a node with no free spot left in the view stays outside it, and
+// the view zooms out to show it. Nothing where the springs placed every new node well.
+std::optional<LayoutOutcome> placeNewNodes(const LayoutTask& task, const LayoutOutcome& around,
+                                           const QString& dot, const Overtaken& overtaken,
+                                           const QDeadlineTimer& deadline)
 {
-    const QRectF view = task.request.keptBounds;
+    const auto& kept = task.request.kept;
     const GraphLayout& free = around.layouts.front();
-    if (!view.isValid() ||
-        (free.bounds == view && ReadingOf(around.placed, task.font).readableTheWalksWay()))
-        return std::nullopt;
-    LayoutTask inView = task;
     const double r = task.request.nodeRadius;
-    const QRectF room = view.adjusted(r, r, -r, -r);
+    // The view in the layout's plane: the frame as drawn now, or, with no view held, the
+    // part of the plane shown before.
+    const PictureView& view = task.view;
+    const qreal scale = view.held() ? view.scale : 1;
+    const qreal drawnRadius = NodeRadiusFor(task.font) * std::clamp<qreal>(scale, 1, 1.25);
+    const qreal margin = (drawnRadius + 2) / scale;
+    const QRectF shown =
+        view.held() ? QRectF(view.unmap(task.frame.topLeft()), view.unmap(task.frame.bottomRight()))
+                    : task.request.keptBounds;
+    if (!shown.isValid())
+        return std::nullopt;
+    const QRectF room = shown.adjusted(margin, margin, -margin, -margin);
     if (!room.isValid())
         return std::nullopt;
-    const auto& kept = task.request.kept;
-    // An edit brings a node or two; a list pasted over another, whose nodes would all be
-    // placed so, is not worth the wait: its fresh arrangement is on its way.
-    const std::size_t added = free.nodes.size() - std::min(free.nodes.size(), kept.size());
-    if (added == 0 || added > 2)
-        return std::nullopt;
+    QRectF tools;
+    if (view.held() && !task.tools.isEmpty())
+        tools = QRectF(view.unmap(task.tools.topLeft()), view.unmap(task.tools.bottomRight()))
+                    .adjusted(-margin, -margin, margin, margin);
+    // Circles this far apart leave a font height between them (the rule), and this far
+    // apart room for a label too, which a new node is given where the view has it.
+    const double least = (2 * drawnRadius + QFontMetricsF(task.font).height() + 2) / scale;
+    const double apart = std::max(5 * r, least);
     std::vector<QPointF> taken;
     for (const KeptPlace& place : kept)
         taken.push_back(place.centre);
-    // Circles this far apart leave a font height between them at any scale shown.
-    const double apart = 5 * r;
     const auto gapAt = [&](QPointF spot) {
         double gap = 1e9;
         for (const QPointF& centre : taken)
             gap = std::min(gap, QLineF(spot, centre).length());
         return gap;
     };
+    LayoutTask inView = task;
+    bool moved = false;
     for (const NodePlace& node : free.nodes) {
         const bool known = std::any_of(kept.begin(), kept.end(), [&](const KeptPlace& place) {
             return place.number == node.number;
         });
         if (known)
             continue;
-        const QPointF wanted(std::clamp(node.centre.x(), room.left(), room.right()),
-                             std::clamp(node.centre.y(), room.top(), room.bottom()));
-        QPointF spot = wanted;
-        if (gapAt(spot) < apart) {
-            double best = -1e9;
-            for (double x = room.left(); x <= room.right(); x += r) {
-                for (double y = room.top(); y <= room.bottom(); y += r) {
+        QPointF spot = node.centre;
+        if (!room.contains(spot) || tools.contains(spot) || gapAt(spot) < apart) {
+            const QPointF wanted(std::clamp(node.centre.x(), room.left(), room.right()),
+                                 std::clamp(node.centre.y(), room.top(), room.bottom()));
+            const double step = std::max(r / 2, room.width() / 60);
+            double best = -1e18;
+            std::optional<QPointF> found;
+            for (double x = room.left(); x <= room.right(); x += step) {
+                for (double y = room.top(); y <= room.bottom(); y += step) {
                     const QPointF at(x, y);
-                    const double score =
-                        4 * std::min(gapAt(at), apart) - QLineF(at, wanted).length();
+                    const double gap = gapAt(at);
+                    if (gap < least || tools.contains(at))
+                        continue;
+                    const double score = 4 * std::min(gap, apart) - QLineF(at, wanted).length();
                     if (score > best) {
                         best = score;
-                        spot = at;
+                        found = at;
                     }
                 }
             }
+            if (found) {
+                spot = *found;
+            } else if (gapAt(spot) < least) {
+                // No room left in the view: beside the drawing, where the view zooms out to.
+                double right = room.right();
+                for (const QPointF& centre : taken)
+                    right = std::max(right, centre.x());
+                spot = QPointF(right + apart, std::clamp(node.centre.y(), room.top(),
+                                                         room.bottom()));
+                while (gapAt(spot) < least)
+                    spot.ry() += apart;
+            }
+            moved = moved || spot != node.centre;
         }
         taken.push_back(spot);
         inView.request.kept.push_back({node.number, spot, false});
     }
+    if (!moved)
+        return std::nullopt;
     Job job = startJob(dot, {}, KeptDotSource(inView.request, false));
     std::optional<LayoutOutcome> pinned = finishAround(inView, job, false, overtaken, deadline);
-    if (!pinned || pinned->layouts.front().bounds != view ||
-        !ReadingOf(pinned->placed, task.font).readableTheWalksWay())
+    if (!pinned)
         return std::nullopt;
     pinned->request = task.request;
     pinned->layouts.front().arrangement = free.arrangement;
@@ -335,6 +377,10 @@ void placeForWindow(LayoutOutcome& outcome, const LayoutTask& task)
         return;
     outcome.placedFor = task.frame;
     outcome.toolsAvoided = task.tools;
+    // Placed with its notes in the view held already: the buttons were kept clear of the
+    // new nodes, and the view moves for nothing else.
+    if (outcome.inKeptView)
+        return;
     const GraphLayout& chosen = outcome.layouts[outcome.chosen];
     const bool noted = std::any_of(task.notes.begin(), task.notes.end(),
                                    [](const QString& note) { return !note.isEmpty(); });
@@ -358,42 +404,22 @@ LayoutOutcome layOutInTurn(const LayoutTask& task, const QString& dot, const Ove
         std::vector<Job> jobs = startAfresh(task, dot);
         return readableOr(finishAfresh(task, jobs, overtaken, deadline), task);
     }
-    // Every layout that may be wanted is started at once: the places the reader knows are
-    // tried first, and the fresh arrangements, needed where those read badly, are ready by
-    // then instead of started only then.
-    const bool userPlaced = std::any_of(kept.begin(), kept.end(),
-                                        [](const KeptPlace& place) { return place.placedByUser; });
+    // The places the reader knows hold, the user's and the rest alike, even where the
+    // picture round them breaks a rule: mending that would move what the reader has seen
+    // («Расположить заново» gives the best fresh arrangement). A fresh one only where
+    // Graphviz laid out nothing round them.
     Job aroundJob = startJob(dot, {}, KeptDotSource(task.request, false));
-    std::vector<Job> freshJobs = startAfresh(task, dot);
-    std::optional<Job> userJob;
-    if (userPlaced)
-        userJob = startJob(dot, {}, KeptDotSource(task.request, true));
-
-    // The places the reader knows first: only where they read worse than a fresh
-    // arrangement are the nodes moved, and then the ones the user placed still stay.
     std::optional<LayoutOutcome> around = finishAround(task, aroundJob, false, overtaken, deadline);
     if (overtaken())
         return {};
     if (around) {
-        if (std::optional<LayoutOutcome> same = keptInView(task, *around, dot, overtaken, deadline))
-            return *same;
+        if (std::optional<LayoutOutcome> placed =
+                placeNewNodes(task, *around, dot, overtaken, deadline))
+            return *placed;
+        return *around;
     }
-    const Reading keptReading = around ? ReadingOf(around->placed, task.font) : Reading{};
-    if (around && keptReading.readableTheWalksWay())
-        return *around; // the other processes are ended as their jobs go
-    LayoutOutcome fresh = finishAfresh(task, freshJobs, overtaken, deadline);
-    if (overtaken())
-        return fresh;
-    if (around && (!fresh.laidOut() || KeepPlaces(keptReading, ReadingOf(fresh.placed, task.font))))
-        return userPlaced ? *around : readableOr(*around, task);
-    if (userJob && fresh.laidOut()) {
-        // A node the user put in place stays there, even where it breaks a rule: it was
-        // put there on purpose.
-        if (std::optional<LayoutOutcome> chosen =
-                finishAround(task, *userJob, true, overtaken, deadline))
-            return *chosen;
-    }
-    return readableOr(std::move(fresh), task);
+    std::vector<Job> freshJobs = startAfresh(task, dot);
+    return readableOr(finishAfresh(task, freshJobs, overtaken, deadline), task);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ struct LayoutTask
     std::vector<QString> notes = {};
     QRectF tools = {};
     QRectF lowerFrame = {};
+    // The view the kept places were drawn in, held for the new picture; none: fitted.
+    PictureView view = {};
 };
 
 // What the layout processes gave for one task: a layout per arrangement that Graphviz
@@ -44,6 +46,7 @@ struct LayoutOutcome
     PictureGeometry placed;
     QRectF placedFor;    // the frame of the task it was placed for
     QRectF toolsAvoided; // the buttons it was placed round, if any
+    bool inKeptView = false; // placed in the view held, or zoomed out from it
     bool laidOut() const { return !layouts.empty(); }
 };
 

@@ -26,11 +26,9 @@ std::int32_t NodeDrag::release()
     return node;
 }
 
-QPointF LayoutPointAt(const GraphLayout& layout, const PictureGeometry& geometry, QPointF at)
+QPointF LayoutPointAt(const GraphLayout&, const PictureGeometry& geometry, QPointF at)
 {
-    // PlacePicture puts the middle of the layout's bounds in the middle of the frame.
-    const QPointF offset = geometry.frame.center() - layout.bounds.center() * geometry.scale;
-    return (at - offset) / geometry.scale;
+    return geometry.view().unmap(at);
 }
 
 void MoveNode(GraphLayout& layout, const LayoutRequest& request, std::int32_t number,

@@ -1,6 +1,6 @@
 #include "node_places.h"
 
-void NodePlaces::remember(const GraphLayout& layout)
+void NodePlaces::remember(const GraphLayout& layout, const PictureGeometry& shown)
 {
     std::map<std::int32_t, QPointF> places;
     std::set<std::int32_t> byUser;
@@ -13,7 +13,8 @@ void NodePlaces::remember(const GraphLayout& layout)
     // in may have been replaced by a fresh arrangement.
     places_ = std::move(places);
     byUser_ = std::move(byUser);
-    bounds_ = layout.bounds;
+    view_ = shown.view();
+    bounds_ = QRectF(view_.unmap(shown.frame.topLeft()), view_.unmap(shown.frame.bottomRight()));
 }
 
 void NodePlaces::placeByUser(std::int32_t number, QPointF centre)
@@ -33,6 +34,7 @@ void NodePlaces::forget()
     places_.clear();
     byUser_.clear();
     bounds_ = QRectF();
+    view_ = {};
 }
 
 LayoutRequest NodePlaces::pinned(LayoutRequest request) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph_layout.h"
+#include "picture_geometry.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -15,8 +16,12 @@
 class NodePlaces
 {
 public:
-    // The nodes as now shown; the view they were shown in.
-    void remember(const GraphLayout& layout);
+    // The nodes as now shown, and the view they were drawn in (`shown`: the layout placed
+    // on the screen), which the next pictures are drawn in too.
+    void remember(const GraphLayout& layout, const PictureGeometry& shown);
+    // The picture is drawn at another size or font: the places stay, the view is fitted
+    // again.
+    void releaseView() { view_ = {}; }
     // The user moved `number` to `centre`, in the points of the layout shown.
     void placeByUser(std::int32_t number, QPointF centre);
     // A node not drawn yet to be put at `centre`, as a place kept rather than pinned by the
@@ -26,6 +31,9 @@ public:
 
     bool empty() const { return places_.empty(); }
     bool placedByUser(std::int32_t number) const { return byUser_.count(number) > 0; }
+    const PictureView& view() const { return view_; }
+    // The part of the layout's plane the view showed.
+    const QRectF& seen() const { return bounds_; }
 
     // The request with the places of those of its nodes already seen.
     LayoutRequest pinned(LayoutRequest request) const;
@@ -33,5 +41,6 @@ public:
 private:
     std::map<std::int32_t, QPointF> places_;
     std::set<std::int32_t> byUser_;
-    QRectF bounds_;
+    QRectF bounds_; // the part of the layout's plane the frame showed
+    PictureView view_;
 };

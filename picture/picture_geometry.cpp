@@ -282,7 +282,8 @@ namespace {
 // Everything but the labels and the notes, which take their places around the rest.
 PictureGeometry placeShapes(const GraphLayout& layout, const std::vector<QString>& labels,
                             const std::vector<qreal>& lineWidths, const QRectF& frame,
-                            const QFont& font, const std::vector<QString>& notes)
+                            const QFont& font, const std::vector<QString>& notes,
+                            const PictureView& view = {})
 {
     PictureGeometry geometry;
     geometry.frame = frame;
@@ -305,11 +306,12 @@ PictureGeometry placeShapes(const GraphLayout& layout, const std::vector<QString
     };
     // Below scale 1 the circles and labels, which keep their size, stand out of the
     // scaled bounds: the room left for them grows as the scale shrinks.
-    qreal scale = fit(2);
-    if (scale < 1)
+    qreal scale = view.held() ? view.scale : fit(2);
+    if (scale < 1 && !view.held())
         scale = fit(2 + (1 - scale) * std::max(readable, widestLabel / 2));
     geometry.scale = scale;
-    const QPointF offset = frame.center() - bounds.center() * scale;
+    const QPointF offset = view.held() ? view.offset : frame.center() - bounds.center() * scale;
+    geometry.offset = offset;
     const auto map = [&](QPointF p) { return p * scale + offset; };
 
     // Circles grow a little with a small graph, never below what holds their number.
@@ -434,6 +436,25 @@ PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QStrin
     PictureGeometry geometry = placeShapes(layout, labels, lineWidths, frame, font, notes);
     finishPlacing(geometry, font);
     return geometry;
+}
+
+PictureGeometry PlacePictureInView(const GraphLayout& layout, const PictureView& view,
+                                   const std::vector<QString>& labels,
+                                   const std::vector<qreal>& lineWidths, const QRectF& frame,
+                                   const QFont& font, const std::vector<QString>& notes)
+{
+    PictureGeometry geometry = placeShapes(layout, labels, lineWidths, frame, font, notes, view);
+    finishPlacing(geometry, font);
+    return geometry;
+}
+
+bool NodesInFrame(const PictureGeometry& geometry)
+{
+    const QRectF inside = geometry.frame.adjusted(-1, -1, 1, 1);
+    return std::all_of(geometry.nodes.begin(), geometry.nodes.end(), [&](const NodeShape& node) {
+        return inside.contains(QRectF(node.centre - QPointF(node.radius, node.radius),
+                                      QSizeF(2 * node.radius, 2 * node.radius)));
+    });
 }
 
 QStringList ReadabilityFaults(const PictureGeometry& geometry, const QFont& font)

@@ -38,15 +38,30 @@ struct EdgeShape
     qreal lineLength() const; // of the line outside the circles, arrow head left out
 };
 
+// How the layout's points map to the frame's pixels: a point p is drawn at
+// p * scale + offset. Held while the list is edited, so that no node the reader has seen
+// moves on the screen.
+struct PictureView
+{
+    qreal scale = 0; // none held
+    QPointF offset;
+
+    bool held() const { return scale > 0; }
+    QPointF map(QPointF point) const { return point * scale + offset; }
+    QPointF unmap(QPointF pixel) const { return (pixel - offset) / scale; }
+};
+
 struct PictureGeometry
 {
     QRectF frame;
     qreal scale = 1;
+    QPointF offset; // with scale, where the layout's points are drawn
     std::vector<NodeShape> nodes; // as in the layout
     std::vector<EdgeShape> edges; // as in the layout
     QRectF used;                  // what the drawing covers
 
     const NodeShape* node(std::int32_t number) const;
+    PictureView view() const { return {scale, offset}; }
 };
 
 // Sizes at the window's font: the circles' radius and each label's box.
@@ -57,6 +72,14 @@ QSizeF LabelSizeFor(const QFont& font, const QString& text);
 PictureGeometry PlacePicture(const GraphLayout& layout, const std::vector<QString>& labels,
                              const std::vector<qreal>& lineWidths, const QRectF& frame,
                              const QFont& font, const std::vector<QString>& notes = {});
+
+// The same drawn in `view` instead of fitted to the frame.
+PictureGeometry PlacePictureInView(const GraphLayout& layout, const PictureView& view,
+                                   const std::vector<QString>& labels,
+                                   const std::vector<qreal>& lineWidths, const QRectF& frame,
+                                   const QFont& font, const std::vector<QString>& notes = {});
+// Every circle inside the frame: the graph fits the view it is drawn in.
+bool NodesInFrame(const PictureGeometry& geometry);
 
 // The rules that keep a picture readable, each broken one in words (none: readable):
 // every edge shows a stretch of line outside its circles, its head wider than its line;
