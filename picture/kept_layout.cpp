@@ -91,15 +91,31 @@ QByteArray number(double value)
     return QByteArray::number(value, 'f', 2);
 }
 
-} // namespace
-
-QByteArray KeptDotSource(const LayoutRequest& request, bool userPlacedOnly)
+// Springs long enough for a label between two circles, as the circle by hand spaces them.
+double springInches(const LayoutRequest& request)
 {
     double widest = 0;
     for (const QSizeF& size : request.labelSizes)
         widest = std::max(widest, size.width());
-    // Springs long enough for a label between two circles, as the circle by hand spaces them.
-    const double length = std::max(0.9, (4 * request.nodeRadius + widest) / PointsPerInch);
+    return std::max(0.9, (4 * request.nodeRadius + widest) / PointsPerInch);
+}
+
+} // namespace
+
+LayoutRequest WithNewNodesPinned(const LayoutRequest& request)
+{
+    LayoutRequest pinned = request;
+    for (const std::int32_t node : request.graph.nodes) {
+        if (!pinOf(request, node, false))
+            pinned.kept.push_back(
+                {node, startOf(request, node, false, springInches(request)), false});
+    }
+    return pinned;
+}
+
+QByteArray KeptDotSource(const LayoutRequest& request, bool userPlacedOnly)
+{
+    const double length = springInches(request);
     // No overlap removal: it scales the whole drawing, the pinned nodes too. A new node
     // that lands on another breaks a readability rule, and a fresh arrangement is taken.
     // Kamada–Kawai's springs: stress majorization, neato's default, holds nodes apart by

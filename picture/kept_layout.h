@@ -12,6 +12,9 @@
 // placed.
 QByteArray KeptDotSource(const LayoutRequest& request, bool userPlacedOnly);
 
+// The request with every node not yet placed pinned where KeptDotSource would start it.
+LayoutRequest WithNewNodesPinned(const LayoutRequest& request);
+
 // Reads neato's answer to KeptDotSource: the pinned nodes exactly at their places and
 // everything else moved with them, since neato shifts its drawing as it likes. Throws
 // std::runtime_error as ReadDotJson does.

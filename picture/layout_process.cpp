@@ -246,6 +246,33 @@ std::optional<LayoutOutcome> finishAround(const LayoutTask& task, Job& job, bool
     return outcome;
 }
 
+// The nodes at the places pinned, every line drawn by hand: for when neato lays out
+// nothing round them.
+LayoutOutcome byHandAround(const LayoutTask& task)
+{
+    const LayoutRequest& request = task.request;
+    GraphLayout layout;
+    const double r = request.nodeRadius;
+    for (const std::int32_t number : request.graph.nodes) {
+        for (const KeptPlace& place : request.kept) {
+            if (place.number == number) {
+                layout.nodes.push_back({number, place.centre, r});
+                layout.bounds |= QRectF(place.centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < request.graph.edges.size(); ++i) {
+        layout.edges.push_back(PlaceEdgeByHand(layout, request, i));
+        layout.bounds |= layout.edges.back().line.boundingRect();
+    }
+    layout.arrangement = QStringLiteral("neato, places kept, lines by hand");
+    LayoutOutcome outcome;
+    outcome.request = request;
+    outcome.layouts.push_back(std::move(layout));
+    placeKept(outcome, task);
+    return outcome;
+}
+
 // Where the springs took a new node out of the view the reader knows, the whole drawing
 // would have to shrink or shift to show it; where they left it on another node, it is hard
 // to tell apart. Such a node is pinned inside the view instead, on the free spot nearest to
@@ -325,8 +352,8 @@ std::optional<LayoutOutcome> placeNewNodes(const LayoutTask& task, const LayoutO
                 double right = room.right();
                 for (const QPointF& centre : taken)
                     right = std::max(right, centre.x());
-                spot = QPointF(right + apart, std::clamp(node.centre.y(), room.top(),
-                                                         room.bottom()));
+                spot =
+                    QPointF(right + apart, std::clamp(node.centre.y(), room.top(), room.bottom()));
                 while (gapAt(spot) < least)
                     spot.ry() += apart;
             }
@@ -339,8 +366,12 @@ std::optional<LayoutOutcome> placeNewNodes(const LayoutTask& task, const LayoutO
         return std::nullopt;
     Job job = startJob(dot, {}, KeptDotSource(inView.request, false));
     std::optional<LayoutOutcome> pinned = finishAround(inView, job, false, overtaken, deadline);
-    if (!pinned)
+    if (overtaken())
         return std::nullopt;
+    // Where neato routes nothing round them, the lines are drawn by hand: the nodes stay
+    // on the spots found.
+    if (!pinned)
+        pinned = byHandAround(inView);
     pinned->request = task.request;
     pinned->layouts.front().arrangement = free.arrangement;
     return pinned;
@@ -406,20 +437,42 @@ LayoutOutcome layOutInTurn(const LayoutTask& task, const QString& dot, const Ove
     }
     // The places the reader knows hold, the user's and the rest alike, even where the
     // picture round them breaks a rule: mending that would move what the reader has seen
-    // («Расположить заново» gives the best fresh arrangement). A fresh one only where
-    // Graphviz laid out nothing round them.
-    Job aroundJob = startJob(dot, {}, KeptDotSource(task.request, false));
+    // («Расположить заново» gives the best fresh arrangement).
+    const QByteArray source = KeptDotSource(task.request, false);
+    Job aroundJob = startJob(dot, {}, source);
     std::optional<LayoutOutcome> around = finishAround(task, aroundJob, false, overtaken, deadline);
     if (overtaken())
         return {};
-    if (around) {
-        if (std::optional<LayoutOutcome> placed =
-                placeNewNodes(task, *around, dot, overtaken, deadline))
-            return *placed;
-        return *around;
+    if (!around) {
+        // neato crashes on some graphs round pinned nodes (a self-loop beside two lines
+        // between one pair, lines both ways between two pinned nodes). With the new nodes
+        // pinned too, where the springs would start them, and splines asked for by their
+        // other name, which takes another way through its router, it lays them out.
+        LayoutTask pinned = task;
+        pinned.request = WithNewNodesPinned(task.request);
+        QByteArray again = KeptDotSource(pinned.request, false);
+        again.replace("splines=true", "splines=spline");
+        Job retry = startJob(dot, {}, again);
+        around = finishAround(pinned, retry, false, overtaken, deadline);
+        if (overtaken())
+            return {};
+        if (!around) {
+            // Still nothing. Where Graphviz lays the graph out afresh, it is only its
+            // router round these pins that fails: the nodes stay where they stand all the
+            // same, the lines drawn by hand between them. Where it lays out nothing at all,
+            // the picture says so.
+            std::vector<Job> freshJobs = startAfresh(task, dot);
+            LayoutOutcome fresh = finishAfresh(task, freshJobs, overtaken, deadline);
+            if (overtaken() || !fresh.laidOut())
+                return fresh;
+            around = byHandAround(pinned);
+        }
+        around->request = task.request;
     }
-    std::vector<Job> freshJobs = startAfresh(task, dot);
-    return readableOr(finishAfresh(task, freshJobs, overtaken, deadline), task);
+    if (std::optional<LayoutOutcome> placed =
+            placeNewNodes(task, *around, dot, overtaken, deadline))
+        return *placed;
+    return *around;
 }
 
 } // namespace

@@ -44,8 +44,8 @@ struct LayoutOutcome
     // The chosen layout placed as the task asked: in its frame (or the one below the
     // buttons), with its notes.
     PictureGeometry placed;
-    QRectF placedFor;    // the frame of the task it was placed for
-    QRectF toolsAvoided; // the buttons it was placed round, if any
+    QRectF placedFor;        // the frame of the task it was placed for
+    QRectF toolsAvoided;     // the buttons it was placed round, if any
     bool inKeptView = false; // placed in the view held, or zoomed out from it
     bool laidOut() const { return !layouts.empty(); }
 };

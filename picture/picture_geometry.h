@@ -55,7 +55,7 @@ struct PictureGeometry
 {
     QRectF frame;
     qreal scale = 1;
-    QPointF offset; // with scale, where the layout's points are drawn
+    QPointF offset;               // with scale, where the layout's points are drawn
     std::vector<NodeShape> nodes; // as in the layout
     std::vector<EdgeShape> edges; // as in the layout
     QRectF used;                  // what the drawing covers

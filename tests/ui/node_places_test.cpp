@@ -1,7 +1,6 @@
-// The picture holds still while the list is edited: the nodes keep their places while the
-// picture stays readable, a node dragged by the user stays where it was dropped, and a
-// fresh arrangement comes only when asked for, when another list is opened or when the
-// kept places would read badly.
+// The picture holds still while the list is edited: the nodes keep their places on the
+// screen, the view and all, a node dragged by the user stays where it was dropped, and a
+// fresh arrangement comes only when asked for or when another list is opened.
 #include "form_test.h"
 #include "picture/graph_view.h"
 #include "picture/kept_layout.h"
@@ -222,22 +221,20 @@ private slots:
         QVERIFY(!near(view()->nodeRect(3).center(), to));
     }
 
-    // Which layout the kept places give way to: a fresh arrangement wherever keeping them
-    // would break a readability rule or turn the walk backwards, but never a node the
-    // user placed.
-    void keptPlacesGiveWay_data()
+    // The kept places hold whatever the picture round them reads like: mending a broken
+    // rule would move what the reader has seen, and «Расположить заново» is there for a
+    // fresh arrangement. Every node stays exactly where it was kept.
+    void keptPlacesHold_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("keptWins");
-        QTest::newRow("as drawn") << QStringLiteral("none") << true;
-        QTest::newRow("two nodes on one spot") << QStringLiteral("stack") << false;
-        QTest::newRow("node 12 left of node 1") << QStringLiteral("mirror") << false;
-        QTest::newRow("user put a node on another") << QStringLiteral("user stack") << true;
+        QTest::newRow("as drawn") << QStringLiteral("none");
+        QTest::newRow("two nodes on one spot") << QStringLiteral("stack");
+        QTest::newRow("node 12 left of node 1") << QStringLiteral("mirror");
+        QTest::newRow("user put a node on another") << QStringLiteral("user stack");
     }
-    void keptPlacesGiveWay()
+    void keptPlacesHold()
     {
         QFETCH(QString, change);
-        QFETCH(bool, keptWins);
         QVERIFY(typeEdgeList(TenEdgeExample));
         const Picture& picture = view()->picture();
         LayoutRequest request = picture.layoutRequest();
@@ -262,13 +259,43 @@ private slots:
             {request, picture.labels(), picture.lineWidths(), frame, picture.font});
         QVERIFY(outcome.laidOut());
         const GraphLayout& chosen = outcome.layouts[outcome.chosen];
-        QCOMPARE(!fresh(chosen), keptWins);
-        if (!keptWins) {
-            QCOMPARE(ReadabilityFaults(outcome.placed, picture.font), QStringList());
-            QVERIFY(ReadsAsTheWalkGoes(outcome.placed));
+        QVERIFY2(!fresh(chosen), qPrintable(chosen.arrangement));
+        for (const KeptPlace& place : request.kept)
+            QCOMPARE(centreOf(chosen, place.number), place.centre);
+    }
+
+    // The view holds too: a new line whose shortest path sentence changes the legend, a
+    // walk's labels, a new node — the nodes seen stay on their pixels, and a new node
+    // comes inside the picture clear of the others.
+    void viewHolds_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::newRow("typed from the empty picture")
+            << QStringList{QStringLiteral("1,2=7;"), QStringLiteral("1,2=7;\n2,12=3;"),
+                           QStringLiteral("1,2=7;\n2,12=3;\n1,3=1;\n3,12=30;")};
+        QTest::newRow("ten-edge example, node after node")
+            << QStringList{TenEdgeExample, TenEdgeExample + QStringLiteral("\n5,7=4;"),
+                           TenEdgeExample + QStringLiteral("\n5,7=4;\n7,8=1;\n8,12=2;")};
+    }
+    void viewHolds()
+    {
+        QFETCH(QStringList, edits);
+        std::map<std::int32_t, QPointF> before = centres();
+        for (const QString& edit : edits) {
+            QVERIFY(typeEdgeList(edit));
+            const auto after = centres();
+            for (const auto& [number, centre] : before)
+                QVERIFY2(near(after.at(number), centre),
+                         qPrintable(edit + ": node " + QString::number(number)));
+            const PictureGeometry geometry = view()->pictureGeometry();
+            QVERIFY(NodesInFrame(geometry));
+            for (const NodeShape& node : geometry.nodes) {
+                for (const NodeShape& other : geometry.nodes)
+                    QVERIFY(&node == &other ||
+                            QLineF(node.centre, other.centre).length() > 2 * node.radius);
+            }
+            before = after;
         }
-        if (change == QStringLiteral("user stack"))
-            QCOMPARE(centreOf(chosen, 3), two + QPointF(1, 1));
     }
 };
 

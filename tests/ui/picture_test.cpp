@@ -1,8 +1,8 @@
 // The picture on hard graphs: readable by the geometry rules, its words agreeing with
 // what it draws. DEYROUTE_PICTURE_DIR, when set, keeps a PNG of every case for a look.
 #include "form_test.h"
-#include "picture_corpus.h"
 #include "picture/graph_view.h"
+#include "picture_corpus.h"
 #include "ui/step_window.h"
 
 #include <cmath>
@@ -184,6 +184,8 @@ private slots:
         QStringList first;
         int index = 0;
         for (const QString& list : corpus::randomLists(400, 25)) {
+            // Each list as opened: its own arrangement, not one held round the last list's.
+            view()->forgetPlaces();
             QVERIFY(draw(list, false));
             const QString broken = faults();
             if (!broken.isEmpty()) {
