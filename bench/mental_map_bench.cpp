@@ -6,7 +6,8 @@
 // far a node moves on those (the view grows where a new node needs room outside it), and
 // how often node 1 stands left of or above node 12 in the last picture, of those lists
 // where a readable arrangement so reads; the share of edits that move a node the reader
-// has seen more than 2 px, and the largest move. Also the ten-edge example drawn with the
+// has seen more than 2 px, and the largest move; and how many pictures break a readability
+// rule, the price of holding still. Also the ten-edge example drawn with the
 // mouse (each new node dropped on a free spot, which it is to keep) and each of its nodes
 // dragged to a free spot and a weight edited after: how far from the drop it lands.
 
@@ -44,6 +45,7 @@ struct Tally
     int keptNodesKept = 0; // as above, over those edits
     int jumpEdits = 0;     // edits that move a kept node more than 2 px
     double largest = 0;    // the largest move of a kept node
+    int faultyEdits = 0;   // edits whose picture breaks a readability rule
     int finals = 0;
     int finalsForward = 0; // node 1 left of or above node 12 in the last picture
     int finalsCould = 0;   // lists where a fresh readable arrangement reads so
@@ -156,6 +158,8 @@ void count(const Shown& before, const Shown& after, const std::map<std::int32_t,
     if (most > 2)
         ++tally.jumpEdits;
     tally.largest = std::max(tally.largest, most);
+    if (after.reading.faults > 0)
+        ++tally.faultyEdits;
     if (after.placesKept) {
         ++tally.keptEdits;
         tally.movedKept += moved;
@@ -276,6 +280,8 @@ void print(const char* name, const Tally& kept, const Tally& fresh)
     row("edits that move a kept node more than 2 px", share(kept.jumpEdits, kept.edits),
         share(fresh.jumpEdits, fresh.edits), "%");
     row("  the largest move of a kept node", kept.largest, fresh.largest, "px");
+    row("edits whose picture breaks a readability rule", share(kept.faultyEdits, kept.edits),
+        share(fresh.faultyEdits, fresh.edits), "%");
     row("last pictures with node 1 left of or above 12", share(kept.finalsForward, kept.finals),
         share(fresh.finalsForward, fresh.finals), "%");
     row("  of those lists a readable arrangement so reads",

@@ -366,9 +366,10 @@ GraphLayout PlaceWithoutGraphviz(const LayoutRequest& request)
     QRectF bounds;
     for (const NodePlace& node : layout.nodes)
         bounds |= QRectF(node.centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
-    // Room above and below the row for the nodes typed next.
+    // Room round the row for the nodes typed next, and for the weights and loops beside
+    // the start and the goal.
     if (count <= 2 && request.graph.edges.empty())
-        bounds.adjust(0, -6 * r, 0, 6 * r);
+        bounds.adjust(-3 * r, -6 * r, 3 * r, 6 * r);
     layout.bounds = bounds;
     for (std::size_t i = 0; i < request.graph.edges.size(); ++i) {
         layout.edges.push_back(PlaceEdgeByHand(layout, request, i));

@@ -291,7 +291,8 @@ std::optional<LayoutOutcome> placeNewNodes(const LayoutTask& task, const LayoutO
     const PictureView& view = task.view;
     const qreal scale = view.held() ? view.scale : 1;
     const qreal drawnRadius = NodeRadiusFor(task.font) * std::clamp<qreal>(scale, 1, 1.25);
-    const qreal margin = (drawnRadius + 2) / scale;
+    // Room inside the frame for the circle and a weight beside it.
+    const qreal margin = (drawnRadius + QFontMetricsF(task.font).height() + 2) / scale;
     const QRectF shown =
         view.held() ? QRectF(view.unmap(task.frame.topLeft()), view.unmap(task.frame.bottomRight()))
                     : task.request.keptBounds;
