@@ -43,11 +43,14 @@ struct KeptPlace
     std::int32_t number;
     QPointF centre;
     bool placedByUser = false;
+    // Not drawn yet: where an edge to it was dropped, a wish the picture follows where the
+    // spot is free.
+    bool proposed = false;
 
     bool operator==(const KeptPlace& other) const
     {
         return number == other.number && centre == other.centre &&
-               placedByUser == other.placedByUser;
+               placedByUser == other.placedByUser && proposed == other.proposed;
     }
 };
 

@@ -310,8 +310,10 @@ std::optional<LayoutOutcome> placeNewNodes(const LayoutTask& task, const LayoutO
     const double least = (2 * drawnRadius + QFontMetricsF(task.font).height() + 2) / scale;
     const double apart = std::max(5 * r, least);
     std::vector<QPointF> taken;
-    for (const KeptPlace& place : kept)
-        taken.push_back(place.centre);
+    for (const KeptPlace& place : kept) {
+        if (!place.proposed)
+            taken.push_back(place.centre);
+    }
     const auto gapAt = [&](QPointF spot) {
         double gap = 1e9;
         for (const QPointF& centre : taken)
@@ -322,12 +324,17 @@ std::optional<LayoutOutcome> placeNewNodes(const LayoutTask& task, const LayoutO
     bool moved = false;
     for (const NodePlace& node : free.nodes) {
         const bool known = std::any_of(kept.begin(), kept.end(), [&](const KeptPlace& place) {
-            return place.number == node.number;
+            return place.number == node.number && !place.proposed;
         });
         if (known)
             continue;
+        // A spot the user dropped it on is kept wherever it keeps the circles apart.
+        const bool proposed = std::any_of(kept.begin(), kept.end(), [&](const KeptPlace& place) {
+            return place.number == node.number && place.proposed;
+        });
         QPointF spot = node.centre;
-        if (!room.contains(spot) || tools.contains(spot) || gapAt(spot) < apart) {
+        if (!room.contains(spot) || tools.contains(spot) ||
+            gapAt(spot) < (proposed ? least : apart)) {
             const QPointF wanted(std::clamp(node.centre.x(), room.left(), room.right()),
                                  std::clamp(node.centre.y(), room.top(), room.bottom()));
             const double step = std::max(r / 2, room.width() / 60);
@@ -361,7 +368,14 @@ std::optional<LayoutOutcome> placeNewNodes(const LayoutTask& task, const LayoutO
             moved = moved || spot != node.centre;
         }
         taken.push_back(spot);
-        inView.request.kept.push_back({node.number, spot, false});
+        auto& pins = inView.request.kept;
+        const auto pin = std::find_if(pins.begin(), pins.end(), [&](const KeptPlace& place) {
+            return place.number == node.number;
+        });
+        if (pin != pins.end())
+            pin->centre = spot;
+        else
+            pins.push_back({node.number, spot, false});
     }
     if (!moved)
         return std::nullopt;

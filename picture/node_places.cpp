@@ -13,6 +13,7 @@ void NodePlaces::remember(const GraphLayout& layout, const PictureGeometry& show
     // in may have been replaced by a fresh arrangement.
     places_ = std::move(places);
     byUser_ = std::move(byUser);
+    proposed_.clear();
     view_ = shown.view();
     bounds_ = QRectF(view_.unmap(shown.frame.topLeft()), view_.unmap(shown.frame.bottomRight()));
 }
@@ -21,18 +22,21 @@ void NodePlaces::placeByUser(std::int32_t number, QPointF centre)
 {
     places_[number] = centre;
     byUser_.insert(number);
+    proposed_.erase(number);
 }
 
 void NodePlaces::propose(std::int32_t number, QPointF centre)
 {
     places_[number] = centre;
     byUser_.erase(number);
+    proposed_.insert(number);
 }
 
 void NodePlaces::forget()
 {
     places_.clear();
     byUser_.clear();
+    proposed_.clear();
     bounds_ = QRectF();
     view_ = {};
 }
@@ -43,7 +47,8 @@ LayoutRequest NodePlaces::pinned(LayoutRequest request) const
     for (const std::int32_t number : request.graph.nodes) {
         const auto found = places_.find(number);
         if (found != places_.end())
-            request.kept.push_back({number, found->second, byUser_.count(number) > 0});
+            request.kept.push_back(
+                {number, found->second, byUser_.count(number) > 0, proposed_.count(number) > 0});
     }
     request.keptBounds = request.kept.empty() ? QRectF() : bounds_;
     return request;

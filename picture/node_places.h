@@ -41,6 +41,7 @@ public:
 private:
     std::map<std::int32_t, QPointF> places_;
     std::set<std::int32_t> byUser_;
-    QRectF bounds_; // the part of the layout's plane the frame showed
+    std::set<std::int32_t> proposed_; // not drawn yet
+    QRectF bounds_;                   // the part of the layout's plane the frame showed
     PictureView view_;
 };
