@@ -130,7 +130,10 @@ void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan
         page.table(*plan.stepTable, *plan.stepLayout);
         page.advance(2);
         page.paragraph(QStringLiteral("✓ — клетка верна, ✗ — ошибка; каждая строка проверена "
-                                      "от предыдущей строки студента"),
+                                      "от предыдущей строки студента. Под строкой — сколько "
+                                      "попыток она заняла и что было неверно в первой; курсив "
+                                      "на сером — строку заполнила программа («подсказка» — "
+                                      "«Показать верный шаг», «показано» — «Показать решение»)"),
                        ReportFont(7), 0);
     } else if (plan.stepTable) {
         page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);

@@ -300,6 +300,8 @@ void TForm1::showStepTable()
     connect(stepWindow_, &StepWindow::stepCleared, links_, &EdgeListLinks::clearStep);
     platform::onCommand(stepWindow_.data(), &StepWindow::practiceRequested, this,
                         &TForm1::showPractice);
+    // The practice open asks the student for this very table.
+    stepWindow_->setSolutionHidden(practiceWindow_ && practiceWindow_->isVisible());
     stepWindow_->show();
 }
 
@@ -335,6 +337,14 @@ void TForm1::showPractice()
             [this, lines](const std::shared_ptr<route::PracticeSession>& fresh) {
                 attempts_.keep(lines, fresh);
             });
+    // The step window's table is the answer: it stays out of sight while the student
+    // writes it, and comes back when the practice closes.
+    if (stepWindow_)
+        stepWindow_->setSolutionHidden(true);
+    connect(practiceWindow_, &QDialog::finished, this, [this] {
+        if (stepWindow_)
+            stepWindow_->setSolutionHidden(false);
+    });
     practiceWindow_->show();
 }
 

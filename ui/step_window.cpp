@@ -79,7 +79,10 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
       back_(new QPushButton(QStringLiteral("Назад"), this)),
       forward_(new QPushButton(QStringLiteral("Вперёд"), this)),
       last_(new QPushButton(QStringLiteral("В конец"), this)),
-      practice_(new QPushButton(QStringLiteral("Проверь себя"), this))
+      practice_(new QPushButton(QStringLiteral("Проверь себя"), this)),
+      hiddenNote_(new QLabel(QStringLiteral("Таблица скрыта, пока открыто окно «Проверь себя»: "
+                                            "её заполняете вы. Она вернётся, когда оно закроется."),
+                             this))
 {
     setWindowTitle(QStringLiteral("Кратчайший путь по шагам"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -140,7 +143,13 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(sentenceArea);
-    layout->addWidget(new StepButtons({first_, back_, forward_, last_}, this));
+    stepButtons_ = new StepButtons({first_, back_, forward_, last_}, this);
+    layout->addWidget(stepButtons_);
+    sentenceArea_ = sentenceArea;
+    hiddenNote_->setWordWrap(true);
+    hiddenNote_->setAlignment(Qt::AlignCenter);
+    hiddenNote_->hide();
+    layout->addWidget(hiddenNote_, 1);
 
     // The size it opens at shows the whole table and the longest sentence, up to ten
     // lines; on a small screen it gives way down to three rows and three lines, scrolling.
@@ -214,8 +223,28 @@ int StepWindow::stepCount() const
     return model_->rowCount();
 }
 
+void StepWindow::setSolutionHidden(bool hidden)
+{
+    if (hidden == solutionHidden_)
+        return;
+    solutionHidden_ = hidden;
+    for (QWidget* part : {static_cast<QWidget*>(table_), sentenceArea_, stepButtons_})
+        part->setVisible(!hidden);
+    practice_->setEnabled(!hidden);
+    hiddenNote_->setVisible(hidden);
+    if (hidden) {
+        emit stepCleared();
+    } else {
+        emit stepSelected(current_);
+        table_->setFocus();
+    }
+}
+
 void StepWindow::showStep(int step)
 {
+    // The keys move nothing while the table is the student's to write.
+    if (solutionHidden_)
+        return;
     step = std::max(0, std::min(step, stepCount() - 1));
     const int column = std::max(0, table_->currentIndex().column());
     const QModelIndex index = model_->index(step, column);
@@ -251,6 +280,7 @@ void StepWindow::showEvent(QShowEvent* event)
         return;
     placed_ = true;
     // Whoever shows the window has connected to it by now: the picture takes up step 0.
-    emit stepSelected(current_);
+    if (!solutionHidden_)
+        emit stepSelected(current_);
     PlaceWindowBeside(*this, parentWidget());
 }

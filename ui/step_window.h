@@ -33,6 +33,11 @@ public:
     QPushButton* forwardButton() const { return forward_; }
     QPushButton* lastButton() const { return last_; }
     QPushButton* practiceButton() const { return practice_; }
+    // While «Проверь себя» is open the student writes this table: it is not shown, nor the
+    // step's sentence, nor the step on the picture, and it comes back as it was.
+    void setSolutionHidden(bool hidden);
+    bool solutionHidden() const { return solutionHidden_; }
+    QLabel* hiddenNote() const { return hiddenNote_; }
 
 public slots:
     void showStep(int step); // clamped to the steps there are
@@ -62,6 +67,10 @@ private:
     QPushButton* forward_;
     QPushButton* last_;
     QPushButton* practice_;
+    QWidget* sentenceArea_ = nullptr;
+    QWidget* stepButtons_ = nullptr;
+    QLabel* hiddenNote_;
+    bool solutionHidden_ = false;
     int current_ = -1;
     bool placed_ = false;
 };
