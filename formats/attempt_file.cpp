@@ -183,7 +183,8 @@ QByteArray AttemptFileBytes(const route::AttemptRecord& record)
     // As text: a JSON number loses digits past 2^53, and a seed may have 20.
     root[QStringLiteral("seed")] =
         record.seed ? QJsonValue(QString::number(*record.seed)) : QJsonValue(QJsonValue::Null);
-    root[QStringLiteral("mode")] = record.atEnd ? QStringLiteral("at-end") : QStringLiteral("each-step");
+    root[QStringLiteral("mode")] =
+        record.atEnd ? QStringLiteral("at-end") : QStringLiteral("each-step");
     root[QStringLiteral("strictTies")] = record.strictTies;
     root[QStringLiteral("graded")] = record.graded;
     root[QStringLiteral("solutionShown")] = record.solutionShown;
@@ -224,11 +225,16 @@ AttemptFileContent ReadAttemptBytes(const QByteArray& bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        const bool cut = error.offset >= bytes.trimmed().size() - 1;
-        content.problem =
-            cut ? "файл попытки обрезан: он кончается на середине"
-                : "не файл попытки: не JSON (" + error.errorString().toStdString() + ", байт " +
-                      std::to_string(error.offset) + ")";
+        const std::string where = " (" + error.errorString().toStdString() + ", байт " +
+                                  std::to_string(error.offset) + ")";
+        // A file that begins as an attempt does, but does not parse, was cut short or
+        // damaged on its way; anything else was never one.
+        if (bytes.trimmed().isEmpty())
+            content.problem = "не файл попытки: файл пуст";
+        else if (bytes.contains("\"deyroute-attempt\""))
+            content.problem = "файл попытки обрезан или испорчен" + where;
+        else
+            content.problem = "не файл попытки: не JSON" + where;
         return content;
     }
     const QJsonObject root = document.object();

@@ -143,8 +143,8 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
                    takeGenerateOptionOrFail(arguments, i, invocation, generate)) {
             if (arguments[at] != "--generate" && arguments[at] != "-g")
                 needsGenerate = needsGenerate.empty() ? arguments[at] : needsGenerate;
-            const bool collects =
-                arguments[at] == "--roster" || arguments[at] == "--secret" || arguments[at] == "--out";
+            const bool collects = arguments[at] == "--roster" || arguments[at] == "--secret" ||
+                                  arguments[at] == "--out";
             if (!collects)
                 notForCollect = notForCollect.empty() ? arguments[at] : notForCollect;
         } else if (!invocation.error.empty()) {

@@ -76,7 +76,8 @@ public:
              {route::Difficulty::Medium, route::Difficulty::Easy, route::Difficulty::Hard}) {
             for (const bool negative : {false, true}) {
                 for (const bool walkDiffers : {false, true}) {
-                    const std::vector<route::Variant>& set = setOf({difficulty, negative, walkDiffers});
+                    const std::vector<route::Variant>& set =
+                        setOf({difficulty, negative, walkDiffers});
                     if (set[found->second].lines == lines)
                         return true;
                 }
@@ -90,7 +91,8 @@ public:
 private:
     const std::vector<route::Variant>& setOf(const route::VariantOptions& options)
     {
-        const auto kind = std::make_tuple(options.difficulty, options.negative, options.walkDiffers);
+        const auto kind =
+            std::make_tuple(options.difficulty, options.negative, options.walkDiffers);
         auto found = sets_.find(kind);
         if (found == sets_.end())
             found = sets_.emplace(kind, route::RosterVariants(roster_, secret_, options)).first;
@@ -131,15 +133,15 @@ QString idColumn(const std::vector<route::AttemptSummary>& attempts,
 QByteArray gradeTable(const std::vector<route::GradeRow>& rows, const QString& idHeader,
                       bool withList, TableFormat format)
 {
-    QByteArray table = format == TableFormat::Semicolons ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    table += tableLine({QStringLiteral("ученик"), idHeader, QStringLiteral("оценка"),
-                        QStringLiteral("верно с первой попытки"), QStringLiteral("шагов"),
-                        QStringLiteral("попыток"), QStringLiteral("подсказок"),
-                        QStringLiteral("решение показано"), QStringLiteral("закончена"),
-                        QStringLiteral("время"), QStringLiteral("свой вариант"),
-                        QStringLiteral("файлов попыток"), QStringLiteral("файл"),
-                        QStringLiteral("примечание")},
-                       format);
+    QByteArray table =
+        format == TableFormat::Semicolons ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    table += tableLine(
+        {QStringLiteral("ученик"), idHeader, QStringLiteral("оценка"),
+         QStringLiteral("верно с первой попытки"), QStringLiteral("шагов"),
+         QStringLiteral("попыток"), QStringLiteral("подсказок"), QStringLiteral("решение показано"),
+         QStringLiteral("закончена"), QStringLiteral("время"), QStringLiteral("свой вариант"),
+         QStringLiteral("файлов попыток"), QStringLiteral("файл"), QStringLiteral("примечание")},
+        format);
     for (const route::GradeRow& row : rows) {
         const route::AttemptSummary& a = row.best;
         QString own;
@@ -161,9 +163,9 @@ QByteArray gradeTable(const std::vector<route::GradeRow>& rows, const QString& i
                                  text(a.file),
                                  a.solutionShown ? QStringLiteral("решение показано: без оценки")
                                                  : QString()}
-                   : QStringList{text(a.name), text(a.id), QString(), QString(), QString(),
-                                 QString(), QString(), QString(), QString(), QString(), QString(),
-                                 QString(), text(a.file), text(a.problem)};
+                   : QStringList{text(a.name), text(a.id), QString(),    QString(),      QString(),
+                                 QString(),    QString(),  QString(),    QString(),      QString(),
+                                 QString(),    QString(),  text(a.file), text(a.problem)};
         table += tableLine(cells, format);
     }
     return table;
@@ -177,7 +179,8 @@ int runCollect(int& argc, char** argv, const std::string& program, const Invocat
     std::optional<OwnVariants> ownVariants;
     if (!invocation.generate.roster.empty()) {
         try {
-            ownVariants.emplace(readClassList(invocation.generate.roster), invocation.generate.secret);
+            ownVariants.emplace(readClassList(invocation.generate.roster),
+                                invocation.generate.secret);
         } catch (const std::runtime_error& error) {
             sayError(program, error.what());
             return Failure;
@@ -211,7 +214,8 @@ int runCollect(int& argc, char** argv, const std::string& program, const Invocat
         try {
             platform::saveFile(QFile::decodeName(invocation.collectOut.c_str()), table);
         } catch (const platform::FileError& error) {
-            sayError(program, platform::errorBoxText(QString::fromUtf8(error.what())).toStdString());
+            sayError(program,
+                     platform::errorBoxText(QString::fromUtf8(error.what())).toStdString());
             return Failure;
         }
     }

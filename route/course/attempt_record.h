@@ -37,7 +37,7 @@ struct AttemptRecord
     std::string program; // "deyroute 1.0.0"
     std::string studentName;
     std::string studentId;
-    std::vector<std::string> lines;   // the edge list
+    std::vector<std::string> lines;    // the edge list
     std::optional<std::uint64_t> seed; // the variant's, when the list came from the generator
     bool atEnd = false;                // checked at the end, not step by step
     bool strictTies = false;           // «строго: меньший номер»

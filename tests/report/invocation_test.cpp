@@ -163,8 +163,8 @@ private slots:
             << Arguments{"--collect", "9a/", "petrov.deyattempt"} << collect
             << Arguments{"9a/", "petrov.deyattempt"} << Arguments{} << QString();
         QTest::newRow("collect with a class list, CSV and a file")
-            << Arguments{"--collect", "9a", "--roster", "9a.csv", "--secret", "w", "--csv",
-                         "--out", "grades.csv"}
+            << Arguments{"--collect", "9a",    "--roster", "9a.csv",    "--secret",
+                         "w",         "--csv", "--out",    "grades.csv"}
             << collect << Arguments{"9a"} << Arguments{} << QString();
         QTest::newRow("collect nothing")
             << Arguments{"--collect", "--csv"} << usage << Arguments{} << Arguments{}
