@@ -296,6 +296,12 @@ void TForm1::showStepTable()
         GraphView1->showOverlay(StepOverlay(graph, *trace, static_cast<std::size_t>(step)));
         links_->showStep(trace->steps.at(static_cast<std::size_t>(step)));
     });
+    connect(stepWindow_, &StepWindow::partSelected, GraphView1,
+            [this, trace, graph](int step, int part) {
+                GraphView1->showOverlay(SubStepOverlay(
+                    graph, *trace, static_cast<std::size_t>(step), static_cast<std::size_t>(part)));
+                links_->showStep(trace->steps.at(static_cast<std::size_t>(step)));
+            });
     connect(stepWindow_, &StepWindow::stepCleared, GraphView1, &GraphView::clearOverlay);
     connect(stepWindow_, &StepWindow::stepCleared, links_, &EdgeListLinks::clearStep);
     platform::onCommand(stepWindow_.data(), &StepWindow::practiceRequested, this,

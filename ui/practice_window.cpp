@@ -2,6 +2,7 @@
 
 #include "practice_model.h"
 #include "practice_table.h"
+#include "pseudocode_panel.h"
 #include "window_place.h"
 
 #include "route/explain/dijkstra_sentences.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -117,6 +119,12 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     layout->addWidget(table_, 1);
     layout->addWidget(verdict_);
     layout->addWidget(score_);
+    // The algorithm's lines for reference, none lit: which line a step runs is the
+    // student's to find.
+    code_ = new PseudocodePanel(route::PseudocodeOf(practice_.trace), this);
+    if (screen() && screen()->availableGeometry().height() < 900)
+        code_->setFolded(true);
+    layout->addWidget(code_);
     layout->addLayout(buttons);
 
     takeAttempt(std::move(attempt));

@@ -12,6 +12,7 @@
 
 class PracticeModel;
 class PracticeTable;
+class PseudocodePanel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,6 +42,7 @@ public:
     QComboBox* modeBox() const { return mode_; }
     QCheckBox* strictBox() const { return strict_; }
     QFrame* listChangedBar() const { return listChanged_; }
+    PseudocodePanel* pseudocode() const { return code_; }
     // «Заново» over rows typed asks here, in the window, before anything goes.
     QFrame* restartBar() const { return restartBar_; }
     QPushButton* restartConfirmButton() const { return restartConfirm_; }
@@ -99,6 +101,7 @@ private:
     PracticeModel* model_ = nullptr;
     QLabel* verdict_;
     QLabel* score_;
+    PseudocodePanel* code_ = nullptr;
     QPushButton* check_;
     QPushButton* showStep_;
     QPushButton* solution_;

@@ -8,6 +8,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import pyatspi
@@ -240,6 +241,53 @@ class WindowEndToEnd(unittest.TestCase):
         labels = [cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)]
         self.assertIn("■ 9 / 1, постоянная метка", labels)
         wait_for("the step on the picture", lambda: "Шаг 2:" in picture.description)
+
+    def selected_line(self, listing):
+        """The pseudocode's line a screen reader hears as selected."""
+        for index in range(listing.childCount):
+            line = listing.getChildAtIndex(index)
+            if line is not None and line.getState().contains(pyatspi.STATE_SELECTED):
+                return line.name
+        return None
+
+    def test_step_window_pseudocode_and_play(self):
+        self.type_edge_list(TEN_EDGES)
+        self.choose_in_picture_menu(2)  # «Кратчайший путь по шагам…»
+        table = wait_for("the step table",
+                         lambda: self.program.control("table", "Метки узлов по шагам"))
+        self.program.click(table.queryTable().getAccessibleAt(0, 0))
+        # On a screen of 768 rows the pseudocode opens folded, one click away.
+        self.program.click(self.program.control("check box", "Псевдокод"))
+        listing = wait_for("the pseudocode", lambda: self.program.control(
+            "list", "Псевдокод: Алгоритм Дейкстры"))
+        self.program.click(table.queryTable().getAccessibleAt(0, 0))
+        for keys, line, numbers in (
+                ((), "Строка 6: d[v] ← min(d[v], d[u] + w)", "стр. 3: d[6] = min(∞, 0 + 14) = 14"),
+                (("Right",), "Строка 6: d[v] ← min(d[v], d[u] + w)",
+                 "стр. 5: d[4] = min(∞, 7 + 15) = 22"),
+                (("End",), "Строка 8: путь", "Кратчайший путь: 1 3 6 5 12, стоимость 29")):
+            if keys:
+                self.program.key(*keys)
+
+            def said():
+                text = self.selected_line(listing)
+                return text if text and text.startswith(line) and numbers in text else None
+            wait_for(f"{line} … {numbers}", said)
+
+        # Played from the last step, the steps begin again and go on by themselves.
+        play = self.program.control("push button", "Воспроизвести")
+        self.assertIsNotNone(play)
+        self.program.key("space")
+        self.label_starting("step 1 on its own", "Шаг 1:")
+        self.label_starting("step 2 on its own", "Шаг 2:")
+        self.assertIsNotNone(self.program.control("push button", "Пауза"))
+        self.program.key("space")
+        wait_for("play stopped", lambda: self.program.control("push button", "Воспроизвести"))
+        shown = next(label.name for label in self.program.controls("label")
+                     if label.name.startswith("Шаг "))
+        time.sleep(2.5)  # more than two steps at one a second
+        self.assertEqual(shown, next(label.name for label in self.program.controls("label")
+                                     if label.name.startswith("Шаг ")))
 
     def type_practice_row(self, cells, check="Return"):
         """A row of «Проверь себя» from the keyboard: each cell that takes text, Tab between

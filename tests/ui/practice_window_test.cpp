@@ -5,6 +5,7 @@
 #include "ui/practice_model.h"
 #include "ui/practice_table.h"
 #include "ui/practice_window.h"
+#include "ui/pseudocode_panel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -418,6 +420,29 @@ private slots:
         QCOMPARE(window->score()->text(),
                  QStringLiteral("Верно с первой попытки: 2 из 7 шагов · попыток: 3 · "
                                 "подсказок: 0 · решение показано: 5 шагов"));
+        delete window;
+    }
+
+    // The practice shows the algorithm's lines, and lights none of them: that would give
+    // the answer away, rows written or not.
+    void pseudocodeShownUnlit()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        window->solutionButton()->click();
+        QListView* list = window->pseudocode()->list();
+        QCOMPARE(list->accessibleName(), QStringLiteral("Псевдокод: Алгоритм Дейкстры"));
+        QCOMPARE(list->model()->rowCount(),
+                 static_cast<int>(route::text::Lines(route::Pseudocode::Dijkstra).size()));
+        QCOMPARE(window->pseudocode()->currentLine(), -1);
+        QVERIFY(!list->selectionModel()->hasSelection());
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex line = list->model()->index(row, 0);
+            QVERIFY(!line.data(Qt::BackgroundRole).isValid());
+            QVERIFY(!line.data(Qt::ForegroundRole).isValid());
+            QVERIFY(line.data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+            QVERIFY(!line.data(Qt::DisplayRole).toString().contains(QLatin1Char('\n')));
+        }
         delete window;
     }
 };
