@@ -1,5 +1,7 @@
 #include "exercise_pdf.h"
 
+#include "pdf_date.h"
+#include "picture/in_parallel.h"
 #include "picture/picture_export.h"
 #include "report_page.h"
 #include "report_pdf_list.h"
@@ -194,7 +196,19 @@ QByteArray pagesPdf(const QString& title, std::size_t count,
             painter.restore();
         }
     }
-    return buffer.data();
+    return WithCreationDate(buffer.data(), SourceDateEpoch());
+}
+
+using SharedPicture = std::shared_ptr<const Picture>;
+
+// Every variant's picture at once; the pictures are the same whatever order they are
+// finished in.
+std::vector<SharedPicture> picturesOf(const std::vector<route::Variant>& variants,
+                                      Picture (*draw)(const std::vector<std::string>&))
+{
+    return InParallel(variants.size(), [&](std::size_t i) {
+        return std::make_shared<const Picture>(draw(variants[i].lines));
+    });
 }
 
 QString studentOf(const std::vector<QString>& students, std::size_t i)
@@ -207,28 +221,29 @@ QString studentOf(const std::vector<QString>& students, std::size_t i)
 QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants,
                              const std::vector<QString>& students)
 {
-    return pagesPdf(
-        QStringLiteral("Алгоритм Дейкстры — варианты"), variants.size(),
-        [&](std::size_t i) -> PageDrawing {
-            auto picture =
-                std::make_shared<const Picture>(PictureWithoutAnswers(variants[i].lines));
-            return [&variants, &students, i, picture](ReportPage& page, const Density& density) {
-                drawSheet(page, variants[i], static_cast<int>(i + 1), *picture, density,
-                          studentOf(students, i));
-            };
-        });
+    const std::vector<SharedPicture> pictures = picturesOf(variants, PictureWithoutAnswers);
+    return pagesPdf(QStringLiteral("Алгоритм Дейкстры — варианты"), variants.size(),
+                    [&](std::size_t i) -> PageDrawing {
+                        const SharedPicture picture = pictures[i];
+                        return [&variants, &students, i, picture](ReportPage& page,
+                                                                  const Density& density) {
+                            drawSheet(page, variants[i], static_cast<int>(i + 1), *picture, density,
+                                      studentOf(students, i));
+                        };
+                    });
 }
 
 QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants,
                         const std::vector<QString>& students)
 {
-    return pagesPdf(
-        QStringLiteral("Алгоритм Дейкстры — ключ"), variants.size(),
-        [&](std::size_t i) -> PageDrawing {
-            auto picture = std::make_shared<const Picture>(PictureOfEdgeList(variants[i].lines));
-            return [&variants, &students, i, picture](ReportPage& page, const Density& density) {
-                drawKey(page, variants[i], static_cast<int>(i + 1), *picture, density,
-                        studentOf(students, i));
-            };
-        });
+    const std::vector<SharedPicture> pictures = picturesOf(variants, PictureOfEdgeList);
+    return pagesPdf(QStringLiteral("Алгоритм Дейкстры — ключ"), variants.size(),
+                    [&](std::size_t i) -> PageDrawing {
+                        const SharedPicture picture = pictures[i];
+                        return [&variants, &students, i, picture](ReportPage& page,
+                                                                  const Density& density) {
+                            drawKey(page, variants[i], static_cast<int>(i + 1), *picture, density,
+                                    studentOf(students, i));
+                        };
+                    });
 }

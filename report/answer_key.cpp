@@ -1,5 +1,7 @@
 #include "answer_key.h"
 
+#include <QRegularExpression>
+
 #include "report_row.h"
 #include "report_table.h"
 
@@ -89,6 +91,13 @@ QString variantFileName(int number, int count)
 {
     const int digits = std::max(2, static_cast<int>(QString::number(count).size()));
     return QStringLiteral("variant-%1.dey").arg(number, digits, 10, QLatin1Char('0'));
+}
+
+bool isVariantFileName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^variant-(\\d{2,4})\\.dey$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() && match.captured(1).toInt() >= 1;
 }
 
 } // namespace report

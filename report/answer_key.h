@@ -29,4 +29,9 @@ QByteArray answerKeyTsv(const std::vector<route::Variant>& variants,
 // "variant-07.dey": numbered with as many digits as the set's largest number, two at least.
 QString variantFileName(int number, int count);
 
+// Whether variantFileName() gives `name` for some set: "variant-", a number from 1 written
+// in two to four digits, ".dey". A set that replaces another removes the other's files of
+// such names that it does not write itself, and no other file.
+bool isVariantFileName(const QString& name);
+
 } // namespace report

@@ -2,6 +2,7 @@
 
 #include "platform/command_line.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace report {
@@ -20,6 +21,20 @@ Invocation unknownOption(const std::string& argument)
     if (argument[1] == '-')
         return usageError("нераспознанный параметр «" + argument + "»");
     return usageError("неверный параметр — «" + argument.substr(1) + "»");
+}
+
+// An option that takes a value, by its long name: given twice, one of the two values would
+// be dropped without a word.
+std::string valueOptionName(const std::string& argument)
+{
+    if (argument == "-g")
+        return "--generate";
+    for (const char* name : {"--generate", "--out", "--seed", "--difficulty", "--roster",
+                             "--secret", "--goal", "--pdf", "--pictures"}) {
+        if (argument == name)
+            return name;
+    }
+    return {};
 }
 
 // A wrong value is a usage error, said at once; `invocation.error` carries it out.
@@ -80,6 +95,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
     std::string needsReport;   // the first option that makes sense only with the report
     std::string needsWindow;   // the first of Qt's options, which make sense only without it
     bool optionsEnded = false;
+    std::set<std::string> givenOptions; // the options with a value met so far
     // By index, so that an option can take the argument after it as its value.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -88,6 +104,9 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
             invocation.files.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
+        } else if (const std::string name = valueOptionName(argument);
+                   !name.empty() && !givenOptions.insert(name).second) {
+            return usageError("параметр «" + name + "» указан дважды");
         } else if (argument == "--help") {
             invocation.action = Invocation::Action::Help;
             return invocation;

@@ -2,6 +2,7 @@
 
 #include "answer_key.h"
 
+#include "picture/in_parallel.h"
 #include "picture/picture_export.h"
 #include "route/variants/moodle_question.h"
 
@@ -46,7 +47,7 @@ void writeCategory(QXmlStreamWriter& xml, const QString& category)
     xml.writeEndElement();
 }
 
-void writeQuestion(QXmlStreamWriter& xml, const QuizVariant& entry)
+void writeQuestion(QXmlStreamWriter& xml, const QuizVariant& entry, const QByteArray& png)
 {
     const route::MoodleQuestion question =
         route::VariantQuestion(*entry.variant, entry.number.toStdString(),
@@ -64,7 +65,7 @@ void writeQuestion(QXmlStreamWriter& xml, const QuizVariant& entry)
     xml.writeAttribute(QStringLiteral("name"), entry.picture);
     xml.writeAttribute(QStringLiteral("path"), QStringLiteral("/"));
     xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("base64"));
-    xml.writeCharacters(QString::fromLatin1(VariantPicturePng(*entry.variant).toBase64()));
+    xml.writeCharacters(QString::fromLatin1(png.toBase64()));
     xml.writeEndElement();
     xml.writeEndElement();
 
@@ -96,8 +97,11 @@ QByteArray QuizXml(const QString& category, const std::vector<QuizVariant>& vari
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("quiz"));
     writeCategory(xml, category);
-    for (const QuizVariant& entry : variants)
-        writeQuestion(xml, entry);
+    // Drawn all at once before any is written: each waits mostly on Graphviz.
+    const std::vector<QByteArray> pngs = InParallel(
+        variants.size(), [&](std::size_t i) { return VariantPicturePng(*variants[i].variant); });
+    for (std::size_t i = 0; i < variants.size(); ++i)
+        writeQuestion(xml, variants[i], pngs[i]);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;

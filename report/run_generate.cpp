@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <cstdio>
 #include <functional>
@@ -69,6 +70,29 @@ bool taken(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// The variants a set written there before left beside the new one (a set of 6 under a set
+// of 3 leaves variant-04 to variant-06), which a key of the new set would not list.
+bool removeOldVariants(const std::string& program, const QDir& folder,
+                       const std::vector<Output>& outputs)
+{
+    QStringList written;
+    for (const Output& output : outputs)
+        written.append(QFileInfo(output.path).fileName());
+    bool removed = true;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (!isVariantFileName(name) || written.contains(name))
+            continue;
+        QFile old(folder.filePath(name));
+        if (!old.remove()) {
+            sayError(program, "не удалось удалить файл прежнего набора «" +
+                                  QFile::encodeName(old.fileName()).toStdString() +
+                                  "»: " + old.errorString().toStdString());
+            removed = false;
+        }
+    }
+    return removed;
 }
 
 // A set for a class list: whose each variant is, and the names its files take.
@@ -131,6 +155,9 @@ int runGenerate(int& argc, char** argv, const std::string& program, const Genera
     // The printed pages need fonts, and fonts a GUI application: on Qt's offscreen
     // platform, so that no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One seed, the same files: Qt's hashes are seeded at random on every run, and the PDF
+    // writer embeds its fonts in the order of one.
+    QHashSeed::setDeterministicGlobalSeed();
     const QGuiApplication application(argc, argv);
     const bool forClass = !request.roster.empty();
     const std::uint64_t seed = request.seed ? *request.seed : forClass ? 0 : chooseSeed();
@@ -186,6 +213,9 @@ int runGenerate(int& argc, char** argv, const std::string& program, const Genera
             return Failure;
         }
     }
+    // Only once the new set is whole: the old set's variants it has no place for.
+    if (request.force && !removeOldVariants(program, folder, outputs))
+        return Failure;
     return std::fflush(stdout) == 0 ? Success : Failure;
 }
 

@@ -131,6 +131,24 @@ private slots:
         QTest::newRow("count missing")
             << Arguments{"--out", "set", "--generate"} << usage << Arguments{} << Arguments{}
             << QString("параметру «--generate» нужно число вариантов");
+        // Given twice, one value would be dropped unseen; the short name is the same option.
+        const std::pair<const char*, Arguments> repeated[] = {
+            {"--seed", {"--generate", "3", "--out", "set", "--seed", "1", "--seed", "2"}},
+            {"--out", {"--generate", "3", "--out", "a", "--out", "b"}},
+            {"--generate", {"-g", "3", "--out", "set", "--generate", "3"}},
+            {"--difficulty",
+             {"-g", "3", "--out", "s", "--difficulty", "easy", "--difficulty", "easy"}},
+            {"--pdf", {"-r", "--pdf", "a", "--pdf", "b", "lab.dey"}},
+            {"--goal", {"-r", "--goal", "5", "lab.dey", "--goal", "6"}},
+        };
+        for (const auto& [option, arguments] : repeated) {
+            QTest::newRow(qPrintable(QString("%1 twice").arg(option)))
+                << arguments << usage << Arguments{} << Arguments{}
+                << QString("параметр «%1» указан дважды").arg(option);
+        }
+        QTest::newRow("the same word twice after --, as files")
+            << Arguments{"lab.dey", "--", "--seed", "--seed"} << window
+            << Arguments{"lab.dey", "--seed", "--seed"} << Arguments{} << QString();
         QTest::newRow("a class list: no count")
             << Arguments{"--generate", "--roster", "9a.csv", "--secret", "сирень", "--out", "set"}
             << generate << Arguments{} << Arguments{} << QString();
