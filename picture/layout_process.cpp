@@ -5,6 +5,7 @@
 #include "picture_tools.h"
 
 #include <QDeadlineTimer>
+#include <QLineF>
 #include <QMetaObject>
 #include <QProcess>
 #include <QStandardPaths>
@@ -231,33 +232,67 @@ std::optional<LayoutOutcome> finishAround(const LayoutTask& task, Job& job, bool
 }
 
 // Where the springs took a new node out of the view shown before, the whole drawing would
-// have to shrink or shift to show it, every node the reader knows moving on the screen:
-// the new nodes pinned inside that view instead, at the nearest spot to where the springs
-// took them, and the lines routed round them. Nothing where that breaks a rule.
+// have to shrink or shift to show it, every node the reader knows moving on the screen; and
+// where they left it on another node, a fresh arrangement would move them all. The new
+// nodes pinned inside that view instead, each on the spot nearest to where the springs
+// took it that leaves room round it, and the lines routed round them. Nothing where that
+// breaks a rule.
 std::optional<LayoutOutcome> keptInView(const LayoutTask& task, const LayoutOutcome& around,
                                         const QString& dot, const Overtaken& overtaken,
                                         const QDeadlineTimer& deadline)
 {
     const QRectF view = task.request.keptBounds;
     const GraphLayout& free = around.layouts.front();
-    if (!view.isValid() || free.bounds == view)
+    if (!view.isValid() ||
+        (free.bounds == view && ReadingOf(around.placed, task.font).readableTheWalksWay()))
         return std::nullopt;
     LayoutTask inView = task;
     const double r = task.request.nodeRadius;
     const QRectF room = view.adjusted(r, r, -r, -r);
     if (!room.isValid())
         return std::nullopt;
+    const auto& kept = task.request.kept;
+    // An edit brings a node or two; a list pasted over another, whose nodes would all be
+    // placed so, is not worth the wait: its fresh arrangement is on its way.
+    const std::size_t added = free.nodes.size() - std::min(free.nodes.size(), kept.size());
+    if (added == 0 || added > 2)
+        return std::nullopt;
+    std::vector<QPointF> taken;
+    for (const KeptPlace& place : kept)
+        taken.push_back(place.centre);
+    // Circles this far apart leave a font height between them at any scale shown.
+    const double apart = 5 * r;
+    const auto gapAt = [&](QPointF spot) {
+        double gap = 1e9;
+        for (const QPointF& centre : taken)
+            gap = std::min(gap, QLineF(spot, centre).length());
+        return gap;
+    };
     for (const NodePlace& node : free.nodes) {
-        const auto& kept = task.request.kept;
         const bool known = std::any_of(kept.begin(), kept.end(), [&](const KeptPlace& place) {
             return place.number == node.number;
         });
-        if (!known)
-            inView.request.kept.push_back(
-                {node.number,
-                 QPointF(std::clamp(node.centre.x(), room.left(), room.right()),
-                         std::clamp(node.centre.y(), room.top(), room.bottom())),
-                 false});
+        if (known)
+            continue;
+        const QPointF wanted(std::clamp(node.centre.x(), room.left(), room.right()),
+                             std::clamp(node.centre.y(), room.top(), room.bottom()));
+        QPointF spot = wanted;
+        if (gapAt(spot) < apart) {
+            double best = -1e9;
+            for (double x = room.left(); x <= room.right(); x += r) {
+                for (double y = room.top(); y <= room.bottom(); y += r) {
+                    const QPointF at(x, y);
+                    const double score =
+                        4 * std::min(gapAt(at), apart) - QLineF(at, wanted).length();
+                    if (score > best) {
+                        best = score;
+                        spot = at;
+                    }
+                }
+            }
+        }
+        taken.push_back(spot);
+        inView.request.kept.push_back({node.number, spot, false});
     }
     Job job = startJob(dot, {}, KeptDotSource(inView.request, false));
     std::optional<LayoutOutcome> pinned = finishAround(inView, job, false, overtaken, deadline);
