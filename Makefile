@@ -37,6 +37,7 @@ run: build
 
 bench: build
 	build/default/bench/route_bench $(BENCH_ARGS)
+	build/default/bench/verdict_bench
 	build/default/bench/dijkstra_bench $(BENCH_ARGS)
 	build/default/bench/generate_bench $(BENCH_ARGS)
 	build/default/bench/picture_bench $(BENCH_ARGS)

@@ -1,6 +1,6 @@
 """A teacher's set as a whole process: `--generate 30` with both PDFs, every picture laid
-out by Graphviz's programs, against the goal of 10 s. Sets of 1,000 without their pages are
-generate_bench's.
+out by Graphviz's programs, at each difficulty, against the goal of 5 s. Sets of 1,000
+without their pages are generate_bench's.
 
     python3 bench/generate.py build/default/deyroute [RUNS]
 
@@ -15,7 +15,8 @@ import sys
 import tempfile
 import time
 
-GOAL_SECONDS = 10
+GOAL_SECONDS = 5
+DIFFICULTIES = ("лёгкий", "средний", "трудный")
 
 
 def seconds(command, env):
@@ -28,13 +29,13 @@ def seconds(command, env):
     return elapsed
 
 
-def median_seconds(program, count, env, runs):
+def median_seconds(program, count, difficulty, env, runs):
     times = []
     for _ in range(runs):
         with tempfile.TemporaryDirectory(prefix="deyroute-generate-bench-") as folder:
             out = os.path.join(folder, "set")
             times.append(seconds([program, "--generate", str(count), "--out", out, "--seed",
-                                  "1"], env))
+                                  "1", "--difficulty", difficulty], env))
     return statistics.median(times)
 
 
@@ -43,11 +44,13 @@ def main(program, runs):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LANG"] = "C.UTF-8"
-    thirty = median_seconds(program, 30, env, runs)
-    verdict = "within" if thirty < GOAL_SECONDS else "OVER"
-    print(f"deyroute --generate, median of {runs} runs")
-    print(f"  30 variants with both PDFs  {thirty:6.2f} s  ({thirty * 1000 / 30:.0f} ms a variant, "
-          f"{verdict} the {GOAL_SECONDS} s goal)")
+    print(f"deyroute --generate 30 with both PDFs, median of {runs} runs "
+          f"(load average {os.getloadavg()[0]:.1f})")
+    for difficulty in DIFFICULTIES:
+        thirty = median_seconds(program, 30, difficulty, env, runs)
+        verdict = "within" if thirty < GOAL_SECONDS else "OVER"
+        print(f"  {difficulty:8} {thirty:6.2f} s  ({thirty * 1000 / 30:.0f} ms a variant, "
+              f"{verdict} the {GOAL_SECONDS} s goal)")
 
 
 if __name__ == "__main__":

@@ -5,10 +5,14 @@
 // pixels of a 345×285 picture), how many edits move none, how many keep the places and how
 // far a node moves on those (the view grows where a new node needs room outside it), and
 // how often node 1 stands left of or above node 12 in the last picture, of those lists
-// where a readable arrangement so reads.
+// where a readable arrangement so reads; the share of edits that move a node the reader
+// has seen more than 2 px, and the largest move. Also the ten-edge example drawn with the
+// mouse (each new node dropped on a free spot, which it is to keep) and each of its nodes
+// dragged to a free spot and a weight edited after: how far from the drop it lands.
 
 #include "picture/kept_layout.h"
 #include "picture/layout_process.h"
+#include "picture/node_drag.h"
 #include "picture/node_places.h"
 #include "picture/picture.h"
 #include "route/route.h"
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +42,8 @@ struct Tally
     int keptEdits = 0;  // edits whose picture was laid out round the kept places
     double movedKept = 0;
     int keptNodesKept = 0; // as above, over those edits
+    int jumpEdits = 0;     // edits that move a kept node more than 2 px
+    double largest = 0;    // the largest move of a kept node
     int finals = 0;
     int finalsForward = 0; // node 1 left of or above node 12 in the last picture
     int finalsCould = 0;   // lists where a fresh readable arrangement reads so
@@ -47,6 +54,8 @@ struct Tally
 // it: the nodes' centres in pixels and how it reads.
 struct Shown
 {
+    GraphLayout layout;
+    PictureGeometry placed;
     std::map<std::int32_t, QPointF> centres;
     Reading reading;
     bool placesKept = false;
@@ -76,6 +85,8 @@ Shown layOut(const Lines& lines, NodePlaces* places)
     if (places)
         places->remember(layout);
     Shown shown;
+    shown.layout = layout;
+    shown.placed = placed;
     for (const NodeShape& node : placed.nodes)
         shown.centres[node.number] = node.centre;
     shown.reading = ReadingOf(placed, picture.font);
@@ -83,31 +94,88 @@ Shown layOut(const Lines& lines, NodePlaces* places)
     return shown;
 }
 
-void follow(const std::vector<Lines>& steps, bool keep, Tally& tally)
+// The point of the picture farthest from every node, a little inside the frame: where a
+// node is dropped.
+QPointF freeSpot(const PictureGeometry& geometry, std::int32_t except = 0)
+{
+    const QRectF room = geometry.frame.adjusted(30, 30, -30, -30);
+    QPointF best = room.center();
+    qreal bestGap = -1;
+    for (qreal x = room.left(); x <= room.right(); x += 5) {
+        for (qreal y = room.top(); y <= room.bottom(); y += 5) {
+            qreal gap = 1e9;
+            for (const NodeShape& node : geometry.nodes) {
+                if (node.number != except)
+                    gap = std::min(gap, QLineF(node.centre, QPointF(x, y)).length());
+            }
+            if (gap > bestGap) {
+                bestGap = gap;
+                best = QPointF(x, y);
+            }
+        }
+    }
+    return best;
+}
+
+std::set<std::int32_t> nodesOf(const Lines& lines)
+{
+    const route::EdgeListGraph graph = route::ReadGraph(lines);
+    return {graph.nodes.begin(), graph.nodes.end()};
+}
+
+// One edit's moves: of every node in both pictures, and of a node dropped where it was
+// dropped (`dropped`, in the picture's pixels).
+void count(const Shown& before, const Shown& after, const std::map<std::int32_t, QPointF>& dropped,
+           Tally& tally)
+{
+    double moved = 0;
+    double most = 0;
+    int kept = 0;
+    for (const auto& [number, centre] : after.centres) {
+        const auto drop = dropped.find(number);
+        const auto found = before.centres.find(number);
+        if (drop == dropped.end() && found == before.centres.end())
+            continue;
+        const double move =
+            QLineF(drop != dropped.end() ? drop->second : found->second, centre).length();
+        moved += move;
+        most = std::max(most, move);
+        ++kept;
+    }
+    tally.moved += moved;
+    tally.keptNodes += kept;
+    ++tally.edits;
+    if (moved < 0.5)
+        ++tally.stillEdits;
+    if (most > 2)
+        ++tally.jumpEdits;
+    tally.largest = std::max(tally.largest, most);
+    if (after.placesKept) {
+        ++tally.keptEdits;
+        tally.movedKept += moved;
+        tally.keptNodesKept += kept;
+    }
+}
+
+// `steps` typed one after another, or drawn: a node new to the list dropped on a free
+// spot of the picture, proposed as the window proposes it.
+void follow(const std::vector<Lines>& steps, bool keep, Tally& tally, bool drawn = false)
 {
     NodePlaces places;
     Shown before = layOut({}, keep ? &places : nullptr);
     for (const Lines& lines : steps) {
+        std::map<std::int32_t, QPointF> dropped;
+        if (drawn && keep) {
+            for (const std::int32_t number : nodesOf(lines)) {
+                if (before.centres.count(number))
+                    continue;
+                const QPointF spot = freeSpot(before.placed);
+                dropped[number] = spot;
+                places.propose(number, LayoutPointAt(before.layout, before.placed, spot));
+            }
+        }
         const Shown after = layOut(lines, keep ? &places : nullptr);
-        double moved = 0;
-        int kept = 0;
-        for (const auto& [number, centre] : after.centres) {
-            const auto found = before.centres.find(number);
-            if (found == before.centres.end())
-                continue;
-            moved += QLineF(found->second, centre).length();
-            ++kept;
-        }
-        tally.moved += moved;
-        tally.keptNodes += kept;
-        ++tally.edits;
-        if (moved < 0.5)
-            ++tally.stillEdits;
-        if (after.placesKept) {
-            ++tally.keptEdits;
-            tally.movedKept += moved;
-            tally.keptNodesKept += kept;
-        }
+        count(before, after, dropped, tally);
         before = after;
     }
     ++tally.finals;
@@ -117,6 +185,27 @@ void follow(const std::vector<Lines>& steps, bool keep, Tally& tally)
         ++tally.finalsCould;
         if (before.reading.direction > 0)
             ++tally.finalsCouldForward;
+    }
+}
+
+// Each node of `lines` in turn dragged to a free spot of its picture, then the last weight
+// edited: the move counted is from the drop, to where it lands and to where it stands
+// after the edit.
+void drag(const Lines& lines, Tally& landing, Tally& after)
+{
+    for (const std::int32_t number : nodesOf(lines)) {
+        NodePlaces places;
+        layOut({}, &places);
+        const Shown shown = layOut(lines, &places);
+        const QPointF spot = freeSpot(shown.placed, number);
+        places.placeByUser(number, LayoutPointAt(shown.layout, shown.placed, spot));
+        Shown dropped = shown;
+        dropped.centres[number] = spot;
+        const Shown landed = layOut(lines, &places);
+        count(dropped, landed, {}, landing);
+        Lines edited = lines;
+        edited.back() = edited.back().substr(0, edited.back().find('=') + 1) + "40;";
+        count(landed, layOut(edited, &places), {}, after);
     }
 }
 
@@ -178,6 +267,9 @@ void print(const char* name, const Tally& kept, const Tally& fresh)
         mean(fresh.movedKept, fresh.keptNodesKept), "px");
     row("edits that move no kept node", share(kept.stillEdits, kept.edits),
         share(fresh.stillEdits, fresh.edits), "%");
+    row("edits that move a kept node more than 2 px", share(kept.jumpEdits, kept.edits),
+        share(fresh.jumpEdits, fresh.edits), "%");
+    row("  the largest move of a kept node", kept.largest, fresh.largest, "px");
     row("last pictures with node 1 left of or above 12", share(kept.finalsForward, kept.finals),
         share(fresh.finalsForward, fresh.finals), "%");
     row("  of those lists a readable arrangement so reads",
@@ -206,6 +298,25 @@ int main(int argc, char** argv)
     follow(typed, true, keptTyped);
     follow(typed, false, freshTyped);
     print("The ten-edge example typed a line at a time", keptTyped, freshTyped);
+
+    Tally keptDrawn;
+    Tally freshDrawn;
+    follow(typed, true, keptDrawn, true);
+    follow(typed, false, freshDrawn, true);
+    print("The ten-edge example drawn with the mouse, new nodes dropped on free spots", keptDrawn,
+          freshDrawn);
+
+    Tally landing;
+    Tally edited;
+    drag(tenEdges, landing, edited);
+    std::printf("Each node of the ten-edge example dragged to a free spot\n");
+    std::printf("  %-52s %10.1f%%\n", "drops landing more than 2 px away",
+                landing.edits ? 100.0 * landing.jumpEdits / landing.edits : 0.0);
+    std::printf("  %-52s %10.1fpx\n", "  the largest move of a node, from the drop",
+                landing.largest);
+    std::printf("  %-52s %10.1f%%\n", "weight edits after a drop moving a node over 2 px",
+                edited.edits ? 100.0 * edited.jumpEdits / edited.edits : 0.0);
+    std::printf("  %-52s %10.1fpx\n\n", "  the largest move", edited.largest);
 
     Tally keptRandom;
     Tally freshRandom;

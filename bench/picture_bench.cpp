@@ -1,7 +1,8 @@
 // Speed of the picture: a redraw after a keystroke (read the lines, find the shortest path,
 // lay out with Graphviz's processes, choose, paint) against painting the same picture from
 // the cached layout; an edit that keeps the nodes' places; and over 400 random lists, the
-// time to the new picture and the longest the window's thread is kept busy.
+// time to the new picture and the longest the window's thread is kept busy. All of it
+// while another process keeps one core busy.
 
 #include "picture/graph_view.h"
 #include "route/route.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QProcess>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -187,9 +189,11 @@ std::vector<Lines> randomLists(int count)
     return lists;
 }
 
-// Over 400 random lists: the median and the slowest time to the new picture, and the
-// longest the window's thread was blocked by any of them.
-void randomListsToPicture(benchmark::State& state)
+// Over 400 random lists, each after the one before: the median, the 95th percentile and the
+// slowest time to the new picture, and the longest the window's thread was blocked by any
+// of them. With places kept each list is laid out round the nodes of the picture before,
+// as when a list is pasted over another; afresh, as after «Расположить заново».
+void randomListsToPicture(benchmark::State& state, bool keepPlaces)
 {
     GraphView view;
     view.resize(PictureSize);
@@ -198,16 +202,40 @@ void randomListsToPicture(benchmark::State& state)
         std::vector<double> times;
         double longestBlock = 0;
         for (const Lines& lines : lists) {
+            if (!keepPlaces)
+                view.forgetPlaces();
             double blocked = 0;
             times.push_back(showAndWait(view, lines, &blocked));
             longestBlock = std::max(longestBlock, blocked);
         }
         std::sort(times.begin(), times.end());
         state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["p95_ms"] = times[times.size() * 95 / 100];
         state.counters["slowest_ms"] = times.back();
         state.counters["longest_block_ms"] = longestBlock;
     }
 }
+
+// A second process keeping one core busy for as long as the bench runs, as on a school
+// computer where something else is always running: the figures mean the same on every run.
+class BusyCore
+{
+public:
+    BusyCore()
+    {
+        process_.start(QStringLiteral("/bin/sh"),
+                       {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        process_.waitForStarted();
+    }
+    ~BusyCore()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+private:
+    QProcess process_;
+};
 
 } // namespace
 
@@ -240,10 +268,14 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StepRedraw/Tangle25", stepRedraw, tangle())
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RandomListsToPicture/400", randomListsToPicture)
+    benchmark::RegisterBenchmark("RandomListsToPicture/400/PlacesKept", randomListsToPicture, true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("RandomListsToPicture/400/Afresh", randomListsToPicture, false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 
+    const BusyCore load;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

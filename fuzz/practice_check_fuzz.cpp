@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!in.done() && rows.size() < 16) {
         route::PracticeRow row;
         row.labels = state.labels;
-        const route::NodeEntry named = route::ReadNodeEntry(cellText(in), practice.trace.nodes);
+        const route::NodeEntry named = route::ReadNodeEntry(
+            cellText(in), practice.trace.nodes, route::NextStep(practice, state, 0, true).choices);
         row.madePermanent = named.ok() ? named.node : 0;
         for (const std::int32_t node : practice.trace.nodes) {
             if (in.byte() % 3 != 0)

@@ -164,8 +164,20 @@ void GraphView::bringUpToDate(bool reuseShown)
         takeSourceLayout(next_.layoutRequest());
         return;
     }
-    layoutProcess_->start(
-        {request, next_.labels(), next_.lineWidths(), next_.drawingFrame(area()), next_.font});
+    layoutProcess_->start(nextTask(request));
+}
+
+LayoutTask GraphView::nextTask(const LayoutRequest& request) const
+{
+    LayoutTask task{request, next_.labels(), next_.lineWidths(), next_.drawingFrame(area()),
+                    next_.font};
+    for (const std::int32_t node : next_.graph.nodes)
+        task.notes.push_back(next_.overlay.node(node).note);
+    task.tools = toolsArea();
+    QRectF lower = area();
+    lower.setTop(task.tools.bottom());
+    task.lowerFrame = next_.drawingFrame(lower);
+    return task;
 }
 
 void GraphView::takeLayout(const LayoutOutcome& outcome)
@@ -182,11 +194,11 @@ void GraphView::takeLayout(const LayoutOutcome& outcome)
     layouts_.emplace_back(outcome.request, chosen);
     if (layouts_.size() > KeptLayouts)
         layouts_.pop_front();
-    show(chosen, {}, &outcome.placed);
+    show(chosen, {}, &outcome);
 }
 
 void GraphView::show(const GraphLayout& layout, const QString& failure,
-                     const PictureGeometry* placed)
+                     const LayoutOutcome* outcome)
 {
     shown_ = next_;
     shown_.layout = layout;
@@ -196,18 +208,11 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
     shown_.layoutFailure = failure;
     upToDate_ = true;
     geometry_.reset();
-    const std::vector<QString> notes = shown_.notes();
-    const bool noNotes =
-        std::all_of(notes.begin(), notes.end(), [](const QString& n) { return n.isEmpty(); });
-    // Placed for the drawing as it was asked for: still good if no highlight came since.
-    const std::vector<qreal> widths = shown_.lineWidths();
-    const bool sameLines =
-        placed && placed->edges.size() == widths.size() &&
-        std::equal(widths.begin(), widths.end(), placed->edges.begin(),
-                   [](qreal width, const EdgeShape& edge) { return width == edge.lineWidth; });
-    if (sameLines && noNotes && placed->frame == shown_.drawingFrame(area()) &&
-        clearOfTools(*placed))
-        geometry_ = *placed;
+    // Placed for the drawing as it was asked for: still good if no highlight came since,
+    // and the picture has the same size and its buttons the same place.
+    if (outcome && outcome->placedFor == shown_.drawingFrame(area()) &&
+        outcome->toolsAvoided == toolsArea() && placedAsShown(outcome->placed))
+        geometry_ = outcome->placed;
     setAccessibleDescription(shown_.description());
     followNewDrawing();
     // Its nodes and edges, which screen readers walk, may all have changed.
@@ -217,6 +222,18 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
     }
     QWidget::update();
     emit pictureShown();
+}
+
+bool GraphView::placedAsShown(const PictureGeometry& placed) const
+{
+    const std::vector<qreal> widths = shown_.lineWidths();
+    const std::vector<QString> notes = shown_.notes();
+    return placed.edges.size() == widths.size() &&
+           std::equal(widths.begin(), widths.end(), placed.edges.begin(),
+                      [](qreal width, const EdgeShape& edge) { return width == edge.lineWidth; }) &&
+           placed.nodes.size() == notes.size() &&
+           std::equal(notes.begin(), notes.end(), placed.nodes.begin(),
+                      [](const QString& note, const NodeShape& node) { return note == node.note; });
 }
 
 PictureGeometry GraphView::pictureGeometry() const

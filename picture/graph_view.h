@@ -16,6 +16,7 @@
 class EdgeDrawing;
 class LayoutProcess;
 struct LayoutOutcome;
+struct LayoutTask;
 class PictureTools;
 class QAction;
 class QMenu;
@@ -179,9 +180,11 @@ private:
     // The node pressed follows the pointer once it has moved far enough: true while it does.
     bool dragNode(const QMouseEvent& event);
     void takeLayout(const LayoutOutcome& outcome);
-    // `placed`: the layout already placed in the picture's frame, if it was.
+    // `outcome`: where the layout came from, placed already for the window as it was then.
     void show(const GraphLayout& layout, const QString& failure,
-              const PictureGeometry* placed = nullptr);
+              const LayoutOutcome* outcome = nullptr);
+    bool placedAsShown(const PictureGeometry& placed) const;
+    LayoutTask nextTask(const LayoutRequest& request) const;
     const PictureOverlay* currentOverlay() const;
     void popUpMenu(const QPoint& where);
     // Pointing and the keyboard's focus (graph_view_focus.cpp).

@@ -5,6 +5,7 @@
 #include "edge_drawing.h"
 #include "picture_tools.h"
 #include "platform/application.h"
+#include "style_icon.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,7 +50,7 @@ void GraphView::createCommands()
             addAction(action);
         }
         if (icon != QStyle::SP_CustomBase)
-            action->setIcon(style()->standardIcon(icon));
+            action->setIcon(StyleIconWhenDrawn(this, icon));
         return action;
     };
     QAction* passes = add(QStringLiteral("Ход обхода…"), QStyle::SP_FileDialogDetailedView);

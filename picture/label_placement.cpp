@@ -11,9 +11,13 @@
 
 namespace {
 
+// Not std::hypot: its care for overflow costs most of the time spent placing labels, and
+// a picture's distances are nowhere near overflowing.
 qreal distance(QPointF a, QPointF b)
 {
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
+    const qreal dx = a.x() - b.x();
+    const qreal dy = a.y() - b.y();
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // The point `at` of the way along the edge's line, head included, and the direction there.

@@ -7,17 +7,33 @@
 
 namespace {
 
+// Not std::hypot: its care for overflow costs most of the time spent placing labels, and
+// a picture's distances are nowhere near overflowing.
 qreal distance(QPointF a, QPointF b)
 {
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
+    const qreal dx = a.x() - b.x();
+    const qreal dy = a.y() - b.y();
+    return std::sqrt(dx * dx + dy * dy);
 }
 
-qreal segmentDistance(QPointF p, QPointF a, QPointF b)
+qreal squaredDistance(QPointF a, QPointF b)
+{
+    const qreal dx = a.x() - b.x();
+    const qreal dy = a.y() - b.y();
+    return dx * dx + dy * dy;
+}
+
+qreal squaredSegmentDistance(QPointF p, QPointF a, QPointF b)
 {
     const QPointF ab = b - a;
     const qreal span = QPointF::dotProduct(ab, ab);
     const qreal t = span > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / span, 0.0, 1.0) : 0;
-    return distance(p, a + ab * t);
+    return squaredDistance(p, a + ab * t);
+}
+
+qreal segmentDistance(QPointF p, QPointF a, QPointF b)
+{
+    return std::sqrt(squaredSegmentDistance(p, a, b));
 }
 
 bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
@@ -28,16 +44,17 @@ bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
     return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
 }
 
-qreal boxToSegment(const QRectF& box, QPointF a, QPointF b)
+qreal squaredBoxToSegment(const QRectF& box, QPointF a, QPointF b)
 {
     if (box.contains(a) || box.contains(b))
         return 0;
     const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
-    qreal best = std::min(distance(a, NearestInBox(box, a)), distance(b, NearestInBox(box, b)));
+    qreal best = std::min(squaredDistance(a, NearestInBox(box, a)),
+                          squaredDistance(b, NearestInBox(box, b)));
     for (int side = 0; side < 4; ++side) {
         if (segmentsCross(a, b, corners[side], corners[(side + 1) % 4]))
             return 0;
-        best = std::min(best, segmentDistance(corners[side], a, b));
+        best = std::min(best, squaredSegmentDistance(corners[side], a, b));
     }
     return best;
 }
@@ -83,15 +100,28 @@ qreal BoxToBox(const QRectF& a, const QRectF& b)
 {
     const qreal dx = std::max({a.left() - b.right(), b.left() - a.right(), 0.0});
     const qreal dy = std::max({a.top() - b.bottom(), b.top() - a.bottom(), 0.0});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 qreal BoxToLine(const QRectF& box, const QPolygonF& line)
 {
-    qreal best = line.isEmpty() ? qInf() : distance(line.front(), NearestInBox(box, line.front()));
-    for (int i = 1; i < line.size() && best > 0; ++i)
-        best = std::min(best, boxToSegment(box, line[i - 1], line[i]));
-    return best;
+    if (line.isEmpty())
+        return qInf();
+    qreal best = squaredDistance(line.front(), NearestInBox(box, line.front()));
+    for (int i = 1; i < line.size() && best > 0; ++i) {
+        const QPointF a = line[i - 1];
+        const QPointF b = line[i];
+        // A segment whose own box lies farther off than the nearest found cannot be nearer:
+        // most of a long line is passed over so.
+        const qreal dx = std::max(
+            {std::min(a.x(), b.x()) - box.right(), box.left() - std::max(a.x(), b.x()), 0.0});
+        const qreal dy = std::max(
+            {std::min(a.y(), b.y()) - box.bottom(), box.top() - std::max(a.y(), b.y()), 0.0});
+        if (dx * dx + dy * dy >= best)
+            continue;
+        best = std::min(best, squaredBoxToSegment(box, a, b));
+    }
+    return std::sqrt(best);
 }
 
 qreal BoxToEdge(const QRectF& box, const EdgeShape& edge)
@@ -112,55 +142,59 @@ int LabelFaults(const PictureGeometry& geometry, std::size_t index, const QRectF
                 QStringList* words)
 {
     int faults = 0;
-    const auto fault = [&](const QString& what) {
+    // The words are made only when asked for: most calls only count.
+    const auto fault = [&](const auto& what) {
         ++faults;
         if (words)
-            *words << what;
+            *words << what();
     };
     const EdgeShape& own = geometry.edges[index];
     if (!geometry.frame.contains(box))
-        fault(QStringLiteral("label outside the frame"));
+        fault([&] { return QStringLiteral("label outside the frame"); });
     for (const NodeShape& node : geometry.nodes) {
         const bool joins = node.number == own.from || node.number == own.to;
         const qreal apart = boxToCircle(box, node.centre, node.radius);
         if (apart < (joins ? -0.5 : rules.gap))
-            fault(QStringLiteral("label %1 node %2")
-                      .arg(apart < -0.5 ? QStringLiteral("on") : QStringLiteral("close to"))
-                      .arg(node.number));
+            fault([&] {
+                return QStringLiteral("label %1 node %2")
+                    .arg(apart < -0.5 ? QStringLiteral("on") : QStringLiteral("close to"))
+                    .arg(node.number);
+            });
     }
     for (std::size_t j = 0; j < geometry.edges.size() && faults < enough; ++j) {
         if (j == index || (!placed.empty() && !placed[j]))
             continue;
         if (BoxToBox(textBox(box), textBox(geometry.edges[j].labelRect)) < rules.gap)
-            fault(QStringLiteral("label close to the label of edge %1").arg(j));
+            fault([&] { return QStringLiteral("label close to the label of edge %1").arg(j); });
         // Another's leader through this label would read as pointing at it.
         const QPolygonF& leader = geometry.edges[j].leader;
         if (!leader.isEmpty() && BoxToLine(box, leader) < rules.margin)
-            fault(QStringLiteral("label close to the leader of edge %1").arg(j));
+            fault([&] { return QStringLiteral("label close to the leader of edge %1").arg(j); });
         if (!own.leader.isEmpty() &&
             BoxToLine(geometry.edges[j].labelRect, own.leader) < rules.margin)
-            fault(QStringLiteral("leader close to the label of edge %1").arg(j));
+            fault([&] { return QStringLiteral("leader close to the label of edge %1").arg(j); });
     }
     if (own.line.size() < 2 || faults >= enough)
         return faults;
     if (!own.leader.isEmpty()) {
         if (BoxToLine(box, own.leader) > 1)
-            fault(QStringLiteral("leader does not reach the label"));
+            fault([&] { return QStringLiteral("leader does not reach the label"); });
         qreal length = 0;
         for (int i = 1; i < own.leader.size(); ++i)
             length += distance(own.leader[i - 1], own.leader[i]);
         if (length > rules.reach)
-            fault(QStringLiteral("leader longer than %1 px").arg(rules.reach));
+            fault([&] { return QStringLiteral("leader longer than %1 px").arg(rules.reach); });
         for (const NodeShape& node : geometry.nodes) {
             for (int i = 1; i < own.leader.size(); ++i) {
                 if (segmentDistance(node.centre, own.leader[i - 1], own.leader[i]) < node.radius)
-                    fault(QStringLiteral("leader through node %1").arg(node.number));
+                    fault(
+                        [&] { return QStringLiteral("leader through node %1").arg(node.number); });
             }
         }
     }
     const qreal ownDistance = BoxToEdge(box, own);
     if (own.leader.isEmpty() && ownDistance > rules.gap)
-        fault(QStringLiteral("label %1 px from its line").arg(qRound(ownDistance)));
+        fault([&] { return QStringLiteral("label %1 px from its line").arg(qRound(ownDistance)); });
     for (std::size_t j = 0; j < geometry.edges.size() && faults < enough; ++j) {
         const EdgeShape& other = geometry.edges[j];
         if (j == index || other.line.size() < 2)
@@ -169,7 +203,9 @@ int LabelFaults(const PictureGeometry& geometry, std::size_t index, const QRectF
         if (BoxToBox(box, paintedBounds(other)) >= needed)
             continue;
         if (BoxToEdge(box, other) < needed)
-            fault(QStringLiteral("label not clearly nearer its line than edge %1").arg(j));
+            fault([&] {
+                return QStringLiteral("label not clearly nearer its line than edge %1").arg(j);
+            });
     }
     return faults;
 }

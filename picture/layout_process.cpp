@@ -2,8 +2,10 @@
 
 #include "kept_layout.h"
 #include "picture_geometry.h"
+#include "picture_tools.h"
 
 #include <QDeadlineTimer>
+#include <QLineF>
 #include <QMetaObject>
 #include <QProcess>
 #include <QStandardPaths>
@@ -28,6 +30,18 @@ struct Job
     std::unique_ptr<QProcess> process;
     QByteArray answer;
     QString failure;
+
+    Job() = default;
+    Job(Job&&) = default;
+    Job& operator=(Job&&) = default;
+    // A job no longer wanted ends its process at once.
+    ~Job()
+    {
+        if (process && process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(-1);
+        }
+    }
 };
 
 // Waits for the job's process, reading its answer as it comes; an empty failure when it
@@ -133,12 +147,9 @@ Job startJob(const QString& dot, std::vector<Arrangement> arrangements, const QB
     return job;
 }
 
-// Every arrangement at once, and the one that reads best.
-LayoutOutcome layOutAfresh(const LayoutTask& task, const QString& dot, const Overtaken& overtaken,
-                           const QDeadlineTimer& deadline)
+// The processes laying out every arrangement, started and not yet waited for.
+std::vector<Job> startAfresh(const LayoutTask& task, const QString& dot)
 {
-    LayoutOutcome outcome;
-    outcome.request = task.request;
     std::vector<std::vector<Arrangement>> shares(2);
     for (std::size_t i = 0; i < std::size(Arrangements); ++i)
         shares[i % shares.size()].push_back(Arrangements[i]);
@@ -149,6 +160,15 @@ LayoutOutcome layOutAfresh(const LayoutTask& task, const QString& dot, const Ove
             source += DotSource(task.request, arrangement);
         jobs.push_back(startJob(dot, share, source));
     }
+    return jobs;
+}
+
+// Every arrangement's answer, and the one that reads best.
+LayoutOutcome finishAfresh(const LayoutTask& task, std::vector<Job>& jobs,
+                           const Overtaken& overtaken, const QDeadlineTimer& deadline)
+{
+    LayoutOutcome outcome;
+    outcome.request = task.request;
     for (Job& job : jobs)
         finish(job, deadline, overtaken);
     if (overtaken())
@@ -192,11 +212,10 @@ LayoutOutcome layOutAfresh(const LayoutTask& task, const QString& dot, const Ove
 
 // The graph laid out round the kept places (or only those the user chose), in the view
 // that reads better; nothing when Graphviz gave no layout.
-std::optional<LayoutOutcome> layOutAround(const LayoutTask& task, const QString& dot,
-                                          bool userPlacedOnly, const Overtaken& overtaken,
+std::optional<LayoutOutcome> finishAround(const LayoutTask& task, Job& job, bool userPlacedOnly,
+                                          const Overtaken& overtaken,
                                           const QDeadlineTimer& deadline)
 {
-    Job job = startJob(dot, {}, KeptDotSource(task.request, userPlacedOnly));
     finish(job, deadline, overtaken);
     if (!job.failure.isEmpty())
         return std::nullopt;
@@ -210,6 +229,171 @@ std::optional<LayoutOutcome> layOutAround(const LayoutTask& task, const QString&
         return std::nullopt;
     }
     return outcome;
+}
+
+// Where the springs took a new node out of the view shown before, the whole drawing would
+// have to shrink or shift to show it, every node the reader knows moving on the screen; and
+// where they left it on another node, a fresh arrangement would move them all. The new
+// nodes pinned inside that view instead, each on the spot nearest to where the springs
+// took it that leaves room round it, and the lines routed round them. Nothing where that
+// breaks a rule.
+std::optional<LayoutOutcome> keptInView(const LayoutTask& task, const LayoutOutcome& around,
+                                        const QString& dot, const Overtaken& overtaken,
+                                        const QDeadlineTimer& deadline)
+{
+    const QRectF view = task.request.keptBounds;
+    const GraphLayout& free = around.layouts.front();
+    if (!view.isValid() ||
+        (free.bounds == view && ReadingOf(around.placed, task.font).readableTheWalksWay()))
+        return std::nullopt;
+    LayoutTask inView = task;
+    const double r = task.request.nodeRadius;
+    const QRectF room = view.adjusted(r, r, -r, -r);
+    if (!room.isValid())
+        return std::nullopt;
+    const auto& kept = task.request.kept;
+    // An edit brings a node or two; a list pasted over another, whose nodes would all be
+    // placed so, is not worth the wait: its fresh arrangement is on its way.
+    const std::size_t added = free.nodes.size() - std::min(free.nodes.size(), kept.size());
+    if (added == 0 || added > 2)
+        return std::nullopt;
+    std::vector<QPointF> taken;
+    for (const KeptPlace& place : kept)
+        taken.push_back(place.centre);
+    // Circles this far apart leave a font height between them at any scale shown.
+    const double apart = 5 * r;
+    const auto gapAt = [&](QPointF spot) {
+        double gap = 1e9;
+        for (const QPointF& centre : taken)
+            gap = std::min(gap, QLineF(spot, centre).length());
+        return gap;
+    };
+    for (const NodePlace& node : free.nodes) {
+        const bool known = std::any_of(kept.begin(), kept.end(), [&](const KeptPlace& place) {
+            return place.number == node.number;
+        });
+        if (known)
+            continue;
+        const QPointF wanted(std::clamp(node.centre.x(), room.left(), room.right()),
+                             std::clamp(node.centre.y(), room.top(), room.bottom()));
+        QPointF spot = wanted;
+        if (gapAt(spot) < apart) {
+            double best = -1e9;
+            for (double x = room.left(); x <= room.right(); x += r) {
+                for (double y = room.top(); y <= room.bottom(); y += r) {
+                    const QPointF at(x, y);
+                    const double score =
+                        4 * std::min(gapAt(at), apart) - QLineF(at, wanted).length();
+                    if (score > best) {
+                        best = score;
+                        spot = at;
+                    }
+                }
+            }
+        }
+        taken.push_back(spot);
+        inView.request.kept.push_back({node.number, spot, false});
+    }
+    Job job = startJob(dot, {}, KeptDotSource(inView.request, false));
+    std::optional<LayoutOutcome> pinned = finishAround(inView, job, false, overtaken, deadline);
+    if (!pinned || pinned->layouts.front().bounds != view ||
+        !ReadingOf(pinned->placed, task.font).readableTheWalksWay())
+        return std::nullopt;
+    pinned->request = task.request;
+    pinned->layouts.front().arrangement = free.arrangement;
+    return pinned;
+}
+
+// Our own circle, for when Graphviz gave nothing better: whatever the timing, a layout
+// that breaks a rule is shown only where nothing at hand breaks fewer.
+LayoutOutcome byHand(const LayoutTask& task)
+{
+    LayoutOutcome outcome;
+    outcome.request = task.request;
+    outcome.layouts.push_back(PlaceWithoutGraphviz(task.request));
+    outcome.placed =
+        PlacePicture(outcome.layouts.front(), task.labels, task.lineWidths, task.frame, task.font);
+    return outcome;
+}
+
+LayoutOutcome readableOr(LayoutOutcome outcome, const LayoutTask& task)
+{
+    if (!outcome.laidOut() || ReadabilityFaults(outcome.placed, task.font).isEmpty())
+        return outcome;
+    LayoutOutcome circle = byHand(task);
+    if (ReadabilityFaults(circle.placed, task.font).size() <
+        ReadabilityFaults(outcome.placed, task.font).size())
+        return circle;
+    return outcome;
+}
+
+// The chosen layout placed as the window draws it: with the notes beside the nodes, and
+// below the buttons where they would cover it and it reads as well there.
+void placeForWindow(LayoutOutcome& outcome, const LayoutTask& task)
+{
+    if (!outcome.laidOut())
+        return;
+    outcome.placedFor = task.frame;
+    outcome.toolsAvoided = task.tools;
+    const GraphLayout& chosen = outcome.layouts[outcome.chosen];
+    const bool noted = std::any_of(task.notes.begin(), task.notes.end(),
+                                   [](const QString& note) { return !note.isEmpty(); });
+    if (noted)
+        outcome.placed =
+            PlacePicture(chosen, task.labels, task.lineWidths, task.frame, task.font, task.notes);
+    if (task.tools.isEmpty() || !DrawnWithin(outcome.placed, task.tools))
+        return;
+    const PictureGeometry below =
+        PlacePicture(chosen, task.labels, task.lineWidths, task.lowerFrame, task.font, task.notes);
+    if (ReadabilityFaults(below, task.font).size() <=
+        ReadabilityFaults(outcome.placed, task.font).size())
+        outcome.placed = below;
+}
+
+LayoutOutcome layOutInTurn(const LayoutTask& task, const QString& dot, const Overtaken& overtaken,
+                           const QDeadlineTimer& deadline)
+{
+    const auto& kept = task.request.kept;
+    if (kept.empty()) {
+        std::vector<Job> jobs = startAfresh(task, dot);
+        return readableOr(finishAfresh(task, jobs, overtaken, deadline), task);
+    }
+    // Every layout that may be wanted is started at once: the places the reader knows are
+    // tried first, and the fresh arrangements, needed where those read badly, are ready by
+    // then instead of started only then.
+    const bool userPlaced = std::any_of(kept.begin(), kept.end(),
+                                        [](const KeptPlace& place) { return place.placedByUser; });
+    Job aroundJob = startJob(dot, {}, KeptDotSource(task.request, false));
+    std::vector<Job> freshJobs = startAfresh(task, dot);
+    std::optional<Job> userJob;
+    if (userPlaced)
+        userJob = startJob(dot, {}, KeptDotSource(task.request, true));
+
+    // The places the reader knows first: only where they read worse than a fresh
+    // arrangement are the nodes moved, and then the ones the user placed still stay.
+    std::optional<LayoutOutcome> around = finishAround(task, aroundJob, false, overtaken, deadline);
+    if (overtaken())
+        return {};
+    if (around) {
+        if (std::optional<LayoutOutcome> same = keptInView(task, *around, dot, overtaken, deadline))
+            return *same;
+    }
+    const Reading keptReading = around ? ReadingOf(around->placed, task.font) : Reading{};
+    if (around && keptReading.readableTheWalksWay())
+        return *around; // the other processes are ended as their jobs go
+    LayoutOutcome fresh = finishAfresh(task, freshJobs, overtaken, deadline);
+    if (overtaken())
+        return fresh;
+    if (around && (!fresh.laidOut() || KeepPlaces(keptReading, ReadingOf(fresh.placed, task.font))))
+        return userPlaced ? *around : readableOr(*around, task);
+    if (userJob && fresh.laidOut()) {
+        // A node the user put in place stays there, even where it breaks a rule: it was
+        // put there on purpose.
+        if (std::optional<LayoutOutcome> chosen =
+                finishAround(task, *userJob, true, overtaken, deadline))
+            return *chosen;
+    }
+    return readableOr(std::move(fresh), task);
 }
 
 } // namespace
@@ -228,29 +412,8 @@ LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<qu
     // One deadline for every process of the task: a Graphviz that hangs costs the same
     // wait however many layouts were tried.
     const QDeadlineTimer deadline(TimeoutMs);
-    const auto& kept = task.request.kept;
-    if (kept.empty())
-        return layOutAfresh(task, dot, overtaken, deadline);
-
-    // The places the reader knows first: only where they read worse than a fresh
-    // arrangement are the nodes moved, and then the ones the user placed still stay.
-    std::optional<LayoutOutcome> around = layOutAround(task, dot, false, overtaken, deadline);
-    if (overtaken())
-        return {};
-    const Reading keptReading = around ? ReadingOf(around->placed, task.font) : Reading{};
-    if (around && keptReading.readableTheWalksWay())
-        return *around;
-    LayoutOutcome fresh = layOutAfresh(task, dot, overtaken, deadline);
-    if (overtaken())
-        return fresh;
-    if (around && (!fresh.laidOut() || KeepPlaces(keptReading, ReadingOf(fresh.placed, task.font))))
-        return *around;
-    const bool userPlaced = std::any_of(kept.begin(), kept.end(),
-                                        [](const KeptPlace& place) { return place.placedByUser; });
-    if (userPlaced && fresh.laidOut()) {
-        if (std::optional<LayoutOutcome> chosen =
-                layOutAround(task, dot, true, overtaken, deadline))
-            return *chosen;
-    }
-    return fresh;
+    LayoutOutcome outcome = layOutInTurn(task, dot, overtaken, deadline);
+    if (!overtaken())
+        placeForWindow(outcome, task);
+    return outcome;
 }

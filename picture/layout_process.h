@@ -22,6 +22,13 @@ struct LayoutTask
     std::vector<qreal> lineWidths;
     QRectF frame;
     QFont font;
+    // What the window adds: the notes beside the nodes (per node of the graph), and where
+    // its buttons stand with the frame below them, since a drawing they would cover is
+    // placed below them where it reads as well there. Placed here, the window's thread
+    // only paints.
+    std::vector<QString> notes = {};
+    QRectF tools = {};
+    QRectF lowerFrame = {};
 };
 
 // What the layout processes gave for one task: a layout per arrangement that Graphviz
@@ -32,7 +39,11 @@ struct LayoutOutcome
     std::vector<GraphLayout> layouts;
     QStringList failures; // in the user's words
     std::size_t chosen = 0;
-    PictureGeometry placed; // the chosen layout in the task's frame, without notes
+    // The chosen layout placed as the task asked: in its frame (or the one below the
+    // buttons), with its notes.
+    PictureGeometry placed;
+    QRectF placedFor;    // the frame of the task it was placed for
+    QRectF toolsAvoided; // the buttons it was placed round, if any
     bool laidOut() const { return !layouts.empty(); }
 };
 

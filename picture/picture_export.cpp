@@ -7,6 +7,11 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <tuple>
+
 namespace {
 
 // Characters of the walk's route in the legend: two lines of the picture's width.
@@ -61,6 +66,41 @@ void layOut(Picture& picture)
     }
 }
 
+// The layouts of the answered pictures made last: a variant's sheet is drawn on its key's
+// layout, and the key made after it (or before, in another set's pages) finds it here.
+class AnsweredLayouts
+{
+public:
+    std::optional<std::pair<GraphLayout, QString>> find(const std::vector<std::string>& lines)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [made, layout] : made_) {
+            if (made == lines)
+                return layout;
+        }
+        return std::nullopt;
+    }
+    void keep(const std::vector<std::string>& lines, const GraphLayout& layout,
+              const QString& failure)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        made_.emplace_back(lines, std::make_pair(layout, failure));
+        if (made_.size() > Kept)
+            made_.pop_front();
+    }
+
+private:
+    static constexpr std::size_t Kept = 64;
+    std::mutex mutex_;
+    std::deque<std::pair<std::vector<std::string>, std::pair<GraphLayout, QString>>> made_;
+};
+
+AnsweredLayouts& answeredLayouts()
+{
+    static AnsweredLayouts layouts;
+    return layouts;
+}
+
 } // namespace
 
 Picture PictureOfEdgeList(const std::vector<std::string>& lines)
@@ -76,7 +116,14 @@ Picture PictureOfEdgeList(const std::vector<std::string>& lines)
         picture.overlay = WalkOverlayOf(picture.graph);
     } catch (const route::ConversionError&) {
     }
+    if (const auto made = answeredLayouts().find(lines)) {
+        std::tie(picture.layout, picture.layoutFailure) = *made;
+        return picture;
+    }
     layOut(picture);
+    // A layout that failed may not fail next time: not kept.
+    if (picture.layoutFailure.isEmpty())
+        answeredLayouts().keep(lines, picture.layout, picture.layoutFailure);
     return picture;
 }
 
@@ -85,7 +132,16 @@ Picture PictureWithoutAnswers(const std::vector<std::string>& lines)
     Picture picture;
     picture.graph = route::ReadGraph(lines);
     picture.font = WindowFont();
-    layOut(picture);
+    // A variant has one drawing: the sheet is drawn as its key, with the answers left out,
+    // since the answers' longer labels take the more room. Only where the sheet would
+    // break a rule drawn so is it laid out for itself.
+    const Picture answered = PictureOfEdgeList(lines);
+    picture.layout = answered.layout;
+    picture.layoutFailure = answered.layoutFailure;
+    const QRectF area(QPointF(0, 0), PictureSize);
+    if (!picture.layoutFailure.isEmpty() ||
+        !ReadabilityFaults(picture.geometry(area), picture.font).isEmpty())
+        layOut(picture);
     return picture;
 }
 

@@ -25,7 +25,9 @@ PictureOverlay WalkOverlayOf(const route::EdgeListGraph& graph);
 // walk where it reaches node 12. For pictures made without the window.
 Picture PictureOfEdgeList(const std::vector<std::string>& lines);
 
-// The graph alone, as an exercise prints it: neither the walk nor the shortest path.
+// The graph alone, as an exercise prints it: neither the walk nor the shortest path. Drawn
+// on the layout PictureOfEdgeList() gives, wherever it reads well so: a variant's sheet and
+// key show one arrangement.
 Picture PictureWithoutAnswers(const std::vector<std::string>& lines);
 
 // The picture as an SVG document of `size`, with its description for screen readers.

@@ -17,9 +17,57 @@ constexpr qreal MinLine = 10;    // of every edge's line, outside the circles
 constexpr qreal UsedShare = 0.6; // of the frame's width or height
 constexpr int SamplesPerEdge = 48;
 
+// Not std::hypot: its care for overflow costs most of the time spent placing labels, and
+// a picture's distances are nowhere near overflowing.
 qreal distance(QPointF a, QPointF b)
 {
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
+    const qreal dx = a.x() - b.x();
+    const qreal dy = a.y() - b.y();
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// `count` + 1 points spaced evenly along the path's length, its ends included. Each curve
+// is measured once, as a fine polyline: asking the path for each point measures the whole
+// path again every time, most of the time a large picture's placing took.
+QPolygonF evenSamples(const QPainterPath& path, int count)
+{
+    constexpr int PiecesPerCurve = 24;
+    QPolygonF fine;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isCurveTo() && i + 2 < path.elementCount() && !fine.isEmpty()) {
+            const QPointF p0 = fine.back();
+            const QPointF p1 = path.elementAt(i);
+            const QPointF p2 = path.elementAt(i + 1);
+            const QPointF p3 = path.elementAt(i + 2);
+            for (int k = 1; k <= PiecesPerCurve; ++k) {
+                const qreal t = qreal(k) / PiecesPerCurve;
+                const qreal u = 1 - t;
+                fine << u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+            }
+            i += 2;
+        } else {
+            fine << QPointF(element);
+        }
+    }
+    std::vector<qreal> along(fine.size(), 0);
+    for (int i = 1; i < fine.size(); ++i)
+        along[i] = along[i - 1] + distance(fine[i - 1], fine[i]);
+    QPolygonF samples;
+    int piece = 1;
+    for (int s = 0; s <= count; ++s) {
+        const qreal wanted = along.back() * s / count;
+        while (piece < fine.size() - 1 && along[piece] < wanted)
+            ++piece;
+        if (fine.size() < 2) {
+            samples << fine.front();
+            continue;
+        }
+        const qreal span = along[piece] - along[piece - 1];
+        const qreal t = span > 0 ? std::clamp((wanted - along[piece - 1]) / span, 0.0, 1.0) : 1;
+        samples << fine[piece - 1] + (fine[piece] - fine[piece - 1]) * t;
+    }
+    return samples;
 }
 
 // Where the segment from `inside` to `outside` crosses the circle.
@@ -78,13 +126,13 @@ QPolygonF simplified(const QPolygonF& line, qreal tolerance)
         spans.pop_back();
         const QPointF a = line[first];
         const QPointF ab = line[last] - a;
-        const qreal span = std::hypot(ab.x(), ab.y());
+        const qreal span = std::sqrt(QPointF::dotProduct(ab, ab));
         qreal farthest = 0;
         int at = -1;
         for (int i = first + 1; i < last; ++i) {
             const QPointF ap = line[i] - a;
             const qreal off = span > 0 ? std::abs(ab.x() * ap.y() - ab.y() * ap.x()) / span
-                                       : std::hypot(ap.x(), ap.y());
+                                       : std::sqrt(QPointF::dotProduct(ap, ap));
             if (off > farthest) {
                 farthest = off;
                 at = i;
@@ -293,8 +341,9 @@ PictureGeometry placeShapes(const GraphLayout& layout, const std::vector<QString
         // to the centres lets the line be cut at the circles as drawn, whatever their size.
         const NodeShape* from = nullptr;
         const NodeShape* to = nullptr;
-        const QPointF first = path.pointAtPercent(0);
-        const QPointF last = path.pointAtPercent(1);
+        const QPolygonF samples = evenSamples(path, SamplesPerEdge);
+        const QPointF first = samples.front();
+        const QPointF last = samples.back();
         for (const NodeShape& node : geometry.nodes) {
             if (!from || distance(node.centre, first) < distance(from->centre, first))
                 from = &node;
@@ -303,8 +352,7 @@ PictureGeometry placeShapes(const GraphLayout& layout, const std::vector<QString
         }
         QPolygonF points;
         points << from->centre;
-        for (int s = 0; s <= SamplesPerEdge; ++s)
-            points << path.pointAtPercent(static_cast<qreal>(s) / SamplesPerEdge);
+        points << samples;
         points << to->centre;
 
         int out = 1;

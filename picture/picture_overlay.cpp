@@ -2,6 +2,7 @@
 
 #include "route/core/walk_failure.h"
 #include "route/explain/dijkstra_sentences.h"
+#include "route/explain/pseudocode.h"
 
 EdgeMark PictureOverlay::edge(std::size_t index) const
 {
@@ -180,5 +181,51 @@ PictureOverlay StepOverlay(const route::EdgeListGraph& graph, const route::Short
     overlay.legend.push_back(
         {EdgeLook::Improved, QString::fromStdString(route::StepHeadline(trace, step))});
     overlay.description = QString::fromStdString(route::DescribeStep(trace, step));
+    return overlay;
+}
+
+PictureOverlay SubStepOverlay(const route::EdgeListGraph& graph,
+                              const route::ShortestPathTrace& trace, std::size_t step,
+                              std::size_t part)
+{
+    PictureOverlay overlay;
+    const route::TraceStep& row = trace.steps.at(step);
+    const std::vector<route::SubStep> parts = route::SubSteps(trace, step);
+    const route::SubStep& now = parts.at(part);
+    const bool relaxes =
+        now.kind == route::SubStep::Kind::Relax || now.kind == route::SubStep::Kind::CheckRelax;
+    overlay.edges.resize(graph.edges.size());
+    for (std::size_t p = 0; p <= part; ++p) {
+        if (parts[p].kind != route::SubStep::Kind::Relax &&
+            parts[p].kind != route::SubStep::Kind::CheckRelax)
+            continue;
+        const route::Relaxation& r = row.relaxations[parts[p].relaxation];
+        for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+            if (graph.edges[i].slot != r.slot)
+                continue;
+            if (p < part) {
+                if (overlay.edges[i].look == EdgeLook::Plain)
+                    overlay.edges[i].look = EdgeLook::Unimproved;
+                continue;
+            }
+            overlay.edges[i].look = r.improved ? EdgeLook::Improved : EdgeLook::Unimproved;
+            overlay.edges[i].badge = QStringLiteral("◀");
+        }
+    }
+    const route::NodeLabels labels = route::LabelsAfterSubStep(trace, step, part);
+    // Before step 0 chooses node 1, no node is permanent yet.
+    const route::NodeFlags permanent =
+        now.kind == route::SubStep::Kind::Start ? route::NodeFlags{} : row.permanent;
+    for (const std::int32_t node : trace.nodes) {
+        NodeMark& mark = overlay.nodes[node];
+        const route::NodeLabel& label = labels[node];
+        mark.note = label.reached ? QString::number(label.distance) : QStringLiteral("∞");
+        mark.filled = permanent[node];
+        mark.ringed =
+            relaxes ? node == row.relaxations[now.relaxation].target : node == row.madePermanent;
+    }
+    const QString sentence = QString::fromStdString(route::DescribeSubStep(trace, step, part));
+    overlay.legend.push_back({EdgeLook::Improved, sentence});
+    overlay.description = sentence;
     return overlay;
 }

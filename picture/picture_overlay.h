@@ -92,5 +92,12 @@ PictureOverlay PassOverlay(const route::EdgeListGraph& graph, const route::PassR
 PictureOverlay StepOverlay(const route::EdgeListGraph& graph, const route::ShortestPathTrace& trace,
                            std::size_t step);
 
+// One part of a step taken by lines: the slots relaxed before it in the step dotted, the
+// one it relaxes drawn as the step draws it with «◀» after its weight, its target ringed,
+// and the labels as they stand after it.
+PictureOverlay SubStepOverlay(const route::EdgeListGraph& graph,
+                              const route::ShortestPathTrace& trace, std::size_t step,
+                              std::size_t part);
+
 // The text written at an edge: its weight and what the overlay adds.
 QString EdgeLabel(const route::GraphEdge& edge, const EdgeMark& mark);

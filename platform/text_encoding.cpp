@@ -50,6 +50,27 @@ QString decodeText(const QByteArray& bytes)
     return fromWindows1251(bytes);
 }
 
+bool isText(const QByteArray& bytes)
+{
+    // More than this many bytes of no text make a file no text.
+    constexpr int StrayBytes = 3;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8(bytes);
+    const bool windows1251 = utf8.hasError();
+    int stray = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool control =
+            (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f') ||
+            byte == 0x7F;
+        if (control || (windows1251 && byte == 0x98))
+            ++stray;
+        if (stray > StrayBytes)
+            return false;
+    }
+    return true;
+}
+
 QString normalizeLineBreaks(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

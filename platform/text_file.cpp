@@ -169,6 +169,12 @@ QByteArray loadFileBytes(const QString& path, qint64 capacity)
     return bytes;
 }
 
+void requireTextFile(const QString& path)
+{
+    if (!isText(loadFileBytes(path, TextBoxCapacity)))
+        cannotOpen(path, QStringLiteral("Is not a text file"));
+}
+
 void saveFile(const QString& path, const QByteArray& bytes)
 {
     // What the name stands for, following symbolic links: the file a link names is

@@ -25,6 +25,10 @@ QString loadTextFile(const QString& path, qint64 capacity = TextBoxCapacity);
 // The same file's bytes as they are, for a reader that decodes them itself.
 QByteArray loadFileBytes(const QString& path, qint64 capacity = TextBoxCapacity);
 
+// Throws FileError, naming the file, when it cannot be read as loadTextFile() reads it or
+// holds no text (see isText()): a program or a picture given where a list was meant.
+void requireTextFile(const QString& path);
+
 // Writes `bytes` to `path`, replacing any file there. The new bytes go to a temporary
 // file beside it that takes the old file's place only once every byte is on the disk, so
 // a failure part-way (a full disk) leaves the old file as it was. A symbolic link is

@@ -1,5 +1,7 @@
 #include "exercise_pdf.h"
 
+#include "pdf_date.h"
+#include "picture/in_parallel.h"
 #include "picture/picture_export.h"
 #include "report_page.h"
 #include "report_pdf_list.h"
@@ -103,11 +105,14 @@ ReportTable emptyTable(const route::Variant& variant, const Density& density, qr
 }
 
 void drawSheet(ReportPage& page, const route::Variant& variant, int number, const Picture& picture,
-               const Density& density)
+               const Density& density, const QString& student)
 {
     drawHeading(page, QStringLiteral("Вариант %1").arg(number), variant.seed);
-    page.paragraph(QStringLiteral("Фамилия, имя: ______________________________    "
-                                  "Группа: __________"),
+    // A sheet made for one student says whose it is: swapped sheets show.
+    page.paragraph(student.isEmpty()
+                       ? QStringLiteral("Фамилия, имя: ______________________________"
+                                        "    Группа: __________")
+                       : QStringLiteral("Ученик: %1    Группа: __________").arg(student),
                    ReportFont(10), 6);
     page.rule();
     page.paragraph(task(variant), ReportFont(9), 4);
@@ -136,9 +141,13 @@ QString measuresText(const route::VariantMeasures& m)
 }
 
 void drawKey(ReportPage& page, const route::Variant& variant, int number, const Picture& picture,
-             const Density& density)
+             const Density& density, const QString& student)
 {
-    drawHeading(page, QStringLiteral("Ключ: вариант %1").arg(number), variant.seed);
+    drawHeading(page,
+                student.isEmpty()
+                    ? QStringLiteral("Ключ: вариант %1").arg(number)
+                    : QStringLiteral("Ключ: вариант %1 — %2").arg(number).arg(student),
+                variant.seed);
     page.rule();
     drawListAndPicture(page, variant, picture, density);
     const QFont result = ReportFont(10, true);
@@ -187,32 +196,54 @@ QByteArray pagesPdf(const QString& title, std::size_t count,
             painter.restore();
         }
     }
-    return buffer.data();
+    return WithCreationDate(buffer.data(), SourceDateEpoch());
+}
+
+using SharedPicture = std::shared_ptr<const Picture>;
+
+// Every variant's picture at once; the pictures are the same whatever order they are
+// finished in.
+std::vector<SharedPicture> picturesOf(const std::vector<route::Variant>& variants,
+                                      Picture (*draw)(const std::vector<std::string>&))
+{
+    return InParallel(variants.size(), [&](std::size_t i) {
+        return std::make_shared<const Picture>(draw(variants[i].lines));
+    });
+}
+
+QString studentOf(const std::vector<QString>& students, std::size_t i)
+{
+    return i < students.size() ? students[i] : QString();
 }
 
 } // namespace
 
-QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants)
+QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants,
+                             const std::vector<QString>& students)
 {
-    return pagesPdf(
-        QStringLiteral("Алгоритм Дейкстры — варианты"), variants.size(),
-        [&](std::size_t i) -> PageDrawing {
-            auto picture =
-                std::make_shared<const Picture>(PictureWithoutAnswers(variants[i].lines));
-            return [&variants, i, picture](ReportPage& page, const Density& density) {
-                drawSheet(page, variants[i], static_cast<int>(i + 1), *picture, density);
-            };
-        });
+    const std::vector<SharedPicture> pictures = picturesOf(variants, PictureWithoutAnswers);
+    return pagesPdf(QStringLiteral("Алгоритм Дейкстры — варианты"), variants.size(),
+                    [&](std::size_t i) -> PageDrawing {
+                        const SharedPicture picture = pictures[i];
+                        return [&variants, &students, i, picture](ReportPage& page,
+                                                                  const Density& density) {
+                            drawSheet(page, variants[i], static_cast<int>(i + 1), *picture, density,
+                                      studentOf(students, i));
+                        };
+                    });
 }
 
-QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants)
+QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants,
+                        const std::vector<QString>& students)
 {
+    const std::vector<SharedPicture> pictures = picturesOf(variants, PictureOfEdgeList);
     return pagesPdf(QStringLiteral("Алгоритм Дейкстры — ключ"), variants.size(),
                     [&](std::size_t i) -> PageDrawing {
-                        auto picture =
-                            std::make_shared<const Picture>(PictureOfEdgeList(variants[i].lines));
-                        return [&variants, i, picture](ReportPage& page, const Density& density) {
-                            drawKey(page, variants[i], static_cast<int>(i + 1), *picture, density);
+                        const SharedPicture picture = pictures[i];
+                        return [&variants, &students, i, picture](ReportPage& page,
+                                                                  const Density& density) {
+                            drawKey(page, variants[i], static_cast<int>(i + 1), *picture, density,
+                                    studentOf(students, i));
                         };
                     });
 }

@@ -3,6 +3,7 @@
 #include "route/variants/variant_generator.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -11,8 +12,12 @@
 // The sheets a student fills in: the variant's number and seed, its numbered edge list,
 // the graph with no answer on it, the step table empty (a column per node, a row per step
 // or round) and lines for the shortest path and the greedy walk.
-QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants);
+// With `students`, a name per variant, each sheet has its student's name printed.
+QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants,
+                             const std::vector<QString>& students = {});
 
 // The key a teacher marks them with: the graph with the walk and the shortest path on it,
 // both in words, the table filled in with its marks, and how hard the variant is.
-QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants);
+// With `students`, each page is headed by its student's name.
+QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants,
+                        const std::vector<QString>& students = {});

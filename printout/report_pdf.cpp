@@ -5,10 +5,12 @@
 #include "report_pdf_list.h"
 #include "report_pdf_parts.h"
 #include "report_pdf_practice.h"
+#include "report_pdf_pseudocode.h"
 #include "report_pdf_tables.h"
 #include "tables/step_table_model.h"
 
 #include "platform/text_file.h"
+#include "route/explain/pseudocode.h"
 #include "route/practice/practice_session.h"
 #include "route/route.h"
 
@@ -70,6 +72,16 @@ struct ReportPlan
     std::optional<ReportTableLayout> stepLayout;
 };
 
+route::Pseudocode codeOf(const ReportContent& content)
+{
+    return route::PseudocodeOf(content.steps->trace());
+}
+
+int codeFont(const ReportPlan& plan)
+{
+    return plan.density.tableFont;
+}
+
 void drawHeading(ReportPage& page, const ReportContent& content)
 {
     page.paragraph(QStringLiteral("Алгоритм Дейкстры"), ReportFont(16, true), 2);
@@ -130,7 +142,10 @@ void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan
         page.table(*plan.stepTable, *plan.stepLayout);
         page.advance(2);
         page.paragraph(QStringLiteral("✓ — клетка верна, ✗ — ошибка; каждая строка проверена "
-                                      "от предыдущей строки студента"),
+                                      "от предыдущей строки студента. Под строкой — сколько "
+                                      "попыток она заняла и что было неверно в первой; курсив "
+                                      "на сером — строку заполнила программа («подсказка» — "
+                                      "«Показать верный шаг», «показано» — «Показать решение»)"),
                        ReportFont(7), 0);
     } else if (plan.stepTable) {
         page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);
@@ -139,6 +154,11 @@ void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan
         page.table(*plan.stepTable, *plan.stepLayout);
         page.advance(2);
         page.paragraph(ReportStepKey(*content.steps), ReportFont(7), 0);
+        // Under the table's key rather than beside the table: text read off the page
+        // keeps the table's rows whole.
+        page.advance(4);
+        page.advance(DrawReportPseudocode(page.painter(), codeOf(content), QPointF(0, page.y()),
+                                          codeFont(plan)));
     }
 }
 

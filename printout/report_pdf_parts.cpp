@@ -1,8 +1,8 @@
 #include "report_pdf_parts.h"
 
-#include "tables/execute_texts.h"
 #include "picture/picture_export.h"
 #include "report_pdf_tables.h"
+#include "tables/execute_texts.h"
 
 #include "platform/application.h"
 #include "route/route.h"

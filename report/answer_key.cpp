@@ -1,5 +1,7 @@
 #include "answer_key.h"
 
+#include <QRegularExpression>
+
 #include "report_row.h"
 #include "report_table.h"
 
@@ -48,11 +50,14 @@ QByteArray variantFileBytes(const route::Variant& variant)
     return bytes;
 }
 
-QByteArray answerKeyTsv(const std::vector<route::Variant>& variants)
+QByteArray answerKeyTsv(const std::vector<route::Variant>& variants,
+                        const std::vector<KeyStudent>& students)
 {
-    QStringList header = {QStringLiteral("вариант"), QStringLiteral("зерно"),
-                          QStringLiteral("метод"), QStringLiteral("кратчайший путь"),
-                          QStringLiteral("стоимость кратчайшего")};
+    QStringList header = {QStringLiteral("вариант")};
+    if (!students.empty())
+        header << QStringLiteral("ученик") << QStringLiteral("ID");
+    header << QStringLiteral("зерно") << QStringLiteral("метод")
+           << QStringLiteral("кратчайший путь") << QStringLiteral("стоимость кратчайшего");
     for (int node = 1; node <= route::NodeCount; ++node)
         header.append(QStringLiteral("метка %1").arg(node));
     header << QStringLiteral("путь обхода") << QStringLiteral("стоимость обхода")
@@ -65,8 +70,13 @@ QByteArray answerKeyTsv(const std::vector<route::Variant>& variants)
         // The walk and the shortest path in the report's own words, so that `--report` on
         // the variant's file gives them again.
         const ReportRow row = reportEdgeList(variant.lines);
-        QStringList cells = {numberText(++number), QString::number(variant.seed),
-                             methodName(variant.trace), row.shortestPath, row.shortestCost};
+        QStringList cells = {numberText(number + 1)};
+        if (!students.empty())
+            cells << students[static_cast<std::size_t>(number)].name
+                  << students[static_cast<std::size_t>(number)].id;
+        ++number;
+        cells << QString::number(variant.seed) << methodName(variant.trace) << row.shortestPath
+              << row.shortestCost;
         cells << finalLabels(variant.trace);
         cells << row.path << row.cost << row.walk << numberText(variant.measures.steps)
               << numberText(variant.measures.improvements)
@@ -81,6 +91,13 @@ QString variantFileName(int number, int count)
 {
     const int digits = std::max(2, static_cast<int>(QString::number(count).size()));
     return QStringLiteral("variant-%1.dey").arg(number, digits, 10, QLatin1Char('0'));
+}
+
+bool isVariantFileName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^variant-(\\d{2,4})\\.dey$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() && match.captured(1).toInt() >= 1;
 }
 
 } // namespace report

@@ -49,13 +49,25 @@ bool takeGenerateOption(const std::vector<std::string>& arguments, std::size_t& 
 {
     const std::string& argument = arguments[i];
     if (argument == "--generate" || argument == "-g") {
-        const std::string& count = valueOf(arguments, i, "число вариантов");
+        generate = true;
+        // With a class list the count is the list's, and the next argument one of the long
+        // options that follow.
+        if (i + 1 == arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
+            return true;
+        const std::string& count = arguments[++i];
         const auto value = number(count, MaxVariants);
         if (!value || *value == 0)
             throw std::invalid_argument("неверное число вариантов «" + count + "»: нужно от 1 до " +
                                         std::to_string(MaxVariants));
         request.count = static_cast<int>(*value);
-        generate = true;
+    } else if (argument == "--roster") {
+        request.roster = valueOf(arguments, i, "список класса (файл CSV)");
+        if (request.roster.empty())
+            throw std::invalid_argument("пустое имя файла у параметра «--roster»");
+    } else if (argument == "--secret") {
+        request.secret = valueOf(arguments, i, "секретное слово");
+        if (request.secret.empty())
+            throw std::invalid_argument("пустое секретное слово у параметра «--secret»");
     } else if (argument == "--out") {
         request.folder = valueOf(arguments, i, "ПАПКА");
         if (request.folder.empty())

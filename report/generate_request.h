@@ -9,11 +9,14 @@
 
 namespace report {
 
-// A set of exercises asked for on the command line: `--generate N --out DIR`.
+// A set of exercises asked for on the command line: `--generate N --out DIR`, or
+// `--generate --roster FILE --secret WORD --out DIR`.
 struct GenerateRequest
 {
-    int count = 0;
+    int count = 0; // 0 with a class list: a variant per student
     std::string folder;
+    std::string roster;                // --roster: a variant per student of this class list
+    std::string secret;                // --secret: the word the students' seeds are made from
     std::optional<std::uint64_t> seed; // none: chosen at random and printed
     route::VariantOptions options;
     bool force = false; // replace files already there

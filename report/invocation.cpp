@@ -2,6 +2,7 @@
 
 #include "platform/command_line.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace report {
@@ -20,6 +21,20 @@ Invocation unknownOption(const std::string& argument)
     if (argument[1] == '-')
         return usageError("нераспознанный параметр «" + argument + "»");
     return usageError("неверный параметр — «" + argument.substr(1) + "»");
+}
+
+// An option that takes a value, by its long name: given twice, one of the two values would
+// be dropped without a word.
+std::string valueOptionName(const std::string& argument)
+{
+    if (argument == "-g")
+        return "--generate";
+    for (const char* name : {"--generate", "--out", "--seed", "--difficulty", "--roster",
+                             "--secret", "--goal", "--pdf", "--pictures"}) {
+        if (argument == name)
+            return name;
+    }
+    return {};
 }
 
 // A wrong value is a usage error, said at once; `invocation.error` carries it out.
@@ -48,7 +63,22 @@ Invocation generateInvocation(Invocation invocation, bool report, const std::str
     if (!invocation.files.empty())
         return usageError("лишний аргумент «" + invocation.files.front() +
                           "»: «--generate» не читает файлов");
-    if (invocation.generate.folder.empty())
+    const GenerateRequest& request = invocation.generate;
+    if (request.roster.empty() && request.count == 0)
+        return usageError("параметру «--generate» нужно число вариантов");
+    if (!request.roster.empty()) {
+        if (request.count != 0)
+            return usageError("с «--roster» вариантов столько, сколько учеников: число у "
+                              "«--generate» лишнее");
+        if (request.secret.empty())
+            return usageError("для «--roster» нужно секретное слово: --secret СЛОВО");
+        if (request.seed)
+            return usageError("параметры «--seed» и «--roster» несовместимы: зёрна учеников "
+                              "даёт секретное слово");
+    } else if (!request.secret.empty()) {
+        return usageError("параметр «--secret» допустим только вместе с «--roster»");
+    }
+    if (request.folder.empty())
         return usageError("для «--generate» нужна папка: --out ПАПКА");
     invocation.action = Invocation::Action::Generate;
     return invocation;
@@ -65,6 +95,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
     std::string needsReport;   // the first option that makes sense only with the report
     std::string needsWindow;   // the first of Qt's options, which make sense only without it
     bool optionsEnded = false;
+    std::set<std::string> givenOptions; // the options with a value met so far
     // By index, so that an option can take the argument after it as its value.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -73,6 +104,9 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
             invocation.files.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
+        } else if (const std::string name = valueOptionName(argument);
+                   !name.empty() && !givenOptions.insert(name).second) {
+            return usageError("параметр «" + name + "» указан дважды");
         } else if (argument == "--help") {
             invocation.action = Invocation::Action::Help;
             return invocation;

@@ -2,6 +2,7 @@
 
 #include "answer_key.h"
 
+#include "picture/in_parallel.h"
 #include "picture/picture_export.h"
 #include "route/variants/moodle_question.h"
 
@@ -46,7 +47,7 @@ void writeCategory(QXmlStreamWriter& xml, const QString& category)
     xml.writeEndElement();
 }
 
-void writeQuestion(QXmlStreamWriter& xml, const QuizVariant& entry)
+void writeQuestion(QXmlStreamWriter& xml, const QuizVariant& entry, const QByteArray& png)
 {
     const route::MoodleQuestion question =
         route::VariantQuestion(*entry.variant, entry.number.toStdString(),
@@ -64,7 +65,7 @@ void writeQuestion(QXmlStreamWriter& xml, const QuizVariant& entry)
     xml.writeAttribute(QStringLiteral("name"), entry.picture);
     xml.writeAttribute(QStringLiteral("path"), QStringLiteral("/"));
     xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("base64"));
-    xml.writeCharacters(QString::fromLatin1(VariantPicturePng(*entry.variant).toBase64()));
+    xml.writeCharacters(QString::fromLatin1(png.toBase64()));
     xml.writeEndElement();
     xml.writeEndElement();
 
@@ -96,8 +97,11 @@ QByteArray QuizXml(const QString& category, const std::vector<QuizVariant>& vari
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("quiz"));
     writeCategory(xml, category);
-    for (const QuizVariant& entry : variants)
-        writeQuestion(xml, entry);
+    // Drawn all at once before any is written: each waits mostly on Graphviz.
+    const std::vector<QByteArray> pngs = InParallel(
+        variants.size(), [&](std::size_t i) { return VariantPicturePng(*variants[i].variant); });
+    for (std::size_t i = 0; i < variants.size(); ++i)
+        writeQuestion(xml, variants[i], pngs[i]);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
@@ -115,6 +119,21 @@ QByteArray SetQuizXml(const std::vector<route::Variant>& variants, route::Diffic
                            file.left(file.size() - 3) + QStringLiteral("png"), QString()});
     }
     return QuizXml(QuizCategory(difficulty, QString::number(setSeed)), entries);
+}
+
+QByteArray RosterQuizXml(const std::vector<route::Variant>& variants,
+                         const std::vector<QString>& stems, const std::vector<QString>& students,
+                         route::Difficulty difficulty, const QString& list)
+{
+    std::vector<QuizVariant> entries;
+    const int count = static_cast<int>(variants.size());
+    const int digits = std::max(2, static_cast<int>(QString::number(count).size()));
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        entries.push_back({&variants[i],
+                           QStringLiteral("%1").arg(i + 1, digits, 10, QLatin1Char('0')),
+                           stems[i] + QStringLiteral(".png"), students[i]});
+    }
+    return QuizXml(QuizCategory(difficulty, list), entries);
 }
 
 QByteArray VariantPicturePng(const route::Variant& variant)

@@ -32,6 +32,12 @@ QByteArray QuizXml(const QString& category, const std::vector<QuizVariant>& vari
 QByteArray SetQuizXml(const std::vector<route::Variant>& variants, route::Difficulty difficulty,
                       std::uint64_t setSeed);
 
+// The quiz of a class list's set: its category named by the list, each question by its
+// student too, each picture by the student's file stem.
+QByteArray RosterQuizXml(const std::vector<route::Variant>& variants,
+                         const std::vector<QString>& stems, const std::vector<QString>& students,
+                         route::Difficulty difficulty, const QString& list);
+
 // The graph as the sheet draws it, as a PNG at twice the window picture's size.
 QByteArray VariantPicturePng(const route::Variant& variant);
 

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 
 namespace report {
@@ -59,12 +60,23 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     row.file = file;
     std::vector<std::string> lines;
     QStringList notes;
+    bool noEdgeLine = false;
     try {
+        platform::requireTextFile(file);
         // A graph file becomes the lines Open would put in the box; an edge list is them.
         const formats::GraphFile graph = formats::ReadGraphFile(file, options);
-        lines = graph.kind == formats::GraphFileKind::EdgeListText
-                    ? edgeListLines(platform::loadTextFile(file))
-                    : graph.imported.lines;
+        if (graph.kind == formats::GraphFileKind::EdgeListText) {
+            // The whole text, past the 25 lines a run reads too: a list whose only edge
+            // stands on line 26 has an edge line.
+            const QString text = platform::loadTextFile(file);
+            noEdgeLine = text.trimmed().isEmpty();
+            lines = edgeListLines(text);
+        } else {
+            lines = graph.imported.lines;
+            noEdgeLine = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find_first_not_of(" \t") == std::string::npos;
+            });
+        }
         for (const std::string& note : graph.imported.notes)
             notes.append(QString::fromStdString(note));
     } catch (const std::exception& error) {
@@ -75,6 +87,12 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     ReportRow computed = reportEdgeList(lines);
     computed.file = file;
     computed.notes = notes;
+    // Node 12 is then unreachable as in any list without a way to it; the reason is the
+    // file's, and worth saying of a file that may have been saved empty by mistake.
+    if (noEdgeLine)
+        computed.walk = errorBoxText(
+            route::RouteError(std::string(route::RouteError::goalUnreachable().what()) +
+                              ": в файле нет ни одной ветви"));
     return computed;
 }
 

@@ -1,7 +1,7 @@
 """Takes the README's screenshots on a virtual display: the program after Execute on the
 ten-edge example, on a chain through all twelve nodes, on a bouncing walk and on a dense
 list of 25 lines, the step window beside the main window, two walks that never reach node
-12, «Проверь себя» with a wrong cell's reason in its tool tip, the edge list and the
+12, «Проверь себя» with a row mended, a row given and a wrong cell's reason in its tool tip, the edge list and the
 picture linked (an edge pointed at with its line tinted, the caret's line with its edge),
 the large picture window and the buttons in the picture's corner.
 
@@ -87,27 +87,44 @@ def steps(executable, output, folder):
 
 
 def practice(executable, output, folder):
-    """«Проверь себя» on the ten-edge example: step 0 right, then 21 / 2 for node 4 at
-    step 1, checked, and the mouse over that cell to show why it is wrong."""
+    """«Проверь себя» on the ten-edge example: step 0 right, step 1 wrong at node 4 and
+    mended, step 2 given by «Показать верный шаг», then 19 / 6 for node 5 at step 3,
+    checked, and the mouse over that cell to show why it is wrong."""
     with opened(executable, TEN_EDGES, folder, "1920x1080") as (program, picture):
         program.click(picture)
         program.key("F8")
         table = wait_for("the practice window",
                          lambda: program.control("table", "Ваша таблица по шагам"))
-        for cells in (["1", "", "7/1", "9 / 1", "", "", "14 / 1", ""], ["2", "", "", "21 / 2"]):
+
+        def row(cells, check):
             for index, cell in enumerate(cells):
                 if cell:
                     program.type_text(cell)
                 if index + 1 < len(cells):
                     program.key("Tab")
-            program.key("Return")
+            program.key(check)
+
+        def verdict(start):
+            return wait_for(start, lambda: next(
+                (label for label in program.controls("label") if label.name.startswith(start)),
+                None))
+
+        row(["1", "", "7/1", "9 / 1", "", "", "14 / 1", ""], "Return")
+        verdict("Шаг 0: верно")
+        row(["2", "", "", "21 / 2"], "ctrl+Return")
+        verdict("Шаг 1: одна ошибка")
+        row(["22 / 2"], "ctrl+Return")
+        verdict("Шаг 1: верно")
+        program.click(program.control("push button", "Показать верный шаг"))
+        verdict("Шаг 2: показан верный шаг")
+        row(["6", "", "19 / 6"], "ctrl+Return")
         cell = wait_for("the wrong cell", lambda: next(
-            (c for c in [table.queryTable().getAccessibleAt(1, 4)] if c.name.endswith("ошибка")),
+            (c for c in [table.queryTable().getAccessibleAt(3, 5)] if c.name.endswith("ошибка")),
             None))
         x, y, width, height = program.extents(cell)
         program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
         tip = wait_for("the reason's tool tip", lambda: next(
-            (t for t in program.controls("tool tip") if t.name.startswith("Стр. 5")), None))
+            (t for t in program.controls("tool tip") if t.name.startswith("Стр. 10")), None))
         window = wait_for("the practice's X window", lambda: program.find_window("Проверь себя"))
         geometry = program.xdotool("getwindowgeometry", "--shell", window)
         values = dict(line.split("=") for line in geometry.split())

@@ -296,10 +296,18 @@ void TForm1::showStepTable()
         GraphView1->showOverlay(StepOverlay(graph, *trace, static_cast<std::size_t>(step)));
         links_->showStep(trace->steps.at(static_cast<std::size_t>(step)));
     });
+    connect(stepWindow_, &StepWindow::partSelected, GraphView1,
+            [this, trace, graph](int step, int part) {
+                GraphView1->showOverlay(SubStepOverlay(
+                    graph, *trace, static_cast<std::size_t>(step), static_cast<std::size_t>(part)));
+                links_->showStep(trace->steps.at(static_cast<std::size_t>(step)));
+            });
     connect(stepWindow_, &StepWindow::stepCleared, GraphView1, &GraphView::clearOverlay);
     connect(stepWindow_, &StepWindow::stepCleared, links_, &EdgeListLinks::clearStep);
     platform::onCommand(stepWindow_.data(), &StepWindow::practiceRequested, this,
                         &TForm1::showPractice);
+    // The practice open asks the student for this very table.
+    stepWindow_->setSolutionHidden(practiceWindow_ && practiceWindow_->isVisible());
     stepWindow_->show();
 }
 
@@ -335,6 +343,14 @@ void TForm1::showPractice()
             [this, lines](const std::shared_ptr<route::PracticeSession>& fresh) {
                 attempts_.keep(lines, fresh);
             });
+    // The step window's table is the answer: it stays out of sight while the student
+    // writes it, and comes back when the practice closes.
+    if (stepWindow_)
+        stepWindow_->setSolutionHidden(true);
+    connect(practiceWindow_, &QDialog::finished, this, [this] {
+        if (stepWindow_)
+            stepWindow_->setSolutionHidden(false);
+    });
     practiceWindow_->show();
 }
 

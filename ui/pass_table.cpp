@@ -1,5 +1,8 @@
 #include "pass_table.h"
 
+#include "play_controls.h"
+#include "pseudocode_panel.h"
+#include "pseudocode_texts.h"
 #include "window_place.h"
 
 #include <algorithm>
@@ -10,12 +13,15 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* parent)
-    : QDialog(parent), table_(new QTableView(this)), model_(new PassTableModel(trace, this))
+    : QDialog(parent), table_(new QTableView(this)), model_(new PassTableModel(trace, this)),
+      trace_(trace), code_(new PseudocodePanel(route::Pseudocode::GreedyWalk, this)),
+      play_(new PlayControls(QString::fromUtf8(pseudocode_texts::PlayPassesTip), this))
 {
     setWindowTitle(QStringLiteral("Ход обхода"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -46,18 +52,42 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(table_, 1);
+    layout->addWidget(code_);
+    layout->addWidget(play_, 0, Qt::AlignRight);
+    const auto bind = [this](const QKeySequence& key, auto slot) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, play_, slot);
+    };
+    bind(Qt::Key_Space, &PlayControls::toggle);
+    bind(Qt::Key_Plus, &PlayControls::faster);
+    bind(Qt::Key_Equal, &PlayControls::faster);
+    bind(Qt::Key_Minus, &PlayControls::slower);
+    connect(play_, &PlayControls::tick, this, &PassWindow::playOn);
+    // Played from the last pass, the walk begins again.
+    connect(play_, &PlayControls::started, this, [this] {
+        if (table_->currentIndex().row() >= lastPassRow())
+            table_->setCurrentIndex(model_->index(0, PassTableModel::Number));
+    });
+    if (screen() && screen()->availableGeometry().height() < 900)
+        code_->setFolded(true);
     int tableWidth = table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
     for (int column = 0; column < PassTableModel::ColumnCount; ++column)
         tableWidth += table_->columnWidth(column);
     const QMargins margins = layout->contentsMargins();
-    resize(tableWidth + margins.left() + margins.right(), 420);
+    resize(std::max(tableWidth, code_->minimumSizeHint().width()) + margins.left() +
+               margins.right(),
+           code_->folded() ? 420 : 420 + code_->sizeHint().height());
 
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (const auto pass = model_->passAt(current.row()))
+                if (const auto pass = model_->passAt(current.row())) {
+                    showPseudocode(*pass);
                     emit passSelected(*pass);
-                else
+                } else {
+                    code_->showView(route::UnlitPseudocode(route::Pseudocode::GreedyWalk));
                     emit passCleared();
+                }
             });
     // A click on the pass shown already chooses it again, over a step chosen since.
     connect(table_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -65,6 +95,32 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
             emit passSelected(*pass);
     });
     connect(this, &QDialog::finished, this, &PassWindow::passCleared);
+}
+
+void PassWindow::showPseudocode(const route::PassRecord& pass)
+{
+    const bool arrives = trace_->verdict().kind == route::WalkVerdict::Kind::Arrives &&
+                         pass.number == trace_->passCount();
+    code_->showView(route::PassPseudocode(pass, arrives));
+}
+
+// The closing row of a walk that never arrives is no pass: playing stops before it.
+int PassWindow::lastPassRow() const
+{
+    return model_->rowCount() - (model_->hasClosingRow() ? 2 : 1);
+}
+
+void PassWindow::playOn()
+{
+    const int row = table_->currentIndex().row();
+    if (row < lastPassRow()) {
+        const QModelIndex next =
+            model_->index(row + 1, std::max(0, table_->currentIndex().column()));
+        table_->setCurrentIndex(next);
+        table_->scrollTo(next);
+    }
+    if (table_->currentIndex().row() >= lastPassRow())
+        play_->setPlaying(false);
 }
 
 // Each column as wide as its widest heading or cell among the first passes and the last

@@ -6,11 +6,15 @@
 
 #include <memory>
 
+class PlayControls;
+class PseudocodePanel;
 class QLabel;
 class QTableView;
 
 // The window that holds the table, beside the main window and never over it. Selecting
-// a row shows that pass on the picture; the first pass is selected when it opens.
+// a row shows that pass on the picture and lights the lines of the walk's rule it ran;
+// the first pass is selected when it opens. ▶ (Space) plays the passes from the one
+// selected.
 class PassWindow : public QDialog
 {
     Q_OBJECT
@@ -24,6 +28,8 @@ public:
 
     QTableView* table() const { return table_; }
     PassTableModel* model() const { return model_; }
+    PseudocodePanel* pseudocode() const { return code_; }
+    PlayControls* play() const { return play_; }
 
 signals:
     void passSelected(const route::PassRecord& pass);
@@ -39,8 +45,14 @@ private:
     static constexpr int LastRowsMeasured = 64;
 
     void fitColumns();
+    void showPseudocode(const route::PassRecord& pass);
+    void playOn();
+    int lastPassRow() const;
 
     QTableView* table_;
     PassTableModel* model_;
+    std::shared_ptr<const route::WalkTrace> trace_;
+    PseudocodePanel* code_;
+    PlayControls* play_;
     bool placed_ = false;
 };

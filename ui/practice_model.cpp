@@ -1,6 +1,7 @@
 #include "practice_model.h"
 
 #include <QColor>
+#include <QFont>
 
 namespace {
 
@@ -12,6 +13,21 @@ QString fromUtf8(const std::string& text)
 // Light enough for black text on them in any theme.
 const QColor WrongBackground(255, 214, 214);
 const QColor RightBackground(214, 245, 214);
+// Darker than both in grey, and in italic: the program's rows stay apart without colour.
+const QColor GivenBackground(200, 212, 232);
+
+// «подсказка» or «показано», as the page names a row the program filled in.
+QString givenWord(route::RowGiven given)
+{
+    switch (given) {
+    case route::RowGiven::Hint:
+        return QStringLiteral("подсказка");
+    case route::RowGiven::Solution:
+        return QStringLiteral("показано");
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
@@ -32,6 +48,9 @@ int PracticeModel::columnCount(const QModelIndex& parent) const
 
 QString PracticeModel::mark(const QModelIndex& index) const
 {
+    // A row the program filled in is its, not the student's to be marked right.
+    if (session_->shown(index.row()))
+        return {};
     const route::CellVerdict* verdict = session_->cellVerdict(index.row(), index.column());
     if (!verdict)
         return {};
@@ -43,13 +62,18 @@ QString PracticeModel::reason(const QModelIndex& index) const
     const std::string error = session_->entryError(index.row(), index.column());
     if (!error.empty())
         return fromUtf8(error);
+    switch (session_->given(index.row())) {
+    case route::RowGiven::Hint:
+        return QStringLiteral("Подсказка: строку заполнила программа («Показать верный шаг»)");
+    case route::RowGiven::Solution:
+        return QStringLiteral("Показано: строку заполнила программа («Показать решение»)");
+    default:
+        break;
+    }
     const route::CellVerdict* verdict = session_->cellVerdict(index.row(), index.column());
     if (!verdict)
         return {};
-    if (verdict->right())
-        return session_->shown(index.row()) ? QStringLiteral("Показано программой")
-                                            : QStringLiteral("Верно");
-    return fromUtf8(verdict->sentence);
+    return verdict->right() ? QStringLiteral("Верно") : fromUtf8(verdict->sentence);
 }
 
 QVariant PracticeModel::data(const QModelIndex& index, int role) const
@@ -68,6 +92,8 @@ QVariant PracticeModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleDescriptionRole:
         return reason(index);
     case Qt::AccessibleTextRole: {
+        if (session_->shown(index.row()))
+            return text + QStringLiteral(", ") + givenWord(session_->given(index.row()));
         const QString checked = mark(index);
         if (checked.isEmpty())
             return text;
@@ -75,6 +101,8 @@ QVariant PracticeModel::data(const QModelIndex& index, int role) const
                                                       : QStringLiteral(", ошибка"));
     }
     case Qt::BackgroundRole: {
+        if (session_->shown(index.row()))
+            return GivenBackground;
         if (!session_->entryError(index.row(), index.column()).empty())
             return WrongBackground;
         const QString checked = mark(index);
@@ -83,13 +111,21 @@ QVariant PracticeModel::data(const QModelIndex& index, int role) const
         return checked == QStringLiteral("✓") ? RightBackground : WrongBackground;
     }
     case Qt::ForegroundRole:
-        if (!mark(index).isEmpty() || !session_->entryError(index.row(), index.column()).empty())
+        if (session_->shown(index.row()) || !mark(index).isEmpty() ||
+            !session_->entryError(index.row(), index.column()).empty())
             return QColor(Qt::black);
         // The labels that no longer change are settled and step back into grey.
-        if (index.row() == session_->currentRow() &&
+        if (index.row() == session_->rowToWrite() &&
             !session_->editable(index.row(), index.column()))
             return QColor(Qt::darkGray);
         return {};
+    case Qt::FontRole: {
+        if (!session_->shown(index.row()))
+            return {};
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     default:
@@ -128,7 +164,12 @@ QVariant PracticeModel::headerData(int section, Qt::Orientation orientation, int
     }
     if (section < 0 || section >= rowCount())
         return {};
-    return fromUtf8(route::RowTitle(session_->practice(), section));
+    // The tries a row took, as the page prints them under it.
+    if (role == Qt::ToolTipRole)
+        return fromUtf8(session_->historyText(section));
+    const QString title = fromUtf8(route::RowTitle(session_->practice(), section));
+    const QString given = givenWord(session_->given(section));
+    return given.isEmpty() ? title : title + QStringLiteral(" · ") + given;
 }
 
 template <typename Action> QString PracticeModel::change(Action action)
@@ -140,22 +181,24 @@ template <typename Action> QString PracticeModel::change(Action action)
     return sentence;
 }
 
-QString PracticeModel::checkStep()
+QString PracticeModel::check(int row)
 {
-    return change([this] { return session_->checkStep(); });
+    return change([this, row] { return session_->check(row); });
 }
 
-QString PracticeModel::showStep()
+QString PracticeModel::showStep(int row)
 {
-    return change([this] { return session_->showStep(); });
+    return change([this, row] { return session_->showStep(row); });
 }
 
 QString PracticeModel::showSolution()
 {
-    return change([this] {
-        session_->showSolution();
-        return std::string("Решение показано до конца");
-    });
+    return change([this] { return session_->showSolution(); });
+}
+
+QString PracticeModel::changeSettings(route::PracticeSettings settings, route::PracticeMode mode)
+{
+    return change([this, settings, mode] { return session_->changeSettings(settings, mode); });
 }
 
 QString PracticeModel::gradeTable()

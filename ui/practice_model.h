@@ -8,7 +8,9 @@
 
 // «Проверь себя»: the student's table over an attempt. The cells are plain text as typed;
 // a checked cell ends in ✓ or ✗, with the reason for a ✗ in its tool tip and accessible
-// description; a cell whose text is no label says why at once, the text left as typed.
+// description; a cell whose text is no label says why at once, the text left as typed. A
+// row the program filled in is set apart in italic on a blue-grey ground, its heading and
+// its cells' descriptions saying «подсказка» or «показано».
 class PracticeModel : public QAbstractTableModel
 {
 public:
@@ -27,10 +29,11 @@ public:
 
     // The session's actions, with the table told of the rows and marks they change. Each
     // returns the sentence for under the table.
-    QString checkStep();
-    QString showStep();
+    QString check(int row);
+    QString showStep(int row);
     QString showSolution();
     QString gradeTable(); // «at the end»
+    QString changeSettings(route::PracticeSettings settings, route::PracticeMode mode);
 
 private:
     QString mark(const QModelIndex& index) const; // "✓", "✗" or nothing

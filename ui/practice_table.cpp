@@ -1,8 +1,36 @@
 #include "practice_table.h"
 
-#include <QAbstractItemDelegate>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QTimer>
+
+namespace {
+
+// Tells the table, before the editor closes on Enter, whether Ctrl was held.
+class EnterDelegate : public QStyledItemDelegate
+{
+public:
+    EnterDelegate(QObject* parent, bool* checkAtOnce)
+        : QStyledItemDelegate(parent), checkAtOnce_(checkAtOnce)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                *checkAtOnce_ = key->modifiers().testFlag(Qt::ControlModifier);
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    bool* checkAtOnce_;
+};
+
+} // namespace
 
 PracticeTable::PracticeTable(QWidget* parent) : QTableView(parent)
 {
@@ -11,12 +39,19 @@ PracticeTable::PracticeTable(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(true);
     setWordWrap(false);
-    // Enter in a cell's editor takes the text into the cell, then the row is checked:
-    // the editor closes after the key has gone through it.
-    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+    auto* delegate = new EnterDelegate(this, &checkAtOnce_);
+    setItemDelegate(delegate);
+    // Enter in a cell's editor takes the text into the cell, then goes on: the editor
+    // closes after the key has gone through it.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache)
-                    QTimer::singleShot(0, this, &PracticeTable::checkRequested);
+                if (hint != QAbstractItemDelegate::SubmitModelCache)
+                    return;
+                const bool atOnce = checkAtOnce_;
+                checkAtOnce_ = false;
+                QTimer::singleShot(0, this,
+                                   atOnce ? &PracticeTable::checkRequested
+                                          : &PracticeTable::enterPressed);
             });
 }
 
@@ -24,7 +59,10 @@ void PracticeTable::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState) {
-        emit checkRequested();
+        if (event->modifiers().testFlag(Qt::ControlModifier))
+            emit checkRequested();
+        else
+            emit enterPressed();
         return;
     }
     QTableView::keyPressEvent(event);

@@ -3,8 +3,8 @@
 #include <QTableView>
 
 // The student's table, worked from the keyboard alone: typing replaces a cell's text, Tab
-// and Shift+Tab go round the cells of the row being written, Enter checks it (the editor's
-// text first taken into the cell).
+// and Shift+Tab go round the cells of the row being written, Enter goes on along the row
+// (the editor's text first taken into the cell) and Ctrl+Enter checks it at once.
 class PracticeTable : public QTableView
 {
     Q_OBJECT
@@ -13,9 +13,14 @@ public:
     explicit PracticeTable(QWidget* parent);
 
 signals:
+    // Enter in a cell: where it goes is the attempt's to say.
+    void enterPressed();
     void checkRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    bool checkAtOnce_ = false; // the editor was closed by Ctrl+Enter
 };

@@ -2,6 +2,7 @@
 
 #include "practice_model.h"
 #include "practice_table.h"
+#include "pseudocode_panel.h"
 #include "window_place.h"
 
 #include "route/explain/dijkstra_sentences.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -44,7 +46,9 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
       newVariant_(new QPushButton(QStringLiteral("Новый вариант"), this)),
       mode_(new QComboBox(this)),
       strict_(new QCheckBox(QStringLiteral("строго: меньший номер"), this)),
-      listChanged_(new QFrame(this))
+      listChanged_(new QFrame(this)), restartBar_(new QFrame(this)),
+      restartConfirm_(new QPushButton(QStringLiteral("Начать заново"), restartBar_)),
+      restartKeep_(new QPushButton(QStringLiteral("Оставить строки"), restartBar_))
 {
     setWindowTitle(QStringLiteral("Проверь себя"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -54,9 +58,11 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     method->setText(QString::fromStdString(route::DescribeMethod(practice_.trace)) +
                     (practice_.dijkstra()
                          ? QStringLiteral(". Назовите постоянный узел, впишите метки, что "
-                                          "меняются, и нажмите Enter.")
-                         : QStringLiteral(". Строка — раунд: впишите метки после него и "
-                                          "нажмите Enter.")));
+                                          "меняются; Enter ведёт по строке и в её конце "
+                                          "проверяет, Ctrl+Enter — сразу.")
+                         : QStringLiteral(". Строка — раунд: впишите метки после него; "
+                                          "Enter ведёт по строке и в её конце проверяет, "
+                                          "Ctrl+Enter — сразу.")));
 
     mode_->addItem(QStringLiteral("Проверка после каждого шага"));
     mode_->addItem(QStringLiteral("Проверка в конце"));
@@ -66,11 +72,12 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     strict_->setVisible(practice_.dijkstra());
     mode_->setCurrentIndex(attempt->mode() == Mode::AtEnd ? 1 : 0);
     strict_->setChecked(attempt->settings().strictTies);
-    connect(mode_, &QComboBox::currentIndexChanged, this, &PracticeWindow::startAttempt);
-    connect(strict_, &QCheckBox::toggled, this, &PracticeWindow::startAttempt);
+    connect(mode_, &QComboBox::currentIndexChanged, this, &PracticeWindow::changeSettings);
+    connect(strict_, &QCheckBox::toggled, this, &PracticeWindow::changeSettings);
 
     table_->setAccessibleName(QStringLiteral("Ваша таблица по шагам"));
     connect(table_, &PracticeTable::checkRequested, this, &PracticeWindow::checkStep);
+    connect(table_, &PracticeTable::enterPressed, this, &PracticeWindow::enterPressed);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &PracticeWindow::nameColumnsNode);
 
@@ -80,11 +87,11 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     // at once, not after a button's pressed look.
     auto* restartKey = new QShortcut(QKeySequence::New, this);
     restartKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(restartKey, &QShortcut::activated, this, &PracticeWindow::startAttempt);
+    connect(restartKey, &QShortcut::activated, this, &PracticeWindow::askRestart);
     restart_->setToolTip(QStringLiteral("Начать заново (%1)")
                              .arg(restartKey->key().toString(QKeySequence::NativeText)));
-    connect(restart_, &QPushButton::clicked, this, &PracticeWindow::startAttempt);
-    check_->setToolTip(QStringLiteral("Проверить шаг (Enter)"));
+    connect(restart_, &QPushButton::clicked, this, &PracticeWindow::askRestart);
+    check_->setToolTip(QStringLiteral("Проверить шаг (Ctrl+Enter; Enter — в конце строки)"));
     connect(check_, &QPushButton::clicked, this, &PracticeWindow::checkStep);
     connect(showStep_, &QPushButton::clicked, this, &PracticeWindow::showStep);
     connect(solution_, &QPushButton::clicked, this, &PracticeWindow::showSolution);
@@ -93,6 +100,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     connect(newVariant_, &QPushButton::clicked, this, &PracticeWindow::newVariantRequested);
 
     buildListChangedBar();
+    buildRestartBar();
     auto* settings = new QHBoxLayout;
     settings->addWidget(mode_);
     settings->addWidget(strict_);
@@ -106,11 +114,18 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChanged_);
+    layout->addWidget(restartBar_);
     layout->addWidget(method);
     layout->addLayout(settings);
     layout->addWidget(table_, 1);
     layout->addWidget(verdict_);
     layout->addWidget(score_);
+    // The algorithm's lines for reference, none lit: which line a step runs is the
+    // student's to find.
+    code_ = new PseudocodePanel(route::PseudocodeOf(practice_.trace), this);
+    if (screen() && screen()->availableGeometry().height() < 900)
+        code_->setFolded(true);
+    layout->addWidget(code_);
     layout->addLayout(buttons);
 
     // Rows as high as the type needs, so that six of them fit below a small screen's
@@ -145,8 +160,51 @@ void PracticeWindow::buildListChangedBar()
     listChanged_->hide();
 }
 
+void PracticeWindow::buildRestartBar()
+{
+    restartBar_->setFrameShape(QFrame::StyledPanel);
+    restartBar_->setAccessibleName(QStringLiteral("Начать заново?"));
+    for (QPushButton* button : {restartConfirm_, restartKeep_})
+        button->setAutoDefault(false);
+    connect(restartConfirm_, &QPushButton::clicked, this, &PracticeWindow::startAttempt);
+    connect(restartKeep_, &QPushButton::clicked, this, [this] {
+        restartBar_->hide();
+        focusCurrentRow(table_->currentIndex());
+    });
+    auto* layout = new QHBoxLayout(restartBar_);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Начать заново? Вписанные строки будут удалены."), restartBar_),
+        1);
+    layout->addWidget(restartConfirm_);
+    layout->addWidget(restartKeep_);
+    restartBar_->hide();
+}
+
+void PracticeWindow::askRestart()
+{
+    if (!model_->session().typed()) {
+        startAttempt();
+        return;
+    }
+    restartBar_->show();
+    // Enter keeps the rows: only a deliberate «Начать заново» lets them go.
+    restartKeep_->setFocus();
+}
+
+void PracticeWindow::changeSettings()
+{
+    const Mode mode = mode_->currentIndex() == 1 ? Mode::AtEnd : Mode::EachStep;
+    const QModelIndex was = table_->currentIndex();
+    const QString said =
+        model_->changeSettings(route::PracticeSettings{strict_->isChecked()}, mode);
+    updateButtons();
+    showVerdict(said);
+    focusCurrentRow(model_->index(was.row(), was.column()));
+}
+
 void PracticeWindow::startAttempt()
 {
+    restartBar_->hide();
     const Mode mode = mode_->currentIndex() == 1 ? Mode::AtEnd : Mode::EachStep;
     auto attempt = std::make_shared<route::PracticeSession>(
         practice_, route::PracticeSettings{strict_->isChecked()}, mode);
@@ -156,36 +214,59 @@ void PracticeWindow::startAttempt()
 
 void PracticeWindow::takeAttempt(std::shared_ptr<route::PracticeSession> attempt)
 {
-    const Mode mode = attempt->mode();
     PracticeModel* old = model_;
     model_ = new PracticeModel(std::move(attempt), this);
     table_->setModel(model_);
     delete old;
-    check_->setText(mode == Mode::AtEnd ? QStringLiteral("Проверить таблицу")
-                                        : QStringLiteral("Проверить шаг"));
-    showStep_->setVisible(mode == Mode::EachStep);
     showVerdict({});
     focusCurrentRow();
 }
 
+int PracticeWindow::rowInHand() const
+{
+    const route::PracticeSession& session = model_->session();
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid() && session.editable(current.row(), current.column()))
+        return current.row();
+    return session.rowToWrite();
+}
+
 void PracticeWindow::checkStep()
 {
-    // A finished table has nothing left to check: its last sentence stays.
-    if (model_->session().finished())
+    const route::PracticeSession& session = model_->session();
+    // A closed table has nothing left to check: its last sentence stays.
+    if (session.closed())
         return;
-    const bool atEnd = model_->session().mode() == Mode::AtEnd;
-    // «Проверить таблицу» grades what is written; Enter writes the next row.
-    const bool grade = atEnd && sender() == check_;
+    // «Проверить таблицу» grades what is written; Enter or Ctrl+Enter writes the next row.
+    const bool grade = session.mode() == Mode::AtEnd && !session.graded() && sender() == check_;
     // The model tells the view everything anew, the current cell too.
-    const int row = table_->currentIndex().row();
-    const int column = table_->currentIndex().column();
-    showVerdict(grade ? model_->gradeTable() : model_->checkStep());
-    focusCurrentRow(model_->index(row, column));
+    const QModelIndex was = table_->currentIndex();
+    const int row = rowInHand();
+    showVerdict(grade ? model_->gradeTable() : model_->check(row));
+    focusCurrentRow(model_->index(was.row(), was.column()));
+}
+
+void PracticeWindow::enterPressed()
+{
+    const route::PracticeSession& session = model_->session();
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid() || !session.editable(current.row(), current.column())) {
+        focusCurrentRow();
+        return;
+    }
+    const route::PracticeSession::EnterKey key = session.enter(current.row(), current.column());
+    if (key.check) {
+        checkStep();
+        return;
+    }
+    const QModelIndex next = model_->index(current.row(), key.column);
+    table_->setCurrentIndex(next);
+    table_->scrollTo(next);
 }
 
 void PracticeWindow::showStep()
 {
-    showVerdict(model_->showStep());
+    showVerdict(model_->showStep(rowInHand()));
     focusCurrentRow();
 }
 
@@ -213,29 +294,45 @@ void PracticeWindow::nameColumnsNode(int column)
 {
     const route::PracticeSession& session = model_->session();
     const std::int32_t node = session.nodeAt(column);
-    if (node == 0 || !session.editable(session.currentRow(), 0))
+    const int row = rowInHand();
+    if (node == 0 || !session.editable(row, 0))
         return;
-    model_->setData(model_->index(session.currentRow(), 0), QString::number(node), Qt::EditRole);
+    model_->setData(model_->index(row, 0), QString::number(node), Qt::EditRole);
 }
 
 void PracticeWindow::showVerdict(const QString& sentence)
 {
     verdict_->setText(sentence);
     score_->setText(QString::fromStdString(model_->session().scoreText()));
-    const bool open = !model_->session().finished();
-    check_->setEnabled(open);
-    showStep_->setEnabled(open);
-    solution_->setEnabled(open);
+    updateButtons();
     table_->resizeColumnsToContents();
     // Said to screen readers as it changes, like a status line.
     QAccessibleEvent event(verdict_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
+void PracticeWindow::updateButtons()
+{
+    const route::PracticeSession& session = model_->session();
+    const bool rowByRow = session.mode() == Mode::EachStep || session.graded();
+    check_->setText(rowByRow ? QStringLiteral("Проверить шаг")
+                             : QStringLiteral("Проверить таблицу"));
+    // Once the table is graded its rows are mended one by one, as in each step.
+    showStep_->setVisible(rowByRow);
+    const bool open = !session.closed();
+    check_->setEnabled(open);
+    showStep_->setEnabled(open && session.rowToWrite() >= 0);
+    solution_->setEnabled(open);
+}
+
 void PracticeWindow::focusCurrentRow(const QModelIndex& was)
 {
     const route::PracticeSession& session = model_->session();
-    const int row = session.currentRow();
+    const int row = was.isValid() && session.editable(was.row(), was.column())
+                        ? was.row()
+                        : session.rowToWrite();
+    if (row < 0)
+        return;
     // A row found wrong keeps the cell being mended; a new row starts at its first cell.
     int column = was.row() == row ? was.column() : 0;
     while (column + 1 < session.columnCount() && !session.editable(row, column))

@@ -12,6 +12,7 @@
 
 class PracticeModel;
 class PracticeTable;
+class PseudocodePanel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,6 +42,11 @@ public:
     QComboBox* modeBox() const { return mode_; }
     QCheckBox* strictBox() const { return strict_; }
     QFrame* listChangedBar() const { return listChanged_; }
+    PseudocodePanel* pseudocode() const { return code_; }
+    // «Заново» over rows typed asks here, in the window, before anything goes.
+    QFrame* restartBar() const { return restartBar_; }
+    QPushButton* restartConfirmButton() const { return restartConfirm_; }
+    QPushButton* restartKeepButton() const { return restartKeep_; }
 
     // The edge list the attempt was made on, as typed.
     void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
@@ -52,7 +58,7 @@ public:
     void nameNode(std::int32_t node);
 
 signals:
-    // A fresh attempt, made when the settings change: the one to keep with the list.
+    // A fresh attempt, made by «Заново»: the one to keep with the list.
     void attemptStarted(const std::shared_ptr<route::PracticeSession>& attempt);
     // «Начать заново» on the bar: an attempt on the list as it is now.
     void restartRequested();
@@ -60,9 +66,15 @@ signals:
     void newVariantRequested();
 
 public slots:
+    // «Проверить шаг», Ctrl+Enter: the row in hand checked (written, at the end), or the
+    // table graded by «Проверить таблицу».
     void checkStep();
+    // Enter in a cell: on along the row, or the check at its end.
+    void enterPressed();
     void showStep();
     void showSolution();
+    // «Заново»: a fresh attempt at once where nothing was typed; otherwise the bar asks.
+    void askRestart();
     // A fresh attempt with the settings as they stand.
     void startAttempt();
 
@@ -73,8 +85,14 @@ private:
     // A click on a node's heading names it made permanent in the row being written.
     void nameColumnsNode(int column);
     void buildListChangedBar();
+    void buildRestartBar();
+    // The mode or «строго» changed: the rows stay, checked again under them.
+    void changeSettings();
+    // The row the keys work on: the current cell's if it takes text, else the one to write.
+    int rowInHand() const;
     void takeAttempt(std::shared_ptr<route::PracticeSession> attempt);
     void showVerdict(const QString& sentence);
+    void updateButtons();
     // The current row's cell of `was` when it is in that row, its first cell otherwise.
     void focusCurrentRow(const QModelIndex& was = {});
 
@@ -83,6 +101,7 @@ private:
     PracticeModel* model_ = nullptr;
     QLabel* verdict_;
     QLabel* score_;
+    PseudocodePanel* code_ = nullptr;
     QPushButton* check_;
     QPushButton* showStep_;
     QPushButton* solution_;
@@ -91,6 +110,9 @@ private:
     QComboBox* mode_;
     QCheckBox* strict_;
     QFrame* listChanged_;
+    QFrame* restartBar_;
+    QPushButton* restartConfirm_;
+    QPushButton* restartKeep_;
     std::vector<std::string> lines_;
     bool placed_ = false;
 };

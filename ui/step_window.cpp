@@ -1,25 +1,34 @@
 #include "step_window.h"
 
+#include "play_controls.h"
+#include "pseudocode_panel.h"
+#include "pseudocode_texts.h"
 #include "step_window_buttons.h"
 #include "step_window_table.h"
 #include "window_place.h"
 
 #include "route/explain/dijkstra_sentences.h"
+#include "route/explain/pseudocode.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,8 +71,13 @@ public:
         const QRect r = option.rect.adjusted(0, 1, 0, -1);
         painter->drawLine(r.topLeft(), r.topRight());
         painter->drawLine(r.bottomLeft(), r.bottomRight());
+        // Stepping by lines: the cell the slot being relaxed writes.
+        if (index.column() == table_->property(WrittenColumn).toInt())
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
         painter->restore();
     }
+
+    static constexpr const char* WrittenColumn = "writtenColumn";
 
 protected:
     // The model's bold and italics at the table's size of type, smaller in a narrow window.
@@ -92,7 +106,13 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
       back_(new QPushButton(QStringLiteral("Назад"), this)),
       forward_(new QPushButton(QStringLiteral("Вперёд"), this)),
       last_(new QPushButton(QStringLiteral("В конец"), this)),
-      practice_(new QPushButton(QStringLiteral("Проверь себя"), this))
+      practice_(new QPushButton(QStringLiteral("Проверь себя"), this)),
+      code_(new PseudocodePanel(route::PseudocodeOf(*trace), this)),
+      byLines_(new QCheckBox(QString::fromUtf8(pseudocode_texts::ByLines), this)),
+      play_(new PlayControls(QString::fromUtf8(pseudocode_texts::PlayTip), this)),
+      hiddenNote_(new QLabel(QStringLiteral("Таблица скрыта, пока открыто окно «Проверь себя»: "
+                                            "её заполняете вы. Она вернётся, когда оно закроется."),
+                             this))
 {
     setWindowTitle(QStringLiteral("Кратчайший путь по шагам"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -146,6 +166,23 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     bindKey(Qt::Key_Left, &StepWindow::stepBack);
     bindKey(Qt::Key_Right, &StepWindow::stepForward);
     bindKey(Qt::Key_End, &StepWindow::showLastStep);
+    bindKey(Qt::Key_Space, [this] {
+        if (!solutionHidden_)
+            play_->toggle();
+    });
+    bindKey(Qt::Key_Plus, [this] { play_->faster(); });
+    bindKey(Qt::Key_Equal, [this] { play_->faster(); });
+    bindKey(Qt::Key_Minus, [this] { play_->slower(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { byLines_->toggle(); });
+    byLines_->setToolTip(QString::fromUtf8(pseudocode_texts::ByLinesTip));
+    byLines_->setFocusPolicy(Qt::TabFocus);
+    connect(byLines_, &QCheckBox::toggled, this, &StepWindow::setByLines);
+    connect(play_, &PlayControls::tick, this, &StepWindow::playOn);
+    // Played from the end, the steps begin again.
+    connect(play_, &PlayControls::started, this, [this] {
+        if (atEnd())
+            showFirstStep();
+    });
 
     // Beside the sentence on the method, where it takes no width the buttons need.
     auto* top = new QHBoxLayout;
@@ -155,7 +192,16 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(sentenceArea);
-    layout->addWidget(new StepButtons({first_, back_, forward_, last_}, this));
+    layout->addWidget(code_);
+    playRow_ = new StepButtons({byLines_, play_}, this);
+    layout->addWidget(playRow_);
+    stepButtons_ = new StepButtons({first_, back_, forward_, last_}, this);
+    layout->addWidget(stepButtons_);
+    sentenceArea_ = sentenceArea;
+    hiddenNote_->setWordWrap(true);
+    hiddenNote_->setAlignment(Qt::AlignCenter);
+    hiddenNote_->hide();
+    layout->addWidget(hiddenNote_, 1);
 
     // The size it opens at shows the whole table and the longest sentence, up to ten
     // lines; on a small screen it gives way down to three rows and three lines, scrolling.
@@ -183,6 +229,11 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
                          .boundingRect(QRect(0, 0, sentenceWidth, 100000), Qt::TextWordWrap, text)
                          .height());
     }
+    // A screen of 768 rows keeps the window's height for the table: the pseudocode
+    // starts folded there, one click or Alt+П away.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen && screen->availableGeometry().height() < 900)
+        code_->setFolded(true);
     // The layout measures the window with the table and the sentence at those heights;
     // then they are let down to the least they work in.
     table_->setMinimumHeight(std::min(tableHeight, 24 * lines));
@@ -205,17 +256,22 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     setTabOrder(back_, forward_);
     setTabOrder(forward_, last_);
     setTabOrder(last_, practice_);
+    setTabOrder(practice_, code_->toggle());
+    setTabOrder(code_->toggle(), code_->list());
+    setTabOrder(code_->list(), byLines_);
+    setTabOrder(byLines_, play_->playButton());
+    setTabOrder(play_->playButton(), play_->speed());
     showStep(0);
     table_->setFocus();
 }
 
 // The keys move through the steps wherever the focus is in the window: on a button, on
 // the sentence, in the table.
-void StepWindow::bindKey(Qt::Key key, void (StepWindow::*move)())
+template <typename Slot> void StepWindow::bindKey(const QKeySequence& key, Slot slot)
 {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    auto* shortcut = new QShortcut(key, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, move);
+    connect(shortcut, &QShortcut::activated, this, slot);
 }
 
 QTableView* StepWindow::table() const
@@ -228,8 +284,149 @@ int StepWindow::stepCount() const
     return model_->rowCount();
 }
 
+bool StepWindow::byLines() const
+{
+    return byLines_->isChecked();
+}
+
+int StepWindow::partCount(int step) const
+{
+    return static_cast<int>(route::SubSteps(trace(), static_cast<std::size_t>(step)).size());
+}
+
+void StepWindow::stepForward()
+{
+    if (byLines() && part_ + 1 < partCount(current_))
+        showPart(current_, part_ + 1);
+    else
+        showStep(current_ + 1);
+}
+
+void StepWindow::stepBack()
+{
+    if (byLines() && part_ > 0)
+        showPart(current_, part_ - 1);
+    else if (byLines() && current_ > 0)
+        showPart(current_ - 1, partCount(current_ - 1) - 1);
+    else
+        showStep(current_ - 1);
+}
+
+void StepWindow::showLastStep()
+{
+    if (byLines())
+        showPart(stepCount() - 1, partCount(stepCount() - 1) - 1);
+    else
+        showStep(stepCount() - 1);
+}
+
+bool StepWindow::atEnd() const
+{
+    return current_ + 1 >= stepCount() && (!byLines() || part_ + 1 >= partCount(current_));
+}
+
+void StepWindow::playOn()
+{
+    if (atEnd() || solutionHidden_) {
+        play_->setPlaying(false);
+        return;
+    }
+    stepForward();
+    if (atEnd())
+        play_->setPlaying(false);
+}
+
+void StepWindow::setByLines(bool byLines)
+{
+    if (byLines_->isChecked() != byLines)
+        byLines_->setChecked(byLines);
+    part_ = 0;
+    if (solutionHidden_)
+        return;
+    showCurrent();
+    if (byLines)
+        emit partSelected(current_, part_);
+    else
+        emit stepSelected(current_);
+}
+
+void StepWindow::showPart(int step, int part)
+{
+    if (solutionHidden_)
+        return;
+    step = std::max(0, std::min(step, stepCount() - 1));
+    if (step != current_) {
+        enteringPart_ = part;
+        showStep(step);
+        enteringPart_ = 0;
+        return;
+    }
+    part_ = std::max(0, std::min(part, partCount(step) - 1));
+    showCurrent();
+    emit partSelected(current_, part_);
+}
+
+// The sentence, the pseudocode, the buttons and the cell written, for the step or part
+// now current.
+void StepWindow::showCurrent()
+{
+    const auto step = static_cast<std::size_t>(current_);
+    int written = -1;
+    if (byLines()) {
+        const route::SubStep part =
+            route::SubSteps(trace(), step).at(static_cast<std::size_t>(part_));
+        sentence_->setText(
+            fromUtf8(route::DescribeSubStep(trace(), step, static_cast<std::size_t>(part_))));
+        code_->showView(route::SubStepPseudocode(trace(), step, static_cast<std::size_t>(part_)));
+        if (part.kind == route::SubStep::Kind::Relax) {
+            const std::int32_t target = trace().steps[step].relaxations[part.relaxation].target;
+            const auto& nodes = trace().nodes;
+            written =
+                static_cast<int>(std::find(nodes.begin(), nodes.end(), target) - nodes.begin());
+        }
+    } else {
+        sentence_->setText(fromUtf8(route::DescribeStep(trace(), step)));
+        code_->showView(route::StepPseudocode(trace(), step));
+    }
+    table_->setProperty(StepDelegate::WrittenColumn, written);
+    table_->viewport()->update();
+    table_->goalColumn()->viewport()->update();
+    const bool first = current_ == 0 && (!byLines() || part_ == 0);
+    first_->setEnabled(!first);
+    back_->setEnabled(!first);
+    forward_->setEnabled(!atEnd());
+    last_->setEnabled(!atEnd());
+}
+
+void StepWindow::setSolutionHidden(bool hidden)
+{
+    if (hidden == solutionHidden_)
+        return;
+    solutionHidden_ = hidden;
+    // The lit lines would give the answer away as much as the table.
+    play_->setPlaying(false);
+    for (QWidget* part : {static_cast<QWidget*>(table_), sentenceArea_,
+                          static_cast<QWidget*>(code_), playRow_, stepButtons_})
+        part->setVisible(!hidden);
+    practice_->setEnabled(!hidden);
+    hiddenNote_->setVisible(hidden);
+    if (hidden) {
+        emit stepCleared();
+    } else {
+        showCurrent();
+        if (byLines())
+            emit partSelected(current_, part_);
+        else
+            emit stepSelected(current_);
+        table_->setFocus();
+    }
+}
+
 void StepWindow::showStep(int step)
 {
+    // The keys move nothing while the table is the student's to write.
+    if (solutionHidden_)
+        return;
     step = std::max(0, std::min(step, stepCount() - 1));
     const int column = std::max(0, table_->currentIndex().column());
     const QModelIndex index = model_->index(step, column);
@@ -248,14 +445,14 @@ void StepWindow::followCurrentRow(int row)
     if (row < 0 || row >= stepCount() || row == current_)
         return;
     current_ = row;
-    table_->viewport()->update();
-    const QString text = fromUtf8(route::DescribeStep(trace(), static_cast<std::size_t>(row)));
-    sentence_->setText(text);
-    first_->setEnabled(row > 0);
-    back_->setEnabled(row > 0);
-    forward_->setEnabled(row + 1 < stepCount());
-    last_->setEnabled(row + 1 < stepCount());
-    emit stepSelected(row);
+    // A step reached by going back, part by part, opens at its last part; any other way
+    // in, at its first.
+    part_ = byLines() ? std::max(0, std::min(enteringPart_, partCount(row) - 1)) : 0;
+    showCurrent();
+    if (byLines())
+        emit partSelected(row, part_);
+    else
+        emit stepSelected(row);
 }
 
 void StepWindow::showEvent(QShowEvent* event)
@@ -265,6 +462,7 @@ void StepWindow::showEvent(QShowEvent* event)
         return;
     placed_ = true;
     // Whoever shows the window has connected to it by now: the picture takes up step 0.
-    emit stepSelected(current_);
+    if (!solutionHidden_)
+        emit stepSelected(current_);
     PlaceWindowBeside(*this, parentWidget(), ExplanationWindow::Step);
 }

@@ -7,13 +7,18 @@
 #include <memory>
 
 class GoalColumnTable;
+class PlayControls;
+class PseudocodePanel;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableView;
 
-// «Кратчайший путь по шагам»: the table, the current step's sentence under it and the
-// buttons to move through the steps; beside the main window and not modal, so that the
-// picture stays in view. It opens at step 0.
+// «Кратчайший путь по шагам»: the table, the current step's sentence under it, the
+// algorithm's pseudocode with the step's lines lit, and the buttons to move through the
+// steps, or play them; beside the main window and not modal, so that the picture stays in
+// view. It opens at step 0. «По строкам» steps through each step's parts instead: each
+// slot relaxed one of them.
 class StepWindow : public QDialog
 {
     Q_OBJECT
@@ -22,7 +27,9 @@ public:
     StepWindow(std::shared_ptr<const route::ShortestPathTrace> trace, QWidget* parent);
 
     int currentStep() const { return current_; }
+    int currentPart() const { return part_; } // 0 unless stepping by lines
     int stepCount() const;
+    bool byLines() const;
     const route::ShortestPathTrace& trace() const { return model_->trace(); }
 
     QTableView* table() const;
@@ -33,16 +40,27 @@ public:
     QPushButton* forwardButton() const { return forward_; }
     QPushButton* lastButton() const { return last_; }
     QPushButton* practiceButton() const { return practice_; }
+    PseudocodePanel* pseudocode() const { return code_; }
+    QCheckBox* byLinesBox() const { return byLines_; }
+    PlayControls* play() const { return play_; }
+    // While «Проверь себя» is open the student writes this table: it is not shown, nor the
+    // step's sentence, nor the step on the picture, and it comes back as it was.
+    void setSolutionHidden(bool hidden);
+    bool solutionHidden() const { return solutionHidden_; }
+    QLabel* hiddenNote() const { return hiddenNote_; }
 
 public slots:
-    void showStep(int step); // clamped to the steps there are
-    void stepBack() { showStep(current_ - 1); }
-    void stepForward() { showStep(current_ + 1); }
+    void showStep(int step); // clamped to the steps there are; its first part by lines
+    void stepBack();
+    void stepForward();
     void showFirstStep() { showStep(0); }
-    void showLastStep() { showStep(stepCount() - 1); }
+    void showLastStep();
+    void setByLines(bool byLines);
 
 signals:
     void stepSelected(int step);
+    // By lines: the part of the step shown, on the picture.
+    void partSelected(int step, int part);
     void stepCleared();
     // «Проверь себя»: the student works the same table.
     void practiceRequested();
@@ -52,7 +70,12 @@ protected:
 
 private:
     void followCurrentRow(int row);
-    void bindKey(Qt::Key key, void (StepWindow::*move)());
+    void showPart(int step, int part);
+    int partCount(int step) const;
+    bool atEnd() const;
+    void playOn();
+    void showCurrent();
+    template <typename Slot> void bindKey(const QKeySequence& key, Slot slot);
 
     GoalColumnTable* table_;
     StepTableModel* model_;
@@ -62,6 +85,16 @@ private:
     QPushButton* forward_;
     QPushButton* last_;
     QPushButton* practice_;
+    PseudocodePanel* code_;
+    QCheckBox* byLines_;
+    PlayControls* play_;
+    QWidget* sentenceArea_ = nullptr;
+    QWidget* stepButtons_ = nullptr;
+    QWidget* playRow_ = nullptr;
+    QLabel* hiddenNote_;
+    bool solutionHidden_ = false;
     int current_ = -1;
+    int part_ = 0;
+    int enteringPart_ = 0; // the part a step is entered at by showPart
     bool placed_ = false;
 };

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-StepButtons::StepButtons(const QList<QPushButton*>& buttons, QWidget* parent)
+StepButtons::StepButtons(const QList<QWidget*>& buttons, QWidget* parent)
     : QWidget(parent), buttons_(buttons)
 {
-    for (QPushButton* button : buttons_)
+    for (QWidget* button : buttons_)
         button->setParent(this);
     // As tall as the rows it has; as wide as its window lets it be.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -30,7 +30,7 @@ int StepButtons::rowWidth(int from, int to) const
 int StepButtons::rowHeight() const
 {
     int height = 0;
-    for (const QPushButton* button : buttons_)
+    for (const QWidget* button : buttons_)
         height = std::max(height, button->sizeHint().height());
     return height;
 }

@@ -5,13 +5,13 @@
 
 class QPushButton;
 
-// The step window's buttons side by side, or two and two where the window is too narrow
-// for a row: a window squeezed beside the main window on a small screen keeps every
-// button whole.
+// The step window's buttons (or other controls) side by side, or two and two where the
+// window is too narrow for a row: a window squeezed beside the main window on a small
+// screen keeps every one whole.
 class StepButtons : public QWidget
 {
 public:
-    StepButtons(const QList<QPushButton*>& buttons, QWidget* parent);
+    StepButtons(const QList<QWidget*>& buttons, QWidget* parent);
 
     QSize sizeHint() const override;        // in a row
     QSize minimumSizeHint() const override; // two and two
@@ -26,6 +26,6 @@ private:
     bool fitsInARow(int width) const;
     void arrange();
 
-    QList<QPushButton*> buttons_;
+    QList<QWidget*> buttons_;
     bool inARow_ = true;
 };

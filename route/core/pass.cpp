@@ -44,6 +44,7 @@ PassOutcome RunPass(const TEdgeTable& edges, std::int32_t node, std::int64_t dis
             pass.best = sum;
             pass.node = edge.Target;
             pass.distance = sum;
+            pass.enteredGoal = pass.enteredGoal || edge.Target == GoalNode;
         }
         if (observer)
             observer->examined(k, sum, taken);

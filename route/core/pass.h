@@ -17,6 +17,7 @@ struct PassOutcome
     std::int64_t firstSum = 0; // sum of the first slot examined (when `examined`)
     std::int64_t minSum = 0;   // smallest and largest sum formed (when `examined`)
     std::int64_t maxSum = 0;
+    bool enteredGoal = false; // some slot taken led onto node 12
 
     // The first slot examined was taken. Such a pass does the same at any lower start
     // distance, every sum shifted by the difference.

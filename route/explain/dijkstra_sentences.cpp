@@ -93,10 +93,7 @@ std::string checkStep(const ShortestPathTrace& trace, std::size_t index)
     if (!step.stillLowers)
         return title + "ни одна ветвь не уменьшает метку — отрицательного цикла нет. " +
                DescribeTraceResult(trace);
-    const Relaxation& r = step.relaxations.back();
-    std::string text = title + relaxationText(r, false);
-    // The label stays as it was: the check only shows that it could still drop.
-    text = text.substr(0, text.rfind(" — ")) + " — " + stillLowersText(r) + ". ";
+    std::string text = title + DescribeStillLowering(step.relaxations.back()) + ' ';
     const TraceResult& result = trace.result;
     if (result.kind == TraceResult::Kind::NegativeCycle)
         return text + DescribeTraceResult(trace);
@@ -120,6 +117,18 @@ std::string bellmanFordStep(const ShortestPathTrace& trace, std::size_t index)
 }
 
 } // namespace
+
+std::string DescribeRelaxation(const Relaxation& r, bool targetPermanent)
+{
+    return relaxationText(r, targetPermanent);
+}
+
+std::string DescribeStillLowering(const Relaxation& r)
+{
+    const std::string text = relaxationText(r, false);
+    // The label stays as it was: the check only shows that it could still drop.
+    return text.substr(0, text.rfind(" — ")) + " — " + stillLowersText(r) + ".";
+}
 
 std::string LabelText(const NodeLabel& label)
 {

@@ -27,6 +27,13 @@ std::string DescribeStep(const ShortestPathTrace& trace, std::size_t step);
 // «Раунд 2: понижены метки узлов 2, 4», «Раунд 4: ни одна метка не изменилась».
 std::string StepHeadline(const ShortestPathTrace& trace, std::size_t step);
 
+// One slot looked at: «Стр. 10: 6 → 5, 11 + 9 = 20 < ∞ — метка узла 5 обновлена: 20 / 6.»
+std::string DescribeRelaxation(const Relaxation& r, bool targetPermanent);
+
+// The slot the checking round found still lowering a label: «Стр. 2: 2 → 3, -2 + (-2) = -4
+// < -3 — ветвь 2 → 3 всё ещё уменьшает метку — отрицательный цикл.»
+std::string DescribeStillLowering(const Relaxation& r);
+
 // The picture's sentence for the predecessor chain («Кратчайший путь: 1 3 6 5 12,
 // стоимость 29»), or why there is none, with the negative cycle named.
 std::string DescribeTraceResult(const ShortestPathTrace& trace);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice_reasons.h"
+#include "practice_record.h"
 #include "practice_step.h"
 
 #include <optional>
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace route {
-
-struct PracticeSettings
-{
-    // «строго: меньший номер»: of equal smallest labels only the smaller number is right,
-    // as the step window shows it. Otherwise either is, and the algorithm goes on from the
-    // student's choice.
-    bool strictTies = false;
-};
 
 struct CellVerdict
 {

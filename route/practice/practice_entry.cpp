@@ -109,7 +109,8 @@ LabelEntry ReadLabelEntry(std::string_view text)
     return entry;
 }
 
-NodeEntry ReadNodeEntry(std::string_view text, const std::vector<std::int32_t>& columns)
+NodeEntry ReadNodeEntry(std::string_view text, const std::vector<std::int32_t>& columns,
+                        const std::vector<std::int32_t>& choices)
 {
     NodeEntry entry;
     const std::string_view cell = trimmed(text);
@@ -117,10 +118,17 @@ NodeEntry ReadNodeEntry(std::string_view text, const std::vector<std::int32_t>& 
         return entry;
     const std::optional<std::int64_t> node = readInteger(cell);
     if (!node || std::find(columns.begin(), columns.end(), *node) == columns.end()) {
-        std::string list;
-        for (const std::int32_t column : columns)
-            list += (list.empty() ? "" : ", ") + std::to_string(column);
-        entry.error = quoted(cell) + " — не узел таблицы: постоянным можно назвать узел " + list;
+        entry.error = quoted(cell) + " — не узел таблицы: ";
+        if (choices.empty()) {
+            entry.error += "временных меток больше нет";
+            return entry;
+        }
+        entry.error += "постоянным можно назвать узел ";
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            if (i > 0)
+                entry.error += i + 1 == choices.size() ? " или " : ", ";
+            entry.error += std::to_string(choices[i]);
+        }
         return entry;
     }
     entry.node = static_cast<std::int32_t>(*node);

@@ -21,14 +21,16 @@ struct LabelEntry
 LabelEntry ReadLabelEntry(std::string_view text);
 
 // The first column of a Dijkstra row: the number of the node made permanent, one of the
-// table's columns. Empty text names no node (node 0) without an error: the check then
-// says which node it should have been.
+// table's columns. Empty text names no node (node 0) without an error. A number that is
+// no column is told which nodes may be named: `choices`, the temporary ones with the
+// smallest label.
 struct NodeEntry
 {
     std::int32_t node = 0;
     std::string error;
     bool ok() const { return error.empty(); }
 };
-NodeEntry ReadNodeEntry(std::string_view text, const std::vector<std::int32_t>& columns);
+NodeEntry ReadNodeEntry(std::string_view text, const std::vector<std::int32_t>& columns,
+                        const std::vector<std::int32_t>& choices);
 
 } // namespace route

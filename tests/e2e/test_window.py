@@ -8,6 +8,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import pyatspi
@@ -241,15 +242,66 @@ class WindowEndToEnd(unittest.TestCase):
         self.assertIn("■ 9 / 1, постоянная метка", labels)
         wait_for("the step on the picture", lambda: "Шаг 2:" in picture.description)
 
-    def type_practice_row(self, cells):
+    def selected_line(self, listing):
+        """The pseudocode's line a screen reader hears as selected."""
+        for index in range(listing.childCount):
+            line = listing.getChildAtIndex(index)
+            if line is not None and line.getState().contains(pyatspi.STATE_SELECTED):
+                return line.name
+        return None
+
+    def test_step_window_pseudocode_and_play(self):
+        self.type_edge_list(TEN_EDGES)
+        self.choose_in_picture_menu(2)  # «Кратчайший путь по шагам…»
+        table = wait_for("the step table",
+                         lambda: self.program.control("table", "Метки узлов по шагам"))
+        self.program.click(table.queryTable().getAccessibleAt(0, 0))
+        # On a screen of 768 rows the pseudocode opens folded, one click away.
+        self.program.click(self.program.control("check box", "Псевдокод"))
+        listing = wait_for("the pseudocode", lambda: self.program.control(
+            "list", "Псевдокод: Алгоритм Дейкстры"))
+        self.program.click(table.queryTable().getAccessibleAt(0, 0))
+        for keys, line, numbers in (
+                ((), "Строка 6: d[v] ← min(d[v], d[u] + w)", "стр. 3: d[6] = min(∞, 0 + 14) = 14"),
+                (("Right",), "Строка 6: d[v] ← min(d[v], d[u] + w)",
+                 "стр. 5: d[4] = min(∞, 7 + 15) = 22"),
+                (("End",), "Строка 8: путь", "Кратчайший путь: 1 3 6 5 12, стоимость 29")):
+            if keys:
+                self.program.key(*keys)
+
+            def said():
+                text = self.selected_line(listing)
+                return text if text and text.startswith(line) and numbers in text else None
+            wait_for(f"{line} … {numbers}", said)
+
+        # Played from the last step, the steps begin again and go on by themselves.
+        play = self.program.control("push button", "Воспроизвести")
+        self.assertIsNotNone(play)
+        self.program.key("space")
+        self.label_starting("step 1 on its own", "Шаг 1:")
+        self.label_starting("step 2 on its own", "Шаг 2:")
+        self.assertIsNotNone(self.program.control("push button", "Пауза"))
+        self.program.key("space")
+        wait_for("play stopped", lambda: self.program.control("push button", "Воспроизвести"))
+        shown = next(label.name for label in self.program.controls("label")
+                     if label.name.startswith("Шаг "))
+        time.sleep(2.5)  # more than two steps at one a second
+        self.assertEqual(shown, next(label.name for label in self.program.controls("label")
+                                     if label.name.startswith("Шаг ")))
+
+    def type_practice_row(self, cells, check="Return"):
         """A row of «Проверь себя» from the keyboard: each cell that takes text, Tab between
-        them, Enter at the end."""
+        them, then `check`: Enter at the row's last cell, Ctrl+Enter anywhere."""
         for i, cell in enumerate(cells):
             if cell:
                 self.program.type_text(cell)
             if i + 1 < len(cells):
                 self.program.key("Tab")
-        self.program.key("Return")
+        self.program.key(check)
+
+    def showing(self, role, name):
+        return next((control for control in self.program.controls(role, name)
+                     if control.getState().contains(pyatspi.STATE_SHOWING)), None)
 
     def label_starting(self, what, start):
         return wait_for(what, lambda: next(
@@ -258,9 +310,17 @@ class WindowEndToEnd(unittest.TestCase):
 
     def test_practice_from_the_keyboard_alone(self):
         self.type_edge_list(TEN_EDGES)
+        # The step window open beside: its table is the answer, hidden while the student
+        # writes it.
+        self.choose_in_picture_menu(2)  # «Кратчайший путь по шагам…»
+        wait_for("the step table", lambda: self.showing("table", "Метки узлов по шагам"))
+        edges, _ = self.boxes()
+        self.program.click(edges)
         self.program.key("F8")
         wait_for("the practice table",
                  lambda: self.program.control("table", "Ваша таблица по шагам"))
+        wait_for("the step table hidden",
+                 lambda: self.showing("table", "Метки узлов по шагам") is None)
         # The cells that take text, from «Постоянный»: permanent labels are locked.
         steps = [["1", "", "7/1", "9 / 1", "", "", "14 / 1", ""],
                  ["2", "", "", "22 / 2", "", "", ""],
@@ -274,23 +334,34 @@ class WindowEndToEnd(unittest.TestCase):
             self.label_starting(f"step {number} right", f"Шаг {number}: верно")
         self.label_starting("the score", "Верно с первой попытки: 7 из 7 шагов")
 
-        # Closed and opened again, the attempt is still there.
+        # Closed and opened again, the attempt is still there; the step table is back.
         self.program.key("Escape")
         wait_for("the practice closed",
                  lambda: self.program.control("table", "Ваша таблица по шагам") is None)
-        edges, _ = self.boxes()
+        wait_for("the step table back", lambda: self.showing("table", "Метки узлов по шагам"))
         self.program.click(edges)
         self.program.key("F8")
         table = wait_for("the practice table again",
                          lambda: self.program.control("table", "Ваша таблица по шагам"))
         self.label_starting("the score kept", "Верно с первой попытки: 7 из 7 шагов")
 
-        # A new attempt: node 4's cell at step 1 written 21 / 2.
+        # A new attempt, once asked: node 4's cell at step 1 written 21 / 2.
         self.program.key("ctrl+n")
+        self.program.click(wait_for("the question", lambda: self.showing("push button",
+                                                                         "Начать заново")))
         self.label_starting("a fresh score", "Верно с первой попытки: 0 из 7 шагов")
         self.type_practice_row(steps[0])
         self.label_starting("step 0 right", "Шаг 0: верно")
-        self.type_practice_row(["2", "", "", "21 / 2"])
+        # Enter goes on along the row, to node 2's cell: no try is spent before its end...
+        self.program.type_text("2")
+        self.program.key("Return")
+        cells = table.queryTable()
+        wait_for("the next cell of the row", lambda: cells.getAccessibleAt(1, 2).getState()
+                 .contains(pyatspi.STATE_FOCUSED))
+        self.label_starting("nothing checked yet", "Верно с первой попытки: 1 из 7 шагов · "
+                            "попыток: 1 ·")
+        # ...and Ctrl+Enter checks at once.
+        self.type_practice_row(["", "", "21 / 2"], check="ctrl+Return")
         reason = "Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2"
         self.label_starting("step 1 wrong", "Шаг 1: одна ошибка — " + reason)
         cell = wait_for("node 4's cell at step 1", lambda: next(

@@ -49,12 +49,15 @@ private:
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    Run run(const QStringList& arguments) const
+    Run run(const QStringList& arguments, const QString& sourceDateEpoch = QString()) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SOURCE_DATE_EPOCH"})
             environment.remove(QString::fromLatin1(name));
+        if (!sourceDateEpoch.isNull())
+            environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), sourceDateEpoch);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir_.path());
         process.start(Program, arguments);
@@ -144,8 +147,8 @@ private slots:
             QVERIFY2(help.out.contains(option), option);
     }
 
-    // The same arguments give the same files, whichever folder they go to; the variants are
-    // saved as Save writes them.
+    // The same arguments give the same files, byte for byte, PDFs too, whichever folder they
+    // go to; the variants are saved as Save writes them.
     void sameSeedSameFiles()
     {
         for (const char* folder : {"one", "two/deeper"}) {
@@ -163,10 +166,8 @@ private slots:
             if (name.endsWith(QStringLiteral(".pdf"))) {
                 const QString text = pdfText(path("one/" + name));
                 QCOMPARE(text.count(u'\f'), 30); // a page per variant
-                QCOMPARE(pdfText(path("two/deeper/" + name)), text);
-                continue;
             }
-            QCOMPARE(two.at(name).bytes, file.bytes);
+            QVERIFY2(two.at(name).bytes == file.bytes, qPrintable(name));
             if (name.endsWith(QStringLiteral(".dey"))) {
                 QVERIFY(file.bytes.endsWith("\r\n"));
                 QCOMPARE(file.bytes.count("\r\n"), file.bytes.count('\n'));
@@ -174,6 +175,37 @@ private slots:
             }
         }
         QVERIFY(one.at("variant-01.dey").bytes != one.at("variant-02.dey").bytes);
+    }
+
+    // The PDFs' creation date is the one reproducible builds set, or none: never the time of
+    // the run.
+    void creationDateFromSourceDateEpoch_data()
+    {
+        QTest::addColumn<QString>("epoch");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("set") << "1700000000"
+                             << "2023-11-14T22:13:20Z";
+        QTest::newRow("unset") << QString() << QString();
+        QTest::newRow("not a number") << "soon" << QString();
+    }
+
+    void creationDateFromSourceDateEpoch()
+    {
+        QFETCH(QString, epoch);
+        QFETCH(QString, date);
+        const QString folder =
+            "dated-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        QCOMPARE(run({"--generate", "2", "--out", folder, "--seed", "4"}, epoch).exitCode, 0);
+        for (const char* name : {"sheets.pdf", "key.pdf"}) {
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {"-isodates", path(folder + "/" + name)});
+            QVERIFY(info.waitForFinished(60000));
+            QCOMPARE(info.exitCode(), 0); // the file still reads as a PDF
+            const QRegularExpressionMatch created =
+                QRegularExpression(QStringLiteral("CreationDate: *(.*)\n"))
+                    .match(QString::fromUtf8(info.readAllStandardOutput()));
+            QCOMPARE(created.hasMatch() ? created.captured(1) : QString(), date);
+        }
     }
 
     // A seed chosen is printed, and gives the same set again.
@@ -192,10 +224,8 @@ private slots:
         const Snapshots chosenFiles = snapshot("chosen");
         const Snapshots againFiles = snapshot("again");
         QCOMPARE(chosenFiles.size(), againFiles.size());
-        for (const auto& [name, file] : chosenFiles) {
-            if (!name.endsWith(QStringLiteral(".pdf")))
-                QCOMPARE(againFiles.at(name).bytes, file.bytes);
-        }
+        for (const auto& [name, file] : chosenFiles)
+            QVERIFY2(againFiles.at(name).bytes == file.bytes, qPrintable(name));
     }
 
     // A second run into the same folder writes nothing, whether all its files are there or
@@ -239,6 +269,24 @@ private slots:
                 QCOMPARE(after.at(name).bytes, file.bytes);
             QVERIFY(after.at(name).modified != file.modified);
         }
+    }
+
+    // --force replaces the set: a smaller set leaves none of the larger one's variants, which
+    // its key would not list; files the generator does not name stay.
+    void forceReplacesTheWholeSet()
+    {
+        QCOMPARE(run({"--generate", "6", "--out", "shrunk", "--seed", "7"}).exitCode, 0);
+        const QStringList own = {"notes.txt", "variant-7.dey", "variant-04.dey.bak"};
+        for (const QString& name : own) {
+            QFile file(path("shrunk/" + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const Run forced = run({"--generate", "3", "--out", "shrunk", "--seed", "8", "--force"});
+        QCOMPARE(forced.exitCode, 0);
+        QCOMPARE(forced.err, QByteArray());
+        QStringList expected = expectedFiles(3) + own;
+        expected.sort();
+        QCOMPARE(QDir(path("shrunk")).entryList(QDir::Files, QDir::Name), expected);
     }
 
     // A folder that cannot be made (a file stands in its way) is said, and nothing written.

@@ -131,6 +131,51 @@ private slots:
         QTest::newRow("count missing")
             << Arguments{"--out", "set", "--generate"} << usage << Arguments{} << Arguments{}
             << QString("параметру «--generate» нужно число вариантов");
+        // Given twice, one value would be dropped unseen; the short name is the same option.
+        const std::pair<const char*, Arguments> repeated[] = {
+            {"--seed", {"--generate", "3", "--out", "set", "--seed", "1", "--seed", "2"}},
+            {"--out", {"--generate", "3", "--out", "a", "--out", "b"}},
+            {"--generate", {"-g", "3", "--out", "set", "--generate", "3"}},
+            {"--difficulty",
+             {"-g", "3", "--out", "s", "--difficulty", "easy", "--difficulty", "easy"}},
+            {"--pdf", {"-r", "--pdf", "a", "--pdf", "b", "lab.dey"}},
+            {"--goal", {"-r", "--goal", "5", "lab.dey", "--goal", "6"}},
+        };
+        for (const auto& [option, arguments] : repeated) {
+            QTest::newRow(qPrintable(QString("%1 twice").arg(option)))
+                << arguments << usage << Arguments{} << Arguments{}
+                << QString("параметр «%1» указан дважды").arg(option);
+        }
+        QTest::newRow("the same word twice after --, as files")
+            << Arguments{"lab.dey", "--", "--seed", "--seed"} << window
+            << Arguments{"lab.dey", "--seed", "--seed"} << Arguments{} << QString();
+        QTest::newRow("a class list: no count")
+            << Arguments{"--generate", "--roster", "9a.csv", "--secret", "сирень", "--out", "set"}
+            << generate << Arguments{} << Arguments{} << QString();
+        QTest::newRow("a class list and a count")
+            << Arguments{"--generate", "30", "--roster", "9a.csv", "--secret", "w", "--out", "set"}
+            << usage << Arguments{} << Arguments{}
+            << QString("с «--roster» вариантов столько, сколько учеников: число у «--generate» "
+                       "лишнее");
+        QTest::newRow("a class list without the word")
+            << Arguments{"--generate", "--roster", "9a.csv", "--out", "set"} << usage << Arguments{}
+            << Arguments{} << QString("для «--roster» нужно секретное слово: --secret СЛОВО");
+        QTest::newRow("a word without a class list")
+            << Arguments{"--generate", "3", "--secret", "w", "--out", "set"} << usage << Arguments{}
+            << Arguments{} << QString("параметр «--secret» допустим только вместе с «--roster»");
+        QTest::newRow("a class list with a seed")
+            << Arguments{"--generate", "--roster", "9a.csv", "--secret", "w",
+                         "--seed",     "4",        "--out",  "set"}
+            << usage << Arguments{} << Arguments{}
+            << QString("параметры «--seed» и «--roster» несовместимы: зёрна учеников даёт "
+                       "секретное слово");
+        QTest::newRow("an empty word")
+            << Arguments{"--generate", "--roster", "9a.csv", "--secret", "", "--out", "set"}
+            << usage << Arguments{} << Arguments{}
+            << QString("пустое секретное слово у параметра «--secret»");
+        QTest::newRow("no count and no class list")
+            << Arguments{"--generate", "--out", "set"} << usage << Arguments{} << Arguments{}
+            << QString("параметру «--generate» нужно число вариантов");
         QTest::newRow("pdf without report")
             << Arguments{"--pdf", "out", "lab.dey"} << usage << Arguments{} << Arguments{}
             << QString("параметр «--pdf» допустим только вместе с «--report»");

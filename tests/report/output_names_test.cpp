@@ -1,3 +1,4 @@
+#include "report/answer_key.h"
 #include "report/output_names.h"
 
 #include <QList>
@@ -72,6 +73,28 @@ private slots:
             QCOMPARE(name.takenBy, takenBy[i]);
             QCOMPARE(name.sameFile, sameFile[i]);
         }
+    }
+
+    // A set replaced with --force removes the old set's variants: only names the generator
+    // gives, never the teacher's own files beside them.
+    void variantFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("generators");
+        for (const auto& [number, count] : {std::pair{1, 3}, {30, 30}, {7, 100}, {999, 1000}})
+            QTest::newRow(qPrintable(report::variantFileName(number, count)))
+                << report::variantFileName(number, count) << true;
+        for (const char* name : {"variant-7.dey", "variant-00.dey", "variant-00000.dey",
+                                 "variant-04.dey.bak", "variant-04.DEY", "my-variant-04.dey",
+                                 "variant-4a.dey", "variant-+4.dey", "key.tsv", "notes.txt"})
+            QTest::newRow(name) << QString(name) << false;
+    }
+
+    void variantFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, generators);
+        QCOMPARE(report::isVariantFileName(name), generators);
     }
 };
 

@@ -101,6 +101,23 @@ private slots:
         copy(path("arrives.dey"), path("-dash.dey"));
         // A file that cannot be read, as root too: a folder in its place.
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder.dey")));
+        // Files that hold no list: saved empty, only line breaks, and no text at all (a
+        // program's first bytes; bytes with no NUL but no text either); and a text with one
+        // stray byte, which is still read.
+        const std::pair<const char*, QByteArray> files[] = {
+            {"empty.dey", ""},
+            {"blank_lines.dey", "\r\n   \r\n\t\r\n"},
+            {"program.dey", QByteArray("\x7f"
+                                       "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                                       20)},
+            {"control_bytes.dey", "1,12=5;\x01\x02\x98\x03\x04\x05\xff\xfe"},
+            {"one_stray_byte.dey", "1,12=5;\x01\r\n"},
+        };
+        for (const auto& [name, bytes] : files) {
+            QFile file(path(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
     }
 
     void lineOfEachFile_data()
@@ -153,6 +170,27 @@ private slots:
                                 << "folder.dey\t\t\t" + cannotOpen("folder.dey", "Is a directory") +
                                        "\t\t"
                                 << 1;
+        QTest::newRow("empty file")
+            << "empty.dey"
+            << QByteArray("empty.dey\t\t\tУзел 12 недостижим из узла 1: в файле нет ни одной "
+                          "ветви.\tИз узла 1 в узел 12 пути нет\t")
+            << 0;
+        QTest::newRow("only blank lines")
+            << "blank_lines.dey"
+            << QByteArray("blank_lines.dey\t\t\tУзел 12 недостижим из узла 1: в файле нет ни "
+                          "одной ветви.\tИз узла 1 в узел 12 пути нет\t")
+            << 0;
+        QTest::newRow("a program, NUL bytes in it")
+            << "program.dey"
+            << "program.dey\t\t\t" + cannotOpen("program.dey", "Is not a text file") + "\t\t" << 1;
+        QTest::newRow("no NUL, but control bytes in neither UTF-8 nor Windows-1251")
+            << "control_bytes.dey"
+            << "control_bytes.dey\t\t\t" + cannotOpen("control_bytes.dey", "Is not a text file") +
+                   "\t\t"
+            << 1;
+        QTest::newRow("one stray byte is still a text")
+            << "one_stray_byte.dey" << QByteArray("one_stray_byte.dey\t1 12\t5\tдошёл\t1 12\t5")
+            << 0;
         QTest::newRow("missing file")
             << "missing.dey"
             << "missing.dey\t\t\t" + cannotOpen("missing.dey", "No such file or directory") + "\t\t"

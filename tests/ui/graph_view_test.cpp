@@ -1,10 +1,10 @@
 // The picture of the edge list: drawn live, fitted into its place, the walk highlighted
 // only over the edge list it was made from, exported and described to screen readers.
 #include "form_test.h"
-#include "picture_corpus.h"
 #include "picture/graph_view.h"
-#include "ui/pass_table.h"
 #include "picture/picture_export.h"
+#include "picture_corpus.h"
+#include "ui/pass_table.h"
 #include "ui/practice_model.h"
 #include "ui/practice_window.h"
 #include "ui/step_window.h"
@@ -388,6 +388,47 @@ private slots:
         practice->trigger();
         QCOMPARE(form_->practiceWindow()->model()->index(0, 0).data(Qt::EditRole).toString(),
                  QStringLiteral("1"));
+    }
+
+    // The step window's table is the answer to the practice: out of sight, off the picture
+    // and deaf to its keys while the practice is open, back at its step when it closes;
+    // opened during a practice, it opens hidden.
+    void practiceHidesTheStepTable()
+    {
+        QVERIFY(typeEdgeList(TenEdgeExample));
+        form_->showStepTable();
+        QPointer<StepWindow> steps = form_->stepWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(steps));
+        steps->showStep(2);
+        QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
+        const QString stepTwo = view()->picture().overlay.description;
+        QVERIFY(stepTwo.contains(QStringLiteral("Шаг 2")));
+
+        form_->showPractice();
+        QPointer<PracticeWindow> practice = form_->practiceWindow();
+        QVERIFY(practice && practice->isVisible());
+        QVERIFY(!steps->table()->isVisible());
+        QVERIFY(!steps->sentence()->isVisible());
+        QVERIFY(steps->hiddenNote()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
+        QVERIFY(!view()->picture().overlay.description.contains(QStringLiteral("Шаг")));
+        QTest::keyClick(steps, Qt::Key_Right);
+        QCOMPARE(steps->currentStep(), 2);
+
+        practice->close();
+        QVERIFY(steps->table()->isVisible());
+        QVERIFY(!steps->hiddenNote()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return view()->upToDate(); }));
+        QCOMPARE(view()->picture().overlay.description, stepTwo);
+
+        form_->showPractice();
+        steps->close();
+        form_->showStepTable();
+        steps = form_->stepWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(steps));
+        QVERIFY(!steps->table()->isVisible());
+        form_->practiceWindow()->close();
+        QVERIFY(steps->table()->isVisible());
     }
 
     // «Новый вариант» in the practice: a fresh list with one right answer in the edit box,

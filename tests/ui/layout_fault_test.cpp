@@ -142,6 +142,30 @@ private slots:
         QVERIFY2(incomplete().isEmpty(), qPrintable(incomplete()));
     }
 
+    // The layout round the kept places comes back unreadable (the new nodes on one spot)
+    // and the fresh arrangements are ended at the deadline, as on a busy machine: the
+    // picture shown still breaks no rule.
+    void unreadableKeptLayoutNeverShownWhenTheRestAreLate()
+    {
+        QVERIFY(draw(TenEdgeExample));
+        QTemporaryDir bin;
+        QFile script(bin.filePath(QStringLiteral("dot")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nPATH=/usr/bin:/bin\nsource=$(cat)\ncase \"$source\" in\n"
+                     "*mode=KK*) printf '%s\\n' \"$source\" | sed -E "
+                     "'s/pos=\"[^\"]*\"/pos=\"0,0!\"/g' | \"" +
+                     QStandardPaths::findExecutable("dot").toUtf8() +
+                     "\" \"$@\" ;;\n*) exec /bin/sleep 60 ;;\nesac\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", bin.path().toLocal8Bit());
+        QVERIFY(draw(TenEdgeExample + QStringLiteral("\n5,7=4;\n7,8=1;\n8,12=2;")));
+        QCOMPARE(view()->graph().nodes.size(), std::size_t{9});
+        const QStringList faults = ReadabilityFaults(view()->pictureGeometry(), view()->font());
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(view()->picture().layout.arrangement + ": " + faults.join("; ")));
+    }
+
     // The 95 lists that crashed Graphviz run inside the program, one after another.
     void longStretchOfTypingLeavesEveryPictureComplete()
     {

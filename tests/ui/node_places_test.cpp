@@ -130,6 +130,12 @@ private slots:
         QTest::newRow("line deleted")
             << QString(TenEdgeExample).remove(QStringLiteral("3,6=2;\n")) << 0;
         QTest::newRow("new node") << TenEdgeExample + QStringLiteral("\n5,7=4;") << 7;
+        // Where the springs take it past the nodes at the sides of the picture.
+        QTest::newRow("new node beyond the goal")
+            << TenEdgeExample + QStringLiteral("\n10,12=4;") << 10;
+        QTest::newRow("new node before the start")
+            << TenEdgeExample + QStringLiteral("\n7,1=4;") << 7;
+        QTest::newRow("two new nodes") << TenEdgeExample + QStringLiteral("\n6,7=1;\n7,8=2;") << 8;
     }
     void editKeepsNodes()
     {

@@ -5,6 +5,7 @@
 #include "picture/picture_export.h"
 #include "picture_corpus.h"
 #include "route/core/graph.h"
+#include "route/variants/variant_generator.h"
 
 #include <QFontMetricsF>
 #include <QPolygonF>
@@ -299,6 +300,34 @@ private slots:
         }
         QVERIFY2(failed == 0,
                  qPrintable(QString::number(failed) + " unreadable: " + first.join(" | ")));
+    }
+
+    // A variant has one drawing: its key draws the answers on the sheet's arrangement, node
+    // for node, and reads as well as the sheet. Hard variants whose walk differs from the
+    // shortest path, where the walk's longer labels once turned the key's drawing round.
+    void keyDrawnAsTheSheet()
+    {
+        const route::VariantOptions options{route::Difficulty::Hard, false, true};
+        QStringList differing;
+        for (const std::uint64_t seed : route::VariantSeeds(7, 12)) {
+            const route::Variant variant = route::GenerateVariant(seed, options);
+            const Picture sheet = PictureWithoutAnswers(variant.lines);
+            const Picture key = PictureOfEdgeList(variant.lines);
+            const QRectF area(QPointF(0, 0), PictureSize);
+            QVERIFY(ReadabilityFaults(key.geometry(area), key.font).isEmpty());
+            const auto centres = [](const Picture& picture) {
+                std::vector<QPointF> found;
+                for (const NodePlace& node : picture.layout.nodes)
+                    found.push_back(node.centre);
+                return found;
+            };
+            if (key.layout.arrangement != sheet.layout.arrangement ||
+                centres(key) != centres(sheet))
+                differing << QStringLiteral("%1: sheet %2, key %3")
+                                 .arg(seed)
+                                 .arg(sheet.layout.arrangement, key.layout.arrangement);
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join("; ")));
     }
 };
 

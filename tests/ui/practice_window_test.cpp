@@ -5,13 +5,16 @@
 #include "ui/practice_model.h"
 #include "ui/practice_table.h"
 #include "ui/practice_window.h"
+#include "ui/pseudocode_panel.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -59,9 +62,9 @@ private:
         return window;
     }
 
-    static void key(Qt::Key key)
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         // Enter closes the cell's editor once the key has gone through it.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -104,8 +107,12 @@ private slots:
         QVERIFY(!window->checkButton()->isEnabled());
         key(Qt::Key_Return);
         QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 6: верно"));
-        // Ctrl+N: a fresh attempt on the same list.
+        // Ctrl+N: a fresh attempt on the same list, once the student says so.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(window->restartBar()->isVisible());
+        QCOMPARE(window->model()->rowCount(), 7);
+        window->restartConfirmButton()->click();
+        QVERIFY(!window->restartBar()->isVisible());
         QCOMPARE(window->model()->rowCount(), 1);
         QVERIFY(window->checkButton()->isEnabled());
         QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 0));
@@ -119,7 +126,7 @@ private slots:
         typeRow(TenEdgeSteps[0]);
         key(Qt::Key_Return);
         typeRow({"2", "", "", "21 / 2"});
-        key(Qt::Key_Return);
+        key(Qt::Key_Return, Qt::ControlModifier); // at once, before the row's end
         const QString reason =
             QStringLiteral("Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2");
         QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: одна ошибка — ") + reason + ".");
@@ -141,8 +148,11 @@ private slots:
         // Mended where it stands: the focus stays in the wrong cell, the check counts again.
         QCOMPARE(window->table()->currentIndex(), window->model()->index(1, NodeFourColumn));
         type("22 / 2");
-        key(Qt::Key_Return);
+        key(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: верно"));
+        // The row's heading keeps what it took, as the page prints it under the row.
+        QCOMPARE(window->model()->headerData(1, Qt::Vertical, Qt::ToolTipRole).toString(),
+                 QStringLiteral("2 попытки: узел 4"));
         delete window;
     }
 
@@ -151,7 +161,7 @@ private slots:
         QPointer<PracticeWindow> window = open();
         QVERIFY(window);
         typeRow({"1", "", "22 /"});
-        key(Qt::Key_Return);
+        key(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(window->verdict()->text(),
                  QStringLiteral("Шаг 0, узел 2: После «/» нужен номер узла, откуда пришла "
                                 "метка: «22 / 2»"));
@@ -250,7 +260,189 @@ private slots:
         QCOMPARE(window->model()->rowCount(), 7);
         QCOMPARE(window->score()->text(),
                  QStringLiteral("Верно с первой попытки: 0 из 7 шагов · попыток: 0 · "
-                                "подсказок: 7"));
+                                "подсказок: 1 · решение показано: 6 шагов"));
+        delete window;
+    }
+
+    // A row the program filled in is told apart from the student's own in every way it is
+    // read: its heading, its cells' type and ground, and what a screen reader says.
+    void givenRowsAreMarked()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        typeRow(TenEdgeSteps[0]);
+        key(Qt::Key_Return);
+        window->showStepButton()->click();
+        window->solutionButton()->click();
+        PracticeModel* model = window->model();
+        const auto heading = [model](int row) {
+            return model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+        };
+        QCOMPARE(heading(0), QStringLiteral("Шаг 0"));
+        QCOMPARE(heading(1), QStringLiteral("Шаг 1 · подсказка"));
+        QCOMPARE(heading(2), QStringLiteral("Шаг 2 · показано"));
+        const QModelIndex own = model->index(0, 2);
+        const QModelIndex hint = model->index(1, NodeFourColumn);
+        const QModelIndex shown = model->index(2, NodeFourColumn);
+        QCOMPARE(own.data(Qt::DisplayRole).toString(), QStringLiteral("7/1  ✓"));
+        QCOMPARE(hint.data(Qt::DisplayRole).toString(), QStringLiteral("22 / 2"));
+        QVERIFY(!own.data(Qt::FontRole).isValid());
+        QVERIFY(hint.data(Qt::FontRole).value<QFont>().italic());
+        QVERIFY(shown.data(Qt::FontRole).value<QFont>().italic());
+        // Apart in grey too, not by hue alone.
+        const int ownGrey = qGray(own.data(Qt::BackgroundRole).value<QColor>().rgb());
+        const int givenGrey = qGray(hint.data(Qt::BackgroundRole).value<QColor>().rgb());
+        QVERIFY2(ownGrey - givenGrey >= 15,
+                 qPrintable(QString("%1 %2").arg(ownGrey).arg(givenGrey)));
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->table());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface* hinted = table->tableInterface()->cellAt(1, NodeFourColumn);
+        QAccessibleInterface* solved = table->tableInterface()->cellAt(2, NodeFourColumn);
+        QCOMPARE(hinted->text(QAccessible::Name), QStringLiteral("22 / 2, подсказка"));
+        QVERIFY(hinted->text(QAccessible::Description).startsWith(QStringLiteral("Подсказка")));
+        QCOMPARE(solved->text(QAccessible::Name), QStringLiteral("20 / 3, показано"));
+        QVERIFY(solved->text(QAccessible::Description).startsWith(QStringLiteral("Показано")));
+        delete window;
+    }
+
+    // Enter in a row half written goes on along it and spends no try; only at the row's
+    // last cell, every cell filled, does it check.
+    void enterGoesAlongTheRow()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        type("1");
+        key(Qt::Key_Return);
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 1));
+        QCOMPARE(window->verdict()->text(), QString());
+        QVERIFY(window->score()->text().contains(QStringLiteral("попыток: 0")));
+        // A cell emptied is where Enter goes next, wherever the cursor is.
+        window->model()->setData(window->model()->index(0, 2), QString(), Qt::EditRole);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 3));
+        type("9 / 1");
+        key(Qt::Key_Return);
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 2));
+        type("7 / 1");
+        for (int column = 3; column < window->model()->columnCount(); ++column) {
+            key(Qt::Key_Return);
+            QCOMPARE(window->table()->currentIndex().column(), column);
+            QCOMPARE(window->verdict()->text(), QString());
+        }
+        window->model()->setData(window->model()->index(0, 6), QStringLiteral("14 / 1"),
+                                 Qt::EditRole);
+        key(Qt::Key_Return);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 0: верно"));
+        delete window;
+    }
+
+    // «строго» and the mode changed midway keep every row typed, checked again and said so;
+    // «Заново» over rows typed asks first, in the window.
+    void settingsKeepTheRows()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        typeRow(TenEdgeSteps[0]);
+        key(Qt::Key_Return);
+        typeRow({"2", ""});
+        window->strictBox()->setChecked(true);
+        QCOMPARE(window->model()->rowCount(), 2);
+        QCOMPARE(window->verdict()->text(),
+                 QStringLiteral("Строго: меньший номер. Строки оставлены и проверены заново: все "
+                                "верны"));
+        QCOMPARE(window->model()->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("2"));
+        QVERIFY(window->model()->session().settings().strictTies);
+        window->modeBox()->setCurrentIndex(1);
+        QCOMPARE(window->model()->rowCount(), 2);
+        QVERIFY(window->verdict()->text().startsWith(QStringLiteral("Проверка в конце.")));
+        QCOMPARE(window->model()->index(0, 2).data(Qt::DisplayRole).toString(),
+                 QStringLiteral("7/1  ✓"));
+
+        window->restartButton()->click();
+        QVERIFY(window->restartBar()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), window->restartKeepButton());
+        window->restartKeepButton()->click();
+        QVERIFY(!window->restartBar()->isVisible());
+        QCOMPARE(window->model()->rowCount(), 2);
+        window->restartButton()->click();
+        window->restartConfirmButton()->click();
+        QCOMPARE(window->model()->rowCount(), 1);
+        QVERIFY(window->model()->session().settings().strictTies);
+        QCOMPARE(window->model()->session().mode(), route::PracticeMode::AtEnd);
+        // Nothing typed: nothing to ask about.
+        window->restartButton()->click();
+        QVERIFY(!window->restartBar()->isVisible());
+        delete window;
+    }
+
+    // «Проверка в конце» graded: the score line once, the wrong row mended (a try), or the
+    // solution shown in its place.
+    void gradedTableIsMendedOrShown()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        window->modeBox()->setCurrentIndex(1);
+        QList<QStringList> steps = TenEdgeSteps;
+        steps[1][3] = QStringLiteral("21 / 2");
+        for (const QStringList& step : steps) {
+            typeRow(step);
+            key(Qt::Key_Return);
+        }
+        QVERIFY(window->verdict()->text().startsWith(QStringLiteral("Таблица проверена. Шаг 1")));
+        QVERIFY(!window->verdict()->text().contains(QStringLiteral("Верно с первой попытки")));
+        QCOMPARE(window->checkButton()->text(), QStringLiteral("Проверить шаг"));
+        QVERIFY(window->checkButton()->isEnabled());
+        QVERIFY(window->solutionButton()->isEnabled());
+        QCOMPARE(window->table()->currentIndex().row(), 1);
+        window->table()->setCurrentIndex(window->model()->index(1, NodeFourColumn));
+        type("22 / 2");
+        key(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: верно"));
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 6 из 7 шагов · попыток: 8 · "
+                                "подсказок: 0"));
+        QVERIFY(!window->checkButton()->isEnabled());
+
+        window->restartButton()->click();
+        window->restartConfirmButton()->click();
+        for (const QStringList& step : steps.mid(0, 3)) {
+            typeRow(step);
+            key(Qt::Key_Return);
+        }
+        window->solutionButton()->click();
+        QCOMPARE(window->model()->rowCount(), 7);
+        QCOMPARE(window->model()->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(),
+                 QStringLiteral("Шаг 1 · показано"));
+        QCOMPARE(window->model()->index(2, NodeFourColumn).data(Qt::DisplayRole).toString(),
+                 QStringLiteral("20 / 3  ✓"));
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Верно с первой попытки: 2 из 7 шагов · попыток: 3 · "
+                                "подсказок: 0 · решение показано: 5 шагов"));
+        delete window;
+    }
+
+    // The practice shows the algorithm's lines, and lights none of them: that would give
+    // the answer away, rows written or not.
+    void pseudocodeShownUnlit()
+    {
+        QPointer<PracticeWindow> window = open();
+        QVERIFY(window);
+        window->solutionButton()->click();
+        QListView* list = window->pseudocode()->list();
+        QCOMPARE(list->accessibleName(), QStringLiteral("Псевдокод: Алгоритм Дейкстры"));
+        QCOMPARE(list->model()->rowCount(),
+                 static_cast<int>(route::text::Lines(route::Pseudocode::Dijkstra).size()));
+        QCOMPARE(window->pseudocode()->currentLine(), -1);
+        QVERIFY(!list->selectionModel()->hasSelection());
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex line = list->model()->index(row, 0);
+            QVERIFY(!line.data(Qt::BackgroundRole).isValid());
+            QVERIFY(!line.data(Qt::ForegroundRole).isValid());
+            QVERIFY(line.data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+            QVERIFY(!line.data(Qt::DisplayRole).toString().contains(QLatin1Char('\n')));
+        }
         delete window;
     }
 };

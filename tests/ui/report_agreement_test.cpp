@@ -1,10 +1,10 @@
 #include "form_test.h"
+#include "picture/graph_view.h"
 #include "platform/application.h"
 #include "platform/text_file.h"
 #include "report/edge_list_text.h"
 #include "report/report_row.h"
 #include "ui/Unit1.h"
-#include "picture/graph_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +107,12 @@ private slots:
             QCOMPARE(row.walk, QStringLiteral("дошёл"));
             QCOMPARE(form_->Label1->text(), "Минимальная стоимость: " + row.cost);
         } else {
-            QCOMPARE(row.walk, executeError);
+            // A file with nothing but blank lines: the report adds why, the window's box
+            // holds no file to speak of.
+            const bool blank = platform::loadTextFile(file).trimmed().isEmpty();
+            QCOMPARE(row.walk, blank ? executeError.chopped(1) +
+                                           QStringLiteral(": в файле нет ни одной ветви.")
+                                     : executeError);
             QCOMPARE(form_->Label1->text(), previousLabel);
             QVERIFY(row.cost.isEmpty());
         }

@@ -223,6 +223,50 @@ private slots:
                     .contains(QStringLiteral("Кратчайший путь по шагам")));
     }
 
+    // What the score counts can be read off the page: each row's tries and what was wrong
+    // at the first under it, and the rows the program filled in set apart and named.
+    void practiceHistoryOnThePage()
+    {
+        const std::vector<std::string> lines = linesOf(TenEdges);
+        route::PracticeSession attempt(route::MakePractice(route::ReadEdgeList(lines)), {},
+                                       route::PracticeSession::Mode::EachStep);
+        const auto typeRow = [&attempt](const std::vector<std::pair<int, std::string>>& cells) {
+            for (const auto& [column, text] : cells)
+                attempt.setText(attempt.rowToWrite(), column, text);
+            return attempt.checkStep();
+        };
+        typeRow({{0, "1"}, {2, "7 / 1"}, {3, "9 / 1"}, {6, "14 / 1"}});
+        typeRow({{0, "2"}, {4, "21 / 2"}});
+        QCOMPARE(QString::fromStdString(typeRow({{4, "22 / 2"}})), QStringLiteral("Шаг 1: верно"));
+        attempt.showStep();
+        typeRow({{0, "5"}}); // step 3: node 6 is the one
+        attempt.showSolution();
+        QCOMPARE(QString::fromStdString(attempt.scoreText()),
+                 QStringLiteral("Верно с первой попытки: 1 из 7 шагов · попыток: 4 · "
+                                "подсказок: 1 · решение показано: 4 шага"));
+        const QString pdf = dir_.filePath(QStringLiteral("history.pdf"));
+        platform::saveFile(pdf, ReportPdf(lines, QString(), When, &attempt));
+        const QString text = flattened(run(QStringLiteral("pdftotext"), {pdf, "-"}));
+        for (const QString& expected :
+             {QString::fromStdString(attempt.scoreText()), QStringLiteral("2 попытки: узел 4"),
+              QStringLiteral("подсказка"),
+              QStringLiteral("1 попытка: постоянный узел, узел 5; затем показано"),
+              QStringLiteral("22 / 2 ✓")})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + " not in: " + text.mid(text.indexOf("Проверь себя"))));
+        // The program's rows mark no answer of the student's: the ticks are the student's
+        // two rows' alone, eight cells each.
+        const qsizetype from = text.indexOf(QStringLiteral("таблица студента"));
+        const QString table =
+            text.mid(from, text.indexOf(QStringLiteral("✓ — клетка верна")) - from);
+        QCOMPARE(table.count(QStringLiteral("✓")), 16);
+        const QString keep = qEnvironmentVariable("DEYROUTE_REPORT_PNG_DIR");
+        if (!keep.isEmpty())
+            run(QStringLiteral("pdftoppm"),
+                {"-png", "-r", "90", "-singlefile", pdf,
+                 QDir(keep).filePath(QStringLiteral("practice-pdf-colour"))});
+    }
+
     // A long walk keeps its first and last passes, with the count of those left out
     // between them, as Russian counts it.
     void longWalkKeepsItsEnds()

@@ -1,14 +1,18 @@
 // The step window: the hand-drawn table through the model, the sentence under it, moving
 // through the steps by buttons and keys, and where the window goes.
 #include "route/route.h"
+#include "ui/play_controls.h"
+#include "ui/pseudocode_panel.h"
 #include "ui/step_window.h"
 #include "ui/window_place.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -483,6 +488,122 @@ private slots:
         QTRY_VERIFY(table->width() >= before.width() + 300 &&
                     table->height() >= before.height() + 150);
         QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
+    }
+
+    // The pseudocode follows the step shown: its current line is the list's selected
+    // item, with the step's numbers beside it for screen readers too.
+    void pseudocodeFollowsTheSteps_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("line"); // from 1
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("step 0") << 0 << 6 << "стр. 3: d[6] = min(∞, 0 + 14) = 14";
+        QTest::newRow("step 1") << 1 << 6 << "стр. 5: d[4] = min(∞, 7 + 15) = 22";
+        QTest::newRow("last step") << 6 << 8 << "Кратчайший путь: 1 3 6 5 12, стоимость 29";
+    }
+
+    void pseudocodeFollowsTheSteps()
+    {
+        QFETCH(int, step);
+        QFETCH(int, line);
+        QFETCH(QString, said);
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        window->pseudocode()->setFolded(false);
+        window->showStep(step);
+        QCOMPARE(window->pseudocode()->currentLine(), line - 1);
+        QListView* list = window->pseudocode()->list();
+        const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), line - 1);
+        const QString text = selected.first().data(Qt::AccessibleTextRole).toString();
+        QVERIFY2(text.startsWith(QStringLiteral("Строка %1: ").arg(line)), qPrintable(text));
+        QVERIFY2(text.contains(said), qPrintable(text));
+        QCOMPARE(selected.first().data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("текущая строка"));
+    }
+
+    // «По строкам»: the arrows go through the parts of each step, the cell the slot
+    // writes framed, back across a step to the last part of the one before.
+    void byLinesGoesThroughTheParts()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        QSignalSpy parts(window, &StepWindow::partSelected);
+        QTest::keyClick(window->table(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(window->byLinesBox()->isChecked());
+        // Step 0: the start, node 1 made permanent, lines 1, 2 and 3 relaxed.
+        for (int press = 0; press < 4; ++press)
+            QTest::keyClick(window->table(), Qt::Key_Right);
+        QCOMPARE(window->currentStep(), 0);
+        QCOMPARE(window->currentPart(), 4);
+        QCOMPARE(window->sentence()->text(),
+                 QStringLiteral("Шаг 0, строка 5 из 5: Стр. 3: 1 → 6, 0 + 14 = 14 < ∞ — метка "
+                                "узла 6 обновлена: 14 / 1."));
+        QCOMPARE(window->table()->property("writtenColumn").toInt(), 5); // node 6's column
+        QCOMPARE(parts.last().at(0).toInt(), 0);
+        QCOMPARE(parts.last().at(1).toInt(), 4);
+        QTest::keyClick(window->table(), Qt::Key_Right);
+        QCOMPARE(window->currentStep(), 1);
+        QCOMPARE(window->currentPart(), 0);
+        QCOMPARE(window->table()->property("writtenColumn").toInt(), -1);
+        QCOMPARE(window->pseudocode()->currentLine(), 2);
+        QTest::keyClick(window->table(), Qt::Key_Left);
+        QCOMPARE(window->currentStep(), 0);
+        QCOMPARE(window->currentPart(), 4);
+        QTest::keyClick(window->table(), Qt::Key_End);
+        QCOMPARE(window->currentStep(), 6);
+        QCOMPARE(window->currentPart(), 2); // node 12 made permanent, the stop, the path
+        QVERIFY(!window->forwardButton()->isEnabled());
+        // Off again: whole steps, the step kept.
+        window->byLinesBox()->setChecked(false);
+        QCOMPARE(window->currentStep(), 6);
+        QCOMPARE(window->currentPart(), 0);
+        QCOMPARE(window->pseudocode()->currentLine(), 7);
+    }
+
+    // Space plays the steps on their own and stops at the last; played from the last,
+    // they begin again; Space again pauses.
+    void playsAndPauses()
+    {
+        StepWindow* window = open(NegativeEdge);
+        QVERIFY(window);
+        PlayControls* play = window->play();
+        QTest::keyClick(window->table(), Qt::Key_Plus);
+        QTest::keyClick(window->table(), Qt::Key_Plus);
+        QCOMPARE(play->stepsPerSecond(), 4.0);
+        QCOMPARE(play->speed()->accessibleName(), QStringLiteral("Скорость, шагов в секунду"));
+        QSignalSpy selected(window, &StepWindow::stepSelected);
+        QTest::keyClick(window->table(), Qt::Key_Space);
+        QVERIFY(play->playing());
+        QCOMPARE(play->playButton()->accessibleName(), QStringLiteral("Пауза"));
+        QTRY_COMPARE(window->currentStep(), window->stepCount() - 1);
+        QTRY_VERIFY(!play->playing());
+        QCOMPARE(play->playButton()->accessibleName(), QStringLiteral("Воспроизвести"));
+        QCOMPARE(selected.size(), window->stepCount() - 1);
+
+        QTest::keyClick(window->table(), Qt::Key_Space);
+        QCOMPARE(window->currentStep(), 0);
+        QTest::keyClick(window->table(), Qt::Key_Space);
+        QVERIFY(!play->playing());
+        QCOMPARE(window->currentStep(), 0);
+    }
+
+    // While the practice is open the pseudocode's lit lines are hidden with the table,
+    // and Space plays nothing.
+    void pseudocodeHiddenDuringThePractice()
+    {
+        StepWindow* window = open(TenEdgeExample);
+        QVERIFY(window);
+        window->pseudocode()->setFolded(false);
+        window->setSolutionHidden(true);
+        QVERIFY(!window->pseudocode()->isVisible());
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(!window->play()->playing());
+        window->setSolutionHidden(false);
+        QVERIFY(window->pseudocode()->isVisible());
+        QCOMPARE(window->pseudocode()->currentLine(), 5);
     }
 
     void opensBesideItsOwner()

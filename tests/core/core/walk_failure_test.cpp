@@ -1,6 +1,7 @@
 // The sentence for a walk that never reaches node 12 is checked against the walk itself,
 // run here pass by pass with nothing but the greedy rule, on random lists full of
 // self-loops, zero and negative cycles and dead ends.
+#include "never_ending_lists.h"
 #include "route/core/walk_failure.h"
 #include "route/route.h"
 
@@ -172,6 +173,54 @@ TEST(WalkFailure, EverySentenceIsWhatTheWalkDoes)
     EXPECT_GT(stands, 100);
     EXPECT_GT(unreachable, 100);
     EXPECT_GT(throughGoal, 5);
+}
+
+// The error box's sentence is worked out from where the decision stopped, with the climbs
+// skipped; the trace walks every pass. They must say the same, byte for byte, also where
+// the round begins after a long climb or is itself hundreds of passes long.
+void expectErrorAsTraced(const TEdgeTable& edges, const std::string& label, int& rounds)
+{
+    const WalkTrace trace(edges);
+    const route::WalkVerdict& verdict = trace.verdict();
+    if (verdict.kind == Kind::Arrives)
+        return;
+    rounds += verdict.cycle.size() > 50;
+    try {
+        route::WalkRoute(edges);
+        FAIL() << label << ": the walk arrived";
+    } catch (const route::RouteError& error) {
+        ASSERT_EQ(std::string(error.what()), verdict.summary) << label;
+    }
+}
+
+TEST(WalkFailure, ErrorBoxSaysWhatTheTraceSays)
+{
+    int rounds = 0;
+    for (const auto& list : route::testing::NeverEndingLists())
+        expectErrorAsTraced(route::ReadEdgeList(list.lines), list.name, rounds);
+
+    // Large weights beside small ones give climbs, falls back below them and rounds that
+    // climb again.
+    std::mt19937 random(20270103);
+    std::discrete_distribution<int> weightKind({6, 3, 1});
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        const int nodes = std::uniform_int_distribution<int>(2, 12)(random);
+        std::uniform_int_distribution<int> node(1, nodes);
+        TEdgeTable edges{};
+        for (int k = std::uniform_int_distribution<int>(1, 25)(random); k-- > 0;) {
+            route::TEdge& edge = edges[std::uniform_int_distribution<int>(0, 24)(random)];
+            const int target = node(random);
+            const int kind = weightKind(random);
+            edge = {node(random), target == nodes ? 12 : target,
+                    kind == 0   ? std::uniform_int_distribution<int>(-9, 9)(random)
+                    : kind == 1 ? std::uniform_int_distribution<int>(-9, 99)(random)
+                                : std::uniform_int_distribution<int>(-99, 99)(random)};
+        }
+        expectErrorAsTraced(edges, "attempt " + std::to_string(attempt), rounds);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(rounds, 20) << "too few long rounds for the check to mean much";
 }
 
 } // namespace

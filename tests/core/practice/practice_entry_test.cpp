@@ -75,14 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NodeEntry, NamesAColumnOrNothing)
 {
     const std::vector<std::int32_t> columns = {1, 2, 3, 12};
-    EXPECT_EQ(ReadNodeEntry(" 3 ", columns).node, 3);
-    EXPECT_EQ(ReadNodeEntry("12", columns).node, 12);
-    const route::NodeEntry none = ReadNodeEntry("", columns);
+    const std::vector<std::int32_t> choices = {2, 3};
+    EXPECT_EQ(ReadNodeEntry(" 3 ", columns, choices).node, 3);
+    EXPECT_EQ(ReadNodeEntry("12", columns, choices).node, 12);
+    const route::NodeEntry none = ReadNodeEntry("", columns, choices);
     EXPECT_TRUE(none.ok());
     EXPECT_EQ(none.node, 0);
-    EXPECT_EQ(ReadNodeEntry("5", columns).error,
-              "«5» — не узел таблицы: постоянным можно назвать узел 1, 2, 3, 12");
-    EXPECT_FALSE(ReadNodeEntry("два", columns).ok());
+    // Only the nodes that may be named: not the columns already permanent or at ∞.
+    EXPECT_EQ(ReadNodeEntry("5", columns, choices).error,
+              "«5» — не узел таблицы: постоянным можно назвать узел 2 или 3");
+    EXPECT_EQ(ReadNodeEntry("5", columns, {2}).error,
+              "«5» — не узел таблицы: постоянным можно назвать узел 2");
+    EXPECT_EQ(ReadNodeEntry("5", columns, {}).error,
+              "«5» — не узел таблицы: временных меток больше нет");
+    EXPECT_FALSE(ReadNodeEntry("два", columns, choices).ok());
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void type(PracticeSession& session, const std::vector<std::string>& cells)
 {
     for (int column = 0; column < session.columnCount(); ++column) {
         if (!cells[static_cast<std::size_t>(column)].empty()) {
-            EXPECT_TRUE(session.setText(session.currentRow(), column,
+            EXPECT_TRUE(session.setText(session.rowToWrite(), column,
                                         cells[static_cast<std::size_t>(column)]));
         }
     }
@@ -97,8 +97,10 @@ TEST(PracticeSession, WrongCellThenMendedThenHint)
     session.showSolution();
     EXPECT_TRUE(session.finished());
     EXPECT_EQ(session.rowCount(), 7);
-    EXPECT_EQ(session.scoreText(),
-              "Верно с первой попытки: 1 из 7 шагов · попыток: 3 · подсказок: 5");
+    EXPECT_EQ(session.given(2), route::RowGiven::Hint);
+    EXPECT_EQ(session.given(3), route::RowGiven::Solution);
+    EXPECT_EQ(session.scoreText(), "Верно с первой попытки: 1 из 7 шагов · попыток: 3 · "
+                                   "подсказок: 1 · решение показано: 4 шага");
 }
 
 TEST(PracticeSession, AtTheEndOneSlipCostsOneRow)

@@ -1,0 +1,29 @@
+#include "class_list.h"
+
+#include "platform/application.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace report {
+
+route::Roster readClassList(const std::string& path)
+{
+    const QString name = QFile::decodeName(path.c_str());
+    QString text;
+    try {
+        text = platform::loadTextFile(name);
+    } catch (const platform::FileError& error) {
+        throw std::runtime_error(
+            platform::errorBoxText(QString::fromUtf8(error.what())).toStdString());
+    }
+    try {
+        return route::ReadRoster(text.toStdString());
+    } catch (const route::RosterError& error) {
+        throw std::runtime_error("список класса «" + path + "»: " + error.what());
+    }
+}
+
+} // namespace report

@@ -1,0 +1,100 @@
+#include "play_controls.h"
+
+#include "pseudocode_texts.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+namespace texts = pseudocode_texts;
+
+// Each a doubling of the last: a student slows down to read, or hurries past what is known.
+constexpr std::array<double, 5> Speeds = {0.25, 0.5, 1, 2, 4};
+constexpr int NormalSpeed = 2;
+
+QString speedText(double speed)
+{
+    return QString::fromUtf8(texts::SpeedValue).arg(QLocale().toString(speed));
+}
+
+} // namespace
+
+PlayControls::PlayControls(const QString& playTip, QWidget* parent)
+    : QWidget(parent), play_(new QToolButton(this)), speed_(new QSlider(Qt::Horizontal, this)),
+      speedText_(new QLabel(this)), timer_(new QTimer(this)), playTip_(playTip)
+{
+    play_->setFocusPolicy(Qt::TabFocus);
+    speed_->setRange(0, static_cast<int>(Speeds.size()) - 1);
+    speed_->setValue(NormalSpeed);
+    speed_->setPageStep(1);
+    speed_->setTickPosition(QSlider::TicksBelow);
+    speed_->setFocusPolicy(Qt::TabFocus);
+    speed_->setAccessibleName(QString::fromUtf8(texts::SpeedName));
+    speed_->setMaximumWidth(fontMetrics().averageCharWidth() * 14);
+    speedText_->setMinimumWidth(fontMetrics().horizontalAdvance(speedText(0.25)));
+    connect(play_, &QToolButton::clicked, this, &PlayControls::toggle);
+    connect(speed_, &QSlider::valueChanged, this, &PlayControls::showSpeed);
+    connect(timer_, &QTimer::timeout, this, &PlayControls::tick);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(play_);
+    layout->addWidget(speed_);
+    layout->addWidget(speedText_);
+    setPlaying(false);
+    showSpeed();
+}
+
+bool PlayControls::playing() const
+{
+    return timer_->isActive();
+}
+
+double PlayControls::stepsPerSecond() const
+{
+    return Speeds[static_cast<std::size_t>(speed_->value())];
+}
+
+void PlayControls::setPlaying(bool playing)
+{
+    if (playing && !timer_->isActive()) {
+        emit started();
+        timer_->start();
+    } else if (!playing) {
+        timer_->stop();
+    }
+    play_->setText(QString::fromUtf8(playing ? texts::Pause : texts::Play));
+    play_->setAccessibleName(QString::fromUtf8(playing ? texts::PauseName : texts::PlayName));
+    play_->setToolTip(playing ? QString::fromUtf8(texts::PauseTip) : playTip_);
+    QAccessibleEvent event(play_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void PlayControls::faster()
+{
+    speed_->setValue(speed_->value() + 1);
+}
+
+void PlayControls::slower()
+{
+    speed_->setValue(speed_->value() - 1);
+}
+
+void PlayControls::showSpeed()
+{
+    const QString text = speedText(stepsPerSecond());
+    speedText_->setText(text);
+    const QString tip =
+        QString::fromUtf8(texts::SpeedTip).arg(QLocale().toString(stepsPerSecond()));
+    speed_->setToolTip(tip);
+    speed_->setAccessibleDescription(tip);
+    timer_->setInterval(static_cast<int>(1000 / stepsPerSecond()));
+}
