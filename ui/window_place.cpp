@@ -192,18 +192,30 @@ struct Wish
     QSize wanted;
     QSize least;
 };
-const Wish StepWish{{840, 540}, {480, 260}};
-const Wish PassWish{{900, 300}, {300, 140}};
-const Wish PracticeWish{{840, 560}, {760, 340}};
+const Wish StepWish{{840, 540}, {480, 282}};
+const Wish PassWish{{900, 460}, {300, 168}};
+const Wish PracticeWish{{840, 560}, {760, 315}};
+// On a screen 900 pixels high or more the windows open with their pseudocode unfolded,
+// and the practice needs that much more.
+constexpr int UnfoldedFrom = 900;
+constexpr int PracticeUnfolded = 640;
+
+Wish PracticeWishOn(const QRect& screen)
+{
+    Wish wish = PracticeWish;
+    if (screen.height() >= UnfoldedFrom)
+        wish.least.setHeight(PracticeUnfolded);
+    return wish;
+}
 
 // How much of its wish each place gives, 3 for all three whole; a place smaller than a
 // window works in costs far more than any size given up elsewhere.
-double Worth(const WindowPlan& plan)
+double Worth(const WindowPlan& plan, const QRect& screen)
 {
     double worth = 0;
     for (const auto& [place, wish] :
          {std::pair{plan.pass, PassWish}, std::pair{plan.step, StepWish},
-          std::pair{plan.practice, PracticeWish}}) {
+          std::pair{plan.practice, PracticeWishOn(screen)}}) {
         const auto share = [](int given, int asked) {
             return std::min(1.0, double(std::max(0, given)) / asked);
         };
@@ -236,22 +248,43 @@ WindowPlan TablesAbove(const QRect& screen, const QSize& main)
     return plan;
 }
 
-// The main window at the top left, the pass and step tables in a column to its right as
-// high as the part kept in sight, the practice across the screen below that part: for
+// The main window at the top left, the pass and step tables in a column to its right at
+// least as high as the part kept in sight, the practice across the screen below: for
 // small screens, where only one table has the screen's width.
+// The main window at the bottom left, the step table over it, the practice beside both
+// as high as the screen and the pass table at the right edge: for screens high enough to
+// unfold the practice's pseudocode but not wide enough for both tables above.
+WindowPlan PracticeBeside(const QRect& screen, const QSize& main)
+{
+    WindowPlan plan;
+    plan.main = QRect(QPoint(screen.left(), screen.bottom() + 1 - main.height()), main);
+    plan.step = QRect(screen.left(), screen.top(), main.width(), plan.main.top() - screen.top());
+    const int practiceWide = std::min(PracticeWish.wanted.width(),
+                                      screen.width() - main.width() - PassWish.least.width());
+    plan.practice = QRect(plan.main.right() + 1, screen.top(), practiceWide, screen.height());
+    plan.pass = QRect(plan.practice.right() + 1, screen.top(),
+                      std::min(screen.right() - plan.practice.right(), PassWish.wanted.width()),
+                      screen.height());
+    return plan;
+}
+
 WindowPlan PracticeBelow(const QRect& screen, const QSize& main, const QRect& kept)
 {
     WindowPlan plan;
     plan.main = QRect(screen.topLeft(), main);
     const int left = screen.left() + kept.right() + 1;
     const int wide = screen.right() + 1 - left;
-    const int high = kept.bottom() + 1;
+    // The column as high as the picture's bottom, or as both tables need where the
+    // practice below can spare it.
+    const int high = std::max(kept.bottom() + 1,
+                              std::min(StepWish.least.height() + PassWish.least.height(),
+                                       screen.height() - PracticeWishOn(screen).least.height()));
     const int stepHigh = std::min(StepWish.wanted.height(), high - PassWish.least.height());
     const int passHigh = std::min(PassWish.wanted.height(), high - stepHigh);
     plan.pass = QRect(left, screen.top(), std::min(wide, PassWish.wanted.width()), passHigh);
     plan.step =
         QRect(left, plan.pass.bottom() + 1, std::min(wide, StepWish.wanted.width()), stepHigh);
-    const int top = screen.top() + kept.bottom() + 1;
+    const int top = screen.top() + high;
     plan.practice = QRect(screen.left(), top, std::min(screen.width(), PracticeWish.wanted.width()),
                           std::min(screen.bottom() + 1 - top, PracticeWish.wanted.height()));
     return plan;
@@ -274,10 +307,13 @@ QRect WindowPlan::of(ExplanationWindow window) const
 
 WindowPlan PlanWindows(const QRect& screen, const QSize& main, const QRect& kept)
 {
-    WindowPlan above = TablesAbove(screen, main);
-    WindowPlan below = PracticeBelow(screen, main, kept);
-    WindowPlan& best = Worth(above) >= Worth(below) ? above : below;
-    best.fits = Worth(best) > 0;
+    WindowPlan best = TablesAbove(screen, main);
+    for (const WindowPlan& other :
+         {PracticeBeside(screen, main), PracticeBelow(screen, main, kept)}) {
+        if (Worth(other, screen) > Worth(best, screen))
+            best = other;
+    }
+    best.fits = Worth(best, screen) > 0;
     return best;
 }
 
@@ -335,6 +371,11 @@ void PlaceWindowBeside(QWidget& window, const QWidget* owner, ExplanationWindow 
     // The owner moves to its place in the plan: it is the program's own main window.
     QRect place =
         PlannedPlace(*const_cast<QWidget*>(owner), kind, screen->availableGeometry(), open);
+    // A place smaller than the window works in would put it over its neighbour: then it
+    // finds room of its own as on a screen with no plan.
+    if (!place.isEmpty() && (place.width() < least.grownBy(edges).width() ||
+                             place.height() < least.grownBy(edges).height()))
+        place = QRect();
     if (!place.isEmpty())
         place.setSize(window.size().grownBy(edges).boundedTo(place.size()));
     else

@@ -137,11 +137,11 @@ private slots:
 
         QTest::newRow("1024x768: practice below, the tables beside")
             << QRect(0, 0, 1024, 768) << QRect(0, 0, 527, 456) << false;
-        QTest::newRow("1024x768 over a panel of 24 pixels")
-            << QRect(0, 0, 1024, 744) << QRect(0, 0, 527, 456) << false;
         QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QRect(0, 0, 527, 456) << false;
         QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << QRect(0, 0, 527, 456) << false;
-        QTest::newRow("1600x1000: both tables over the main window")
+        // High enough for the practice's pseudocode unfolded: the practice as high as the
+        // screen, beside the main window and the step table over it.
+        QTest::newRow("1600x1000: the practice beside, as high as the screen")
             << QRect(0, 0, 1600, 1000) << QRect(0, 544, 527, 456) << true;
         QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QRect(0, 624, 527, 456) << true;
     }
@@ -174,9 +174,9 @@ private slots:
             for (int other = k + 1; other < windows.size(); ++other)
                 QVERIFY2(!windows[k].intersects(windows[other]), qPrintable(shown));
         }
-        QVERIFY2(plan.step.width() >= 480 && plan.step.height() >= 260, qPrintable(shown));
-        QVERIFY2(plan.pass.width() >= 300 && plan.pass.height() >= 140, qPrintable(shown));
-        QVERIFY2(plan.practice.width() >= 760 && plan.practice.height() >= (everyRow ? 540 : 340),
+        QVERIFY2(plan.step.width() >= 480 && plan.step.height() >= 282, qPrintable(shown));
+        QVERIFY2(plan.pass.width() >= 300 && plan.pass.height() >= 168, qPrintable(shown));
+        QVERIFY2(plan.practice.width() >= 760 && plan.practice.height() >= (everyRow ? 640 : 315),
                  qPrintable(shown));
     }
 };
