@@ -261,6 +261,23 @@ class WindowEndToEnd(unittest.TestCase):
         listing = wait_for("the pseudocode", lambda: self.program.control(
             "list", "Псевдокод: Алгоритм Дейкстры"))
         self.program.click(table.queryTable().getAccessibleAt(0, 0))
+        # What a screen reader hears: the line that becomes selected, with its numbers.
+        heard = []
+
+        def listen(event):
+            if event.source is not None:
+                heard.append(event.source.name)
+
+        for kind in ("object:state-changed:selected", "object:property-change:accessible-name"):
+            pyatspi.Registry.registerEventListener(listen, kind)
+            self.addCleanup(pyatspi.Registry.deregisterEventListener, listen, kind)
+        context = GLib.MainContext.default()
+
+        def heard_line(numbers):
+            while context.iteration(False):
+                pass
+            return any(numbers in name for name in heard)
+
         for keys, line, numbers in (
                 ((), "Строка 6: d[v] ← min(d[v], d[u] + w)", "стр. 3: d[6] = min(∞, 0 + 14) = 14"),
                 (("Right",), "Строка 6: d[v] ← min(d[v], d[u] + w)",
@@ -273,6 +290,8 @@ class WindowEndToEnd(unittest.TestCase):
                 text = self.selected_line(listing)
                 return text if text and text.startswith(line) and numbers in text else None
             wait_for(f"{line} … {numbers}", said)
+            if keys:
+                wait_for(f"{numbers} announced", lambda: heard_line(numbers))
 
         # Played from the last step, the steps begin again and go on by themselves.
         play = self.program.control("push button", "Воспроизвести")
