@@ -578,6 +578,22 @@ void TForm1::dropEvent(QDropEvent* event)
         openEdgeListFileLater(*file);
 }
 
+QRect TForm1::keptInSight() const
+{
+    QRect kept;
+    for (const QWidget* part :
+         {static_cast<const QWidget*>(Memo1), static_cast<const QWidget*>(GraphView1)})
+        kept |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+    // The menu above them, and the window's whole width: the windows beside it keep clear
+    // of its frame, and only the practice below may go over the buttons under the picture.
+    // From the frame's corner, where the window manager draws one.
+    kept.translate(geometry().topLeft() - frameGeometry().topLeft());
+    kept.setTop(0);
+    kept.setLeft(0);
+    kept.setRight(frameGeometry().width() - 1);
+    return kept;
+}
+
 PassWindow* TForm1::passWindow() const
 {
     return passWindow_;

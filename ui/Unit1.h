@@ -4,6 +4,7 @@
 #include "platform/file_dialog.h"
 #include "platform/memo.h"
 #include "route/practice/practice_attempts.h"
+#include "window_place.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,7 +34,7 @@ class QToolBar;
 
 // The program's one window: the edge list on the left, the path found and its cost on the
 // right, the commands below and in the menu.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public ArrangedWindow
 {
     Q_OBJECT
 
@@ -91,6 +92,10 @@ public:
     void newRandomVariant();
     // «Новый вариант» in the practice: a fresh list, and the practice on it.
     void practiseNewVariant();
+
+    // The menu, the edge list and the picture: what the windows opened beside this one
+    // leave in sight.
+    QRect keptInSight() const override;
 
     // Opens an edge list file as Open does, without the dialog; an attempt file puts its
     // list in the box and opens its practice as it was left.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -137,11 +138,23 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     layout->addWidget(code_);
     layout->addLayout(buttons);
 
+    // Rows as high as the type needs, so that six of them fit below a small screen's
+    // main window and a whole table of 12 nodes on a large screen.
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 5);
     takeAttempt(std::move(attempt));
-    const int lines = fontMetrics().lineSpacing();
+    // It opens high enough for every row the table will have; the layout may let it down
+    // to six.
+    // (A row to spare for the scroll bar under the columns, where a narrow window has one.)
+    const int rows = std::max<int>(6, static_cast<int>(practice_.trace.steps.size()) + 2);
+    const int rowHigh = table_->verticalHeader()->defaultSectionSize();
+    const int frame = table_->horizontalHeader()->sizeHint().height() +
+                      table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth();
+    table_->setMinimumHeight(frame + rows * rowHigh);
+    const int height = sizeHint().height();
+    table_->setMinimumHeight(frame + 6 * rowHigh);
     resize(std::max(560, table_->horizontalHeader()->length() +
                              table_->verticalHeader()->sizeHint().width() + 60),
-           26 * lines);
+           height);
 }
 
 void PracticeWindow::buildListChangedBar()
@@ -346,7 +359,7 @@ void PracticeWindow::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
-    PlaceWindowBeside(*this, parentWidget());
+    PlaceWindowBeside(*this, parentWidget(), ExplanationWindow::Practice);
     // Opened from the keyboard (F8), it takes the keys at once: the student types the
     // first row without reaching for the mouse.
     activateWindow();
