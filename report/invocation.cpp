@@ -84,6 +84,24 @@ Invocation generateInvocation(Invocation invocation, bool report, const std::str
     return invocation;
 }
 
+// The collector reads attempt files and writes one table: only the class list, its word,
+// CSV and the table's file make sense with it.
+Invocation collectInvocation(Invocation invocation, const std::string& notForCollect)
+{
+    if (!notForCollect.empty())
+        return usageError("параметр «" + notForCollect + "» недопустим вместе с «--collect»");
+    if (invocation.files.empty())
+        return usageError("не указан ни один файл или папка для «--collect»");
+    const GenerateRequest& request = invocation.generate;
+    if (!request.roster.empty() && request.secret.empty())
+        return usageError("для «--roster» нужно секретное слово: --secret СЛОВО");
+    if (request.roster.empty() && !request.secret.empty())
+        return usageError("параметр «--secret» допустим только вместе с «--roster»");
+    invocation.collectOut = request.folder;
+    invocation.action = Invocation::Action::Collect;
+    return invocation;
+}
+
 } // namespace
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments)
@@ -95,6 +113,8 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
     std::string needsReport;   // the first option that makes sense only with the report
     std::string needsWindow;   // the first of Qt's options, which make sense only without it
     bool optionsEnded = false;
+    bool collect = false;
+    std::string notForCollect; // the first option that makes no sense with --collect
     std::set<std::string> givenOptions; // the options with a value met so far
     // By index, so that an option can take the argument after it as its value.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -113,8 +133,11 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
         } else if (argument == "--version") {
             invocation.action = Invocation::Action::Version;
             return invocation;
+        } else if (argument == "--collect") {
+            collect = true;
         } else if (argument == "--report" || argument == "-r") {
             report = true;
+            notForCollect = notForCollect.empty() ? argument : notForCollect;
         } else if (argument == "--csv") {
             invocation.csv = true;
             needsReport = needsReport.empty() ? argument : needsReport;
@@ -126,6 +149,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
                 return usageError("параметру «--goal» нужен номер узла от 1 до 12");
             invocation.goal = std::stoi(arguments[++i]);
             needsReport = needsReport.empty() ? argument : needsReport;
+            notForCollect = notForCollect.empty() ? argument : notForCollect;
         } else if (argument == "--pictures" || argument == "--pdf") {
             // The folder is the next argument whatever it looks like, as getopt takes it.
             if (i + 1 == arguments.size())
@@ -133,10 +157,15 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
             (argument == "--pdf" ? invocation.pdfFolder : invocation.picturesFolder) =
                 arguments[++i];
             needsReport = needsReport.empty() ? argument : needsReport;
+            notForCollect = notForCollect.empty() ? argument : notForCollect;
         } else if (const std::size_t at = i;
                    takeGenerateOptionOrFail(arguments, i, invocation, generate)) {
             if (arguments[at] != "--generate" && arguments[at] != "-g")
                 needsGenerate = needsGenerate.empty() ? arguments[at] : needsGenerate;
+            const bool collects = arguments[at] == "--roster" || arguments[at] == "--secret" ||
+                                  arguments[at] == "--out";
+            if (!collects)
+                notForCollect = notForCollect.empty() ? arguments[at] : notForCollect;
         } else if (!invocation.error.empty()) {
             return usageError(invocation.error);
         } else if (const platform::QtOption qt = platform::qtOption(argument);
@@ -148,10 +177,13 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments)
                 invocation.qtArguments.push_back(arguments[++i]);
             }
             needsWindow = needsWindow.empty() ? argument : needsWindow;
+            notForCollect = notForCollect.empty() ? argument : notForCollect;
         } else {
             return unknownOption(argument);
         }
     }
+    if (collect)
+        return collectInvocation(invocation, notForCollect);
     if (generate)
         return generateInvocation(invocation, report, needsReport, needsWindow);
     if (!needsGenerate.empty())

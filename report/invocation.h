@@ -16,6 +16,7 @@ struct Invocation
         OpenWindow, // the window, with the first of `files`, if any
         Report,     // the report on `files`, no window
         Generate,   // a set of exercises as `generate` asks, no window
+        Collect,    // the attempt files among `files` totalled, no window
         Help,
         Version,
         UsageError, // `error` says what is wrong
@@ -29,6 +30,9 @@ struct Invocation
     // --goal: the node of a matrix or DOT file that is written as node 12
     std::optional<std::int64_t> goal;
     GenerateRequest generate;
+    // --collect: the grade table to this file instead of standard output; the class list
+    // and its word are `generate.roster` and `generate.secret`
+    std::string collectOut;
     std::string error;
 };
 

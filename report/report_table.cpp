@@ -28,9 +28,9 @@ QString tabField(QString field)
 
 // Quoted when it holds a comma, a quote or a line break; also when it begins or ends with
 // a space (the walk's path can), which some spreadsheets would otherwise trim.
-QString csvField(QString field)
+QString csvField(QString field, QChar separator = u',')
 {
-    const bool quote = field.contains(u',') || field.contains(u'"') || field.contains(u'\n') ||
+    const bool quote = field.contains(separator) || field.contains(u'"') || field.contains(u'\n') ||
                        field.contains(u'\r') || field.startsWith(u' ') || field.endsWith(u' ');
     if (!quote)
         return field;
@@ -43,10 +43,15 @@ QString csvField(QString field)
 QByteArray tableLine(const QStringList& fields, TableFormat format)
 {
     QStringList written;
-    for (const QString& field : fields)
-        written.append(format == TableFormat::Csv ? csvField(field) : tabField(field));
+    for (const QString& field : fields) {
+        written.append(format == TableFormat::Csv          ? csvField(field)
+                       : format == TableFormat::Semicolons ? csvField(field, u';')
+                                                           : tabField(field));
+    }
     if (format == TableFormat::Csv)
         return (written.join(u',') + QLatin1String("\r\n")).toUtf8();
+    if (format == TableFormat::Semicolons)
+        return (written.join(u';') + QLatin1String("\r\n")).toUtf8();
     return (written.join(u'\t') + u'\n').toUtf8();
 }
 

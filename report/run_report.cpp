@@ -3,6 +3,7 @@
 #include "output_names.h"
 #include "report_row.h"
 #include "report_table.h"
+#include "run_collect.h"
 #include "run_generate.h"
 #include "usage.h"
 
@@ -198,6 +199,8 @@ int runWithoutWindow(int& argc, char** argv, const Invocation& invocation)
         return writeReport(argc, argv, invocation);
     case Invocation::Action::Generate:
         return runGenerate(argc, argv, program, invocation.generate);
+    case Invocation::Action::Collect:
+        return runCollect(argc, argv, program, invocation);
     case Invocation::Action::OpenWindow:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "pseudocode_texts.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QListView>
 #include <QStandardItemModel>
@@ -107,6 +108,7 @@ void PseudocodePanel::showView(const route::PseudocodeView& view)
         font.setBold(current);
         item->setData(font, Qt::FontRole);
     }
+    const int before = current_;
     current_ = view.current;
     if (current_ < 0) {
         list_->clearSelection();
@@ -117,6 +119,32 @@ void PseudocodePanel::showView(const route::PseudocodeView& view)
     list_->setCurrentIndex(index);
     list_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     list_->scrollTo(index);
+    const QString said = index.data(Qt::AccessibleTextRole).toString();
+    if (current_ != before || said != said_)
+        announce(current_, current_ != before);
+    said_ = said;
+}
+
+// The list sends no event of its own for a selection made while it lacks the focus: the
+// line newly selected says so itself, as a screen reader expects of a list item, and the
+// same line with new numbers (the next slot of a step) says its new name.
+void PseudocodePanel::announce(int row, bool moved)
+{
+    if (!QAccessible::isActive() || !list_->isVisible())
+        return;
+    QAccessibleInterface* listing = QAccessible::queryAccessibleInterface(list_);
+    QAccessibleInterface* line = listing ? listing->child(row) : nullptr;
+    if (!line)
+        return;
+    if (moved) {
+        QAccessible::State selected;
+        selected.selected = true;
+        QAccessibleStateChangeEvent event(line, selected);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleEvent event(line, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PseudocodePanel::setFolded(bool folded)

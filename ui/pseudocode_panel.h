@@ -28,9 +28,12 @@ public:
     int currentLine() const { return current_; } // from 0, -1 when none
 
 private:
+    void announce(int row, bool moved);
+
     QToolButton* toggle_;
     QListView* list_;
     QStandardItemModel* model_;
     route::Pseudocode code_;
     int current_ = -1;
+    QString said_; // the current line as screen readers were last told it
 };

@@ -176,6 +176,35 @@ private slots:
         QTest::newRow("no count and no class list")
             << Arguments{"--generate", "--out", "set"} << usage << Arguments{} << Arguments{}
             << QString("параметру «--generate» нужно число вариантов");
+        const Action collect = Action::Collect;
+        QTest::newRow("collect files and folders")
+            << Arguments{"--collect", "9a/", "petrov.deyattempt"} << collect
+            << Arguments{"9a/", "petrov.deyattempt"} << Arguments{} << QString();
+        QTest::newRow("collect with a class list, CSV and a file")
+            << Arguments{"--collect", "9a",    "--roster", "9a.csv",    "--secret",
+                         "w",         "--csv", "--out",    "grades.csv"}
+            << collect << Arguments{"9a"} << Arguments{} << QString();
+        QTest::newRow("collect nothing")
+            << Arguments{"--collect", "--csv"} << usage << Arguments{} << Arguments{}
+            << QString("не указан ни один файл или папка для «--collect»");
+        QTest::newRow("collect with the report's option")
+            << Arguments{"--collect", "9a", "--pdf", "p"} << usage << Arguments{} << Arguments{}
+            << QString("параметр «--pdf» недопустим вместе с «--collect»");
+        QTest::newRow("collect with the report")
+            << Arguments{"-r", "--collect", "9a"} << usage << Arguments{} << Arguments{}
+            << QString("параметр «-r» недопустим вместе с «--collect»");
+        QTest::newRow("collect with a generator's option")
+            << Arguments{"--collect", "9a", "--seed", "3"} << usage << Arguments{} << Arguments{}
+            << QString("параметр «--seed» недопустим вместе с «--collect»");
+        QTest::newRow("collect with the generator")
+            << Arguments{"--collect", "9a", "--generate", "3"} << usage << Arguments{}
+            << Arguments{} << QString("параметр «--generate» недопустим вместе с «--collect»");
+        QTest::newRow("collect with Qt's option")
+            << Arguments{"--collect", "9a", "-reverse"} << usage << Arguments{} << Arguments{}
+            << QString("параметр «-reverse» недопустим вместе с «--collect»");
+        QTest::newRow("collect with a class list and no word")
+            << Arguments{"--collect", "9a", "--roster", "9a.csv"} << usage << Arguments{}
+            << Arguments{} << QString("для «--roster» нужно секретное слово: --secret СЛОВО");
         QTest::newRow("pdf without report")
             << Arguments{"--pdf", "out", "lab.dey"} << usage << Arguments{} << Arguments{}
             << QString("параметр «--pdf» допустим только вместе с «--report»");
