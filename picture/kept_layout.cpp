@@ -1,5 +1,7 @@
 #include "kept_layout.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -169,6 +171,22 @@ GraphLayout ReadKeptLayout(const QByteArray& json, const LayoutRequest& request,
         edge.labelCentre += shift;
     }
     layout.bounds.translate(shift);
+    // A line that does not join its nodes where they are pinned (a neato that moved them
+    // after all) is drawn by hand between them instead.
+    const auto near = [&](QPointF point, std::int32_t number) {
+        for (const NodePlace& node : layout.nodes) {
+            if (node.number == number)
+                return QLineF(point, node.centre).length() <= 2 * request.nodeRadius;
+        }
+        return false;
+    };
+    const auto& edges = request.graph.edges;
+    for (std::size_t i = 0; i < layout.edges.size() && i < edges.size(); ++i) {
+        const QPainterPath& line = layout.edges[i].line;
+        if (line.isEmpty() || !near(line.pointAtPercent(0), edges[i].source) ||
+            !near(line.pointAtPercent(1), edges[i].target))
+            layout.edges[i] = PlaceEdgeByHand(layout, request, i);
+    }
     layout.arrangement = userPlacedOnly ? QStringLiteral("neato, places the user chose")
                                         : QStringLiteral("neato, places kept");
     return layout;
@@ -210,11 +228,4 @@ PictureGeometry PlaceKept(const GraphLayout& layout, const PictureView& view, co
     if (seen.isValid())
         zoomed.bounds |= seen;
     return PlacePicture(zoomed, labels, lineWidths, frame, font, notes);
-}
-
-bool KeepPlaces(const Reading& kept, const Reading& fresh)
-{
-    if (kept.faults != fresh.faults)
-        return kept.faults < fresh.faults;
-    return kept.direction > 0 || fresh.direction == 0;
 }

@@ -47,7 +47,3 @@ PictureGeometry PlaceKept(const GraphLayout& layout, const PictureView& view, co
                           const std::vector<QString>& labels, const std::vector<qreal>& lineWidths,
                           const QRectF& frame, const QFont& font,
                           const std::vector<QString>& notes = {});
-
-// Whether the places are kept rather than a fresh arrangement taken: unless the fresh
-// one breaks fewer rules, or as few and reads the walk's way where the kept one does not.
-bool KeepPlaces(const Reading& kept, const Reading& fresh);

@@ -24,8 +24,8 @@ public:
     void releaseView() { view_ = {}; }
     // The user moved `number` to `centre`, in the points of the layout shown.
     void placeByUser(std::int32_t number, QPointF centre);
-    // A node not drawn yet to be put at `centre`, as a place kept rather than pinned by the
-    // user: where the picture would not read well round it, it moves like the others.
+    // A node not drawn yet to be put at `centre`, where an edge to it was dropped: where it
+    // would touch another node or stand outside the view, it goes to the nearest free spot.
     void propose(std::int32_t number, QPointF centre);
     void forget();
 
