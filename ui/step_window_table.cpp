@@ -150,6 +150,29 @@ void GoalColumnTable::shareOutWidth()
     sharing_ = false;
 }
 
+// In the viewport's coordinates, as the table's own rectangles are.
+QRect GoalColumnTable::visualRect(const QModelIndex& index) const
+{
+    if (goal_->isHidden() || !index.isValid() ||
+        index.column() != goal_->model()->columnCount() - 1)
+        return QTableView::visualRect(index);
+    const QRect drawn = goal_->visualRect(index);
+    if (drawn.isEmpty())
+        return drawn;
+    const QPoint place = goal_->viewport()->mapTo(this, drawn.topLeft());
+    return QRect(viewport()->mapFrom(this, place), drawn.size());
+}
+
+QModelIndex GoalColumnTable::indexAt(const QPoint& point) const
+{
+    if (!goal_->isHidden()) {
+        const QPoint inGoal = goal_->viewport()->mapFrom(this, viewport()->mapTo(this, point));
+        if (goal_->viewport()->rect().contains(inGoal))
+            return goal_->indexAt(inGoal);
+    }
+    return QTableView::indexAt(point);
+}
+
 void GoalColumnTable::placeGoalColumn()
 {
     const int count = horizontalHeader()->count();

@@ -27,6 +27,12 @@ public:
     // The view that keeps the last column in sight, shown only while it has to.
     QTableView* goalColumn() const { return goal_; }
 
+    // While the last column is kept in sight, its cells are where that view draws them,
+    // not at their scrolled-out place: screen readers, tooltips and a point's cell go by
+    // these.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+
 protected:
     bool viewportEvent(QEvent* event) override;
     void updateGeometries() override;
