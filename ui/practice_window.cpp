@@ -44,6 +44,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
       solution_(new QPushButton(QStringLiteral("Показать решение"), this)),
       restart_(new QPushButton(QStringLiteral("Заново"), this)),
       newVariant_(new QPushButton(QStringLiteral("Новый вариант"), this)),
+      saveAttempt_(new QPushButton(QStringLiteral("Сохранить попытку…"), this)),
       mode_(new QComboBox(this)),
       strict_(new QCheckBox(QStringLiteral("строго: меньший номер"), this)),
       listChanged_(new QFrame(this)), restartBar_(new QFrame(this)),
@@ -81,8 +82,16 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &PracticeWindow::nameColumnsNode);
 
-    for (QPushButton* button : {check_, showStep_, solution_, restart_, newVariant_})
+    for (QPushButton* button : {check_, showStep_, solution_, restart_, newVariant_, saveAttempt_})
         button->setAutoDefault(false);
+    // Ctrl+S in this window hands the attempt in.
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    saveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(saveKey, &QShortcut::activated, this, &PracticeWindow::saveAttemptRequested);
+    saveAttempt_->setToolTip(QStringLiteral("Сохранить попытку, чтобы сдать её или продолжить "
+                                            "потом (%1)")
+                                 .arg(saveKey->key().toString(QKeySequence::NativeText)));
+    connect(saveAttempt_, &QPushButton::clicked, this, &PracticeWindow::saveAttemptRequested);
     // A fresh attempt on the same list, the one kept with it replaced. The key starts it
     // at once, not after a button's pressed look.
     auto* restartKey = new QShortcut(QKeySequence::New, this);
@@ -112,6 +121,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     buttons->addWidget(restart_);
     buttons->addWidget(newVariant_);
     buttons->addStretch(1);
+    buttons->addWidget(saveAttempt_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChanged_);
     layout->addWidget(restartBar_);
