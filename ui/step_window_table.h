@@ -10,7 +10,7 @@
 // table. Columns are as wide as their contents, and share out any width to spare; in a
 // table too narrow for them the type gets smaller, down to 70 %, so that every
 // node stays in sight before anything scrolls, and at the smallest the columns give up
-// their margins too.
+// their margins too, each heading on two lines.
 class GoalColumnTable : public QTableView
 {
 public:
@@ -23,6 +23,9 @@ public:
 
     // The columns' width at the window's own size of type, as wide as the table asks.
     int naturalWidth() const;
+
+    // Whether the cells are drawn without their margins, at the table's smallest.
+    bool compact() const { return compact_; }
 
     // The view that keeps the last column in sight, shown only while it has to.
     QTableView* goalColumn() const { return goal_; }
@@ -39,6 +42,7 @@ protected:
 
 private:
     void shareOutWidth();
+    void showFit(int size);
     void placeGoalColumn();
 
     QTableView* goal_;
@@ -47,5 +51,6 @@ private:
     // one tried.
     QList<QList<int>> natural_;
     int size_ = 0; // which of them the table shows
+    bool compact_ = false;
     bool sharing_ = false;
 };

@@ -473,8 +473,8 @@ private slots:
         QTest::addColumn<bool>("scrolledToTheEnd");
 
         QTest::newRow("narrow, at the first columns") << QSize(240, 420) << false;
-        QTest::newRow("half the columns, at the first") << QSize(480, 360) << false;
-        QTest::newRow("half the columns, scrolled to the end") << QSize(480, 360) << true;
+        QTest::newRow("half the columns, at the first") << QSize(320, 360) << false;
+        QTest::newRow("half the columns, scrolled to the end") << QSize(320, 360) << true;
     }
 
     void goalCellsToScreenReadersWhereDrawn()
@@ -512,6 +512,35 @@ private slots:
             const QPoint middle = table->viewport()->mapFromGlobal(reported.center());
             QCOMPARE(table->indexAt(middle), index);
         }
+    }
+
+    // In the place the plan gives it beside the main window, a table of 12 nodes shows
+    // every node's column whole, nothing to scroll across.
+    void everyColumnInItsPlannedPlace_data()
+    {
+        QTest::addColumn<QRect>("screen");
+
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768);
+        QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000);
+    }
+
+    void everyColumnInItsPlannedPlace()
+    {
+        QFETCH(QRect, screen);
+        const WindowPlan plan = PlanWindows(screen, QSize(527, 456), QRect(0, 0, 527, 400));
+        StepWindow* window = open(TwelveNodes);
+        QVERIFY(window);
+        window->resize(plan.step.size());
+        QTableView* table = window->table();
+        // Not taller than the place either: a window that cannot be made that low finds a
+        // place of its own, over the others.
+        QTRY_COMPARE(window->size(), plan.step.size());
+        QTest::qWait(0);
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 wide in %2")
+                                .arg(table->horizontalHeader()->length())
+                                .arg(table->viewport()->width())));
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     }
 
     // Beside the main window on a screen 1024 pixels wide there are 248 pixels either
