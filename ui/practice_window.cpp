@@ -317,7 +317,7 @@ void PracticeWindow::showVerdict(const QString& sentence)
     verdict_->setText(sentence);
     score_->setText(QString::fromStdString(model_->session().scoreText()));
     updateButtons();
-    table_->resizeColumnsToContents();
+    table_->fitColumns();
     // Said to screen readers as it changes, like a status line.
     QAccessibleEvent event(verdict_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

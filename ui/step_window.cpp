@@ -90,7 +90,8 @@ public:
             return hint;
         QStyleOptionViewItem item(option);
         initStyleOption(&item, index);
-        return {item.fontMetrics.horizontalAdvance(item.text) + 2 * TightMargin, hint.height()};
+        return {item.fontMetrics.horizontalAdvance(tight(item.text)) + 2 * TightMargin,
+                hint.height()};
     }
 
     static constexpr const char* WrittenColumn = "writtenColumn";
@@ -111,6 +112,12 @@ protected:
 private:
     static constexpr int TightMargin = 1;
 
+    // «28 / 4» as «28/4»: the spaces are a tenth of a narrow column.
+    static QString tight(QString label)
+    {
+        return label.replace(QStringLiteral(" / "), QStringLiteral("/"));
+    }
+
     // The style draws the cell's background and the label goes in by hand: the style
     // would keep its margins and cut the label short.
     void paintTight(QPainter* painter, const QStyleOptionViewItem& option,
@@ -118,7 +125,7 @@ private:
     {
         QStyleOptionViewItem item(option);
         initStyleOption(&item, index);
-        const QString text = item.text;
+        const QString text = tight(item.text);
         item.text.clear();
         const QWidget* widget = item.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();

@@ -1,72 +1,16 @@
 #include "step_window_table.h"
 
+#include "node_header.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPalette>
 #include <QScrollBar>
-#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <iterator>
 #include <numeric>
-
-namespace {
-
-// A column heading on two lines where the table is at its narrowest: «Узел» over the
-// number, as narrow as the word.
-class NodeHeader : public QHeaderView
-{
-public:
-    explicit NodeHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-    void setTwoLines(bool twoLines)
-    {
-        if (twoLines_ == twoLines)
-            return;
-        twoLines_ = twoLines;
-        // The header keeps its height from the headings' sizes until told they changed.
-        if (count() > 0)
-            headerDataChanged(Qt::Horizontal, 0, count() - 1);
-    }
-
-protected:
-    QSize sectionSizeFromContents(int logicalIndex) const override
-    {
-        if (!twoLines_)
-            return QHeaderView::sectionSizeFromContents(logicalIndex);
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        initStyleOptionForIndex(&option, logicalIndex);
-        option.text = folded(option.text);
-        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
-    }
-
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
-    {
-        if (!twoLines_ || !rect.isValid())
-            return QHeaderView::paintSection(painter, rect, logicalIndex);
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        initStyleOptionForIndex(&option, logicalIndex);
-        option.rect = rect;
-        option.text = folded(option.text);
-        style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    }
-
-private:
-    static QString folded(QString text)
-    {
-        const int space = text.indexOf(QLatin1Char(' '));
-        if (space >= 0)
-            text[space] = QLatin1Char('\n');
-        return text;
-    }
-
-    bool twoLines_ = false;
-};
-
-} // namespace
 
 GoalColumnTable::GoalColumnTable(QWidget* parent)
     : QTableView(parent), goal_(new QTableView(this)), edge_(new QWidget(this))
