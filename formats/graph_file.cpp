@@ -41,6 +41,7 @@ QString OpenFilter()
     return QStringLiteral("Ветви и пути *.dey|*.dey|"
                           "Матрица весов или список ветвей CSV *.csv *.txt|*.csv;*.txt|"
                           "Граф Graphviz *.dot *.gv|*.dot;*.gv|"
+                          "Попытка «Проверь себя» *.deyattempt|*.deyattempt|"
                           "Все файлы *.*|*");
 }
 

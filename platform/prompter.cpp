@@ -2,6 +2,7 @@
 
 #include "edge_dialog.h"
 #include "file_details_model.h"
+#include "student_dialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -40,6 +41,14 @@ std::optional<QString> WidgetPrompter::chooseFile(const FileDialogRequest& reque
 std::optional<EdgeAnswer> WidgetPrompter::askEdge(const EdgeRequest& request)
 {
     EdgeDialog dialog(request);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.answer();
+}
+
+std::optional<StudentAnswer> WidgetPrompter::askStudent(const StudentRequest& request)
+{
+    StudentDialog dialog(request);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.answer();

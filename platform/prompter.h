@@ -51,6 +51,21 @@ struct EdgeAnswer
     int weight = 0;
 };
 
+// Who hands an attempt in: the name and the ID (or e-mail) the teacher's list has,
+// offered with the ones given last.
+struct StudentRequest
+{
+    QWidget* owner = nullptr;
+    QString name;
+    QString id;
+};
+
+struct StudentAnswer
+{
+    QString name;
+    QString id;
+};
+
 // What to do with a changed edge list about to be closed or replaced.
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -75,6 +90,8 @@ public:
     virtual std::optional<EdgeAnswer> askEdge(const EdgeRequest& request) = 0;
     // «Сохранить», «Не сохранять» or «Отмена»; closing the box is «Отмена».
     virtual SaveChoice askToSave(const SaveRequest& request) = 0;
+    // The student's name and ID, or nothing when the user cancels.
+    virtual std::optional<StudentAnswer> askStudent(const StudentRequest& request) = 0;
 };
 
 // Qt's own message boxes and file dialogs.
@@ -85,6 +102,7 @@ public:
     std::optional<QString> chooseFile(const FileDialogRequest& request) override;
     std::optional<EdgeAnswer> askEdge(const EdgeRequest& request) override;
     SaveChoice askToSave(const SaveRequest& request) override;
+    std::optional<StudentAnswer> askStudent(const StudentRequest& request) override;
 };
 
 } // namespace platform

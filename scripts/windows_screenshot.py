@@ -2,7 +2,7 @@
 together beside the main window, on a small screen and a large one, after Execute on a
 graph of all 12 nodes: each window where it stands on a screen drawn in grey.
 
-    dbus-run-session -- /usr/bin/python3 scripts/windows_screenshot.py build/default/deyroute docs
+    dbus-run-session -- /usr/bin/python3 scripts/windows_screenshot.py build/default/deyroute docs [SIZE]
 """
 
 import os
@@ -48,11 +48,12 @@ def all_windows(executable, size, output, folder):
         width, height = (int(n) for n in size.split("x"))
         save_windows(program, windows, output, folder, (0, 0, width, height))
 
-def main(executable, folder):
+def main(executable, folder, sizes=SCREENS):
     with tempfile.TemporaryDirectory() as scratch:
-        for size in SCREENS:
+        for size in sizes:
             all_windows(executable, size, os.path.join(folder, f"windows-{size}.png"), scratch)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    # A size named after the folder takes that screen alone.
+    main(sys.argv[1], sys.argv[2], sys.argv[3:] or SCREENS)

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "attempt_desk.h"
+
 #include "edge_list_explainer.h"
 #include "edge_list_links.h"
 #include "formats/graph_file.h"
@@ -97,6 +99,7 @@ void TForm1::createComponents()
     SaveDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
     reportDialog_ = new platform::SaveDialog(this);
     reportDialog_->setFilter(QStringLiteral("Отчёт PDF *.pdf|*.pdf"));
+    desk_ = new AttemptDesk(this);
 
     // Labels size themselves to their text, from their top left corner.
     Label1 = new QLabel(client);
@@ -258,6 +261,7 @@ void TForm1::newVariant(std::uint64_t seed)
     cursor.insertText(lines.join(u'\n'));
     cursor.endEditBlock();
     setWindowTitle(Caption + QStringLiteral(" — вариант %1").arg(seed));
+    desk_->noteVariant(variant.lines, seed);
 }
 
 void TForm1::newRandomVariant()
@@ -330,6 +334,7 @@ void TForm1::showPractice()
                                                            route::PracticeSettings{},
                                                            route::PracticeSession::Mode::EachStep);
         attempts_.keep(lines, attempt);
+        desk_->begin(attempt);
     }
     if (practiceWindow_)
         practiceWindow_->close();
@@ -342,7 +347,12 @@ void TForm1::showPractice()
     connect(practiceWindow_, &PracticeWindow::attemptStarted, this,
             [this, lines](const std::shared_ptr<route::PracticeSession>& fresh) {
                 attempts_.keep(lines, fresh);
+                desk_->begin(fresh);
             });
+    connect(practiceWindow_, &PracticeWindow::saveAttemptRequested, this, [this, lines] {
+        platform::Application::instance().runCommand(
+            [this, lines] { desk_->save(attempts_.find(lines), lines); });
+    });
     // The step window's table is the answer: it stays out of sight while the student
     // writes it, and comes back when the practice closes.
     if (stepWindow_)
@@ -487,6 +497,10 @@ void TForm1::N7Click()
 
 void TForm1::openEdgeListFile(const QString& path)
 {
+    if (AttemptDesk::isAttemptFile(path)) {
+        openAttempt(path);
+        return;
+    }
     if (!ImportBar::mayImport(path) || !importBar()->import(path)) {
         // Read before anything is asked: a file that cannot be opened changes nothing.
         const QString text = platform::loadTextFile(path);
@@ -502,6 +516,29 @@ void TForm1::openEdgeListFile(const QString& path)
     GraphView1->forgetPlaces();
     refreshGraph();
     setFileName(path, false);
+}
+
+void TForm1::openAttempt(const QString& path)
+{
+    // Read whole before anything is asked: a file that is no attempt changes nothing.
+    const AttemptDesk::Opened opened = AttemptDesk::open(path);
+    QStringList lines;
+    for (const std::string& line : opened.lines)
+        lines.append(QString::fromStdString(line));
+    const QString text = lines.join(u'\n');
+    if (text != Memo1->toPlainText()) {
+        if (!mayDropList())
+            return;
+        Memo1->setPlainText(text);
+    }
+    GraphView1->forgetPlaces();
+    refreshGraph();
+    const std::vector<std::string> kept = edgeLines();
+    attempts_.keep(kept, opened.attempt);
+    desk_->begin(opened.attempt, opened.started);
+    if (opened.seed)
+        desk_->noteVariant(kept, *opened.seed);
+    showPractice();
 }
 
 void TForm1::setFileName(const QString& path, bool saved)
@@ -539,6 +576,22 @@ void TForm1::dropEvent(QDropEvent* event)
     event->setAccepted(file.has_value());
     if (file)
         openEdgeListFileLater(*file);
+}
+
+QRect TForm1::keptInSight() const
+{
+    QRect kept;
+    for (const QWidget* part :
+         {static_cast<const QWidget*>(Memo1), static_cast<const QWidget*>(GraphView1)})
+        kept |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+    // The menu above them, and the window's whole width: the windows beside it keep clear
+    // of its frame, and only the practice below may go over the buttons under the picture.
+    // From the frame's corner, where the window manager draws one.
+    kept.translate(geometry().topLeft() - frameGeometry().topLeft());
+    kept.setTop(0);
+    kept.setLeft(0);
+    kept.setRight(frameGeometry().width() - 1);
+    return kept;
 }
 
 PassWindow* TForm1::passWindow() const

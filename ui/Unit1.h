@@ -4,6 +4,7 @@
 #include "platform/file_dialog.h"
 #include "platform/memo.h"
 #include "route/practice/practice_attempts.h"
+#include "window_place.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class AttemptDesk;
 class EdgeListExplainer;
 class EdgeListLinks;
 class GraphExportMenu;
@@ -32,7 +34,7 @@ class QToolBar;
 
 // The program's one window: the edge list on the left, the path found and its cost on the
 // right, the commands below and in the menu.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public ArrangedWindow
 {
     Q_OBJECT
 
@@ -91,7 +93,12 @@ public:
     // «Новый вариант» in the practice: a fresh list, and the practice on it.
     void practiseNewVariant();
 
-    // Opens an edge list file as Open does, without the dialog.
+    // The menu, the edge list and the picture: what the windows opened beside this one
+    // leave in sight.
+    QRect keptInSight() const override;
+
+    // Opens an edge list file as Open does, without the dialog; an attempt file puts its
+    // list in the box and opens its practice as it was left.
     void openEdgeListFile(const QString& path);
     // The same once the event loop is free, errors going to the error box: for a file
     // named at start (the window is up by then) or dropped (the drop is over by then).
@@ -107,6 +114,8 @@ protected:
 private:
     // The first 25 lines of the edge list as typed, as Execute and the picture read them.
     std::vector<std::string> edgeLines() const;
+    // The list and the practice of an attempt file.
+    void openAttempt(const QString& path);
 
     // The edge list's file now, just opened or `saved`, and the name the report and the
     // picture are offered under.
@@ -135,6 +144,7 @@ private:
     QPointer<PracticeWindow> practiceWindow_;
     // The attempts of the last few lists, to go on with when the list comes back.
     route::PracticeAttempts attempts_;
+    AttemptDesk* desk_; // attempts saved to hand in, and opened again
     platform::SaveDialog* reportDialog_;
     EdgeListOrigin origin_; // the edge list's file, opened or saved last, and its text then
     ImportBar* importBar_ = nullptr; // how a graph file other than an edge list was read

@@ -168,7 +168,7 @@ void PassWindow::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
-    PlaceWindowBeside(*this, parentWidget());
+    PlaceWindowBeside(*this, parentWidget(), ExplanationWindow::Pass);
     if (model_->rowCount() > 0 && !table_->currentIndex().isValid())
         table_->setCurrentIndex(model_->index(0, PassTableModel::Number));
     table_->setFocus();

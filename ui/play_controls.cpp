@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -71,6 +72,9 @@ void PlayControls::setPlaying(bool playing)
     } else if (!playing) {
         timer_->stop();
     }
+    // The style's own media icons: the pause sign is missing from many fonts (DejaVu among
+    // them), and a box where it should be says nothing.
+    play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     play_->setText(QString::fromUtf8(playing ? texts::Pause : texts::Play));
     play_->setAccessibleName(QString::fromUtf8(playing ? texts::PauseName : texts::PlayName));
     play_->setToolTip(playing ? QString::fromUtf8(texts::PauseTip) : playTip_);

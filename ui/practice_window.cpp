@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -43,6 +44,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
       solution_(new QPushButton(QStringLiteral("Показать решение"), this)),
       restart_(new QPushButton(QStringLiteral("Заново"), this)),
       newVariant_(new QPushButton(QStringLiteral("Новый вариант"), this)),
+      saveAttempt_(new QPushButton(QStringLiteral("Сохранить попытку…"), this)),
       mode_(new QComboBox(this)),
       strict_(new QCheckBox(QStringLiteral("строго: меньший номер"), this)),
       listChanged_(new QFrame(this)), restartBar_(new QFrame(this)),
@@ -80,8 +82,16 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &PracticeWindow::nameColumnsNode);
 
-    for (QPushButton* button : {check_, showStep_, solution_, restart_, newVariant_})
+    for (QPushButton* button : {check_, showStep_, solution_, restart_, newVariant_, saveAttempt_})
         button->setAutoDefault(false);
+    // Ctrl+S in this window hands the attempt in.
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    saveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(saveKey, &QShortcut::activated, this, &PracticeWindow::saveAttemptRequested);
+    saveAttempt_->setToolTip(QStringLiteral("Сохранить попытку, чтобы сдать её или продолжить "
+                                            "потом (%1)")
+                                 .arg(saveKey->key().toString(QKeySequence::NativeText)));
+    connect(saveAttempt_, &QPushButton::clicked, this, &PracticeWindow::saveAttemptRequested);
     // A fresh attempt on the same list, the one kept with it replaced. The key starts it
     // at once, not after a button's pressed look.
     auto* restartKey = new QShortcut(QKeySequence::New, this);
@@ -111,6 +121,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     buttons->addWidget(restart_);
     buttons->addWidget(newVariant_);
     buttons->addStretch(1);
+    buttons->addWidget(saveAttempt_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChanged_);
     layout->addWidget(restartBar_);
@@ -127,11 +138,23 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     layout->addWidget(code_);
     layout->addLayout(buttons);
 
+    // Rows as high as the type needs, so that six of them fit below a small screen's
+    // main window and a whole table of 12 nodes on a large screen.
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 5);
     takeAttempt(std::move(attempt));
-    const int lines = fontMetrics().lineSpacing();
+    // It opens high enough for every row the table will have; the layout may let it down
+    // to six.
+    // (A row to spare for the scroll bar under the columns, where a narrow window has one.)
+    const int rows = std::max<int>(6, static_cast<int>(practice_.trace.steps.size()) + 2);
+    const int rowHigh = table_->verticalHeader()->defaultSectionSize();
+    const int frame = table_->horizontalHeader()->sizeHint().height() +
+                      table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth();
+    table_->setMinimumHeight(frame + rows * rowHigh);
+    const int height = sizeHint().height();
+    table_->setMinimumHeight(frame + 6 * rowHigh);
     resize(std::max(560, table_->horizontalHeader()->length() +
                              table_->verticalHeader()->sizeHint().width() + 60),
-           26 * lines);
+           height);
 }
 
 void PracticeWindow::buildListChangedBar()
@@ -356,7 +379,7 @@ void PracticeWindow::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
-    PlaceWindowBeside(*this, parentWidget());
+    PlaceWindowBeside(*this, parentWidget(), ExplanationWindow::Practice);
     // Opened from the keyboard (F8), it takes the keys at once: the student types the
     // first row without reaching for the mouse.
     activateWindow();

@@ -39,6 +39,7 @@ public:
     QPushButton* solutionButton() const { return solution_; }
     QPushButton* restartButton() const { return restart_; }
     QPushButton* newVariantButton() const { return newVariant_; }
+    QPushButton* saveAttemptButton() const { return saveAttempt_; }
     QComboBox* modeBox() const { return mode_; }
     QCheckBox* strictBox() const { return strict_; }
     QFrame* listChangedBar() const { return listChanged_; }
@@ -64,6 +65,8 @@ signals:
     void restartRequested();
     // «Новый вариант»: a fresh list with one right answer in the edit box, practised at once.
     void newVariantRequested();
+    // «Сохранить попытку…», Ctrl+S: the attempt as it stands, to hand in.
+    void saveAttemptRequested();
 
 public slots:
     // «Проверить шаг», Ctrl+Enter: the row in hand checked (written, at the end), or the
@@ -110,6 +113,7 @@ private:
     QPushButton* solution_;
     QPushButton* restart_;
     QPushButton* newVariant_;
+    QPushButton* saveAttempt_;
     QComboBox* mode_;
     QCheckBox* strict_;
     QFrame* listChanged_;

@@ -79,6 +79,19 @@ public:
 
     static constexpr const char* WrittenColumn = "writtenColumn";
 
+protected:
+    // The model's bold and italics at the table's size of type, smaller in a narrow window.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QFont type = table_->font();
+        if (type.pixelSize() > 0)
+            option->font.setPixelSize(type.pixelSize());
+        else
+            option->font.setPointSizeF(type.pointSizeF());
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+
 private:
     QTableView* table_;
     QColor outline_;
@@ -117,6 +130,8 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     table_->setTabKeyNavigation(false);
     table_->setItemDelegate(new StepDelegate(table_));
     table_->goalColumn()->setItemDelegate(new StepDelegate(table_));
+    // Rows as high as the type needs: more of them in sight on a small screen.
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     // At most 13 rows and 12 columns: measuring them all costs nothing.
     table_->setModel(model_);
     table_->goalColumn()->setAccessibleName(
@@ -199,8 +214,7 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
                          2 * table_->frameWidth();
     int tableWidth = table_->verticalHeader()->sizeHint().width() +
                      table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
-    for (int column = 0; column < model_->columnCount(); ++column)
-        tableWidth += table_->columnWidth(column);
+    tableWidth += table_->naturalWidth();
     // At that width the columns fit: no scroll bar under them.
     int tableHeight = rowsHigh - table_->horizontalScrollBar()->sizeHint().height();
     for (int row = 0; row < model_->rowCount(); ++row)
@@ -452,5 +466,5 @@ void StepWindow::showEvent(QShowEvent* event)
     // Whoever shows the window has connected to it by now: the picture takes up step 0.
     if (!solutionHidden_)
         emit stepSelected(current_);
-    PlaceWindowBeside(*this, parentWidget());
+    PlaceWindowBeside(*this, parentWidget(), ExplanationWindow::Step);
 }

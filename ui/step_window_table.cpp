@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <numeric>
 
 GoalColumnTable::GoalColumnTable(QWidget* parent)
@@ -55,13 +56,46 @@ void GoalColumnTable::setModel(QAbstractItemModel* model)
     fitColumns();
 }
 
+namespace {
+
+// The sizes of type a narrow table tries, of the window's own.
+constexpr double TypeSizes[] = {1.0, 0.9, 0.8, 0.75, 0.7};
+
+} // namespace
+
 void GoalColumnTable::fitColumns()
 {
-    resizeColumnsToContents();
+    sharing_ = true;
+    const QFont own = parentWidget() ? parentWidget()->font() : font();
     natural_.clear();
-    for (int column = 0; column < horizontalHeader()->count(); ++column)
-        natural_ << columnWidth(column);
+    for (const double scale : TypeSizes) {
+        QFont type = own;
+        type.setPointSizeF(own.pointSizeF() > 0 ? own.pointSizeF() * scale : -1);
+        if (own.pointSizeF() <= 0)
+            type.setPixelSize(std::max(1, int(own.pixelSize() * scale + 0.5)));
+        setFont(type);
+        // Every row measured, not only those in sight as Qt's own fitting does: the bold
+        // labels of later steps are the widest.
+        QList<int> widths;
+        for (int column = 0; column < horizontalHeader()->count(); ++column) {
+            int width = horizontalHeader()->sectionSizeHint(column);
+            for (int row = 0; model() && row < model()->rowCount(); ++row)
+                width = std::max(width, sizeHintForIndex(model()->index(row, column)).width() +
+                                            (showGrid() ? 1 : 0));
+            widths << width;
+        }
+        natural_ << widths;
+    }
+    size_ = -1;
+    sharing_ = false;
     shareOutWidth();
+}
+
+int GoalColumnTable::naturalWidth() const
+{
+    return natural_.isEmpty()
+               ? 0
+               : std::accumulate(natural_.first().begin(), natural_.first().end(), 0);
 }
 
 bool GoalColumnTable::viewportEvent(QEvent* event)
@@ -83,15 +117,36 @@ void GoalColumnTable::updateGeometries()
 // than leaving it blank; a narrower one gives the columns their own widths and scrolls.
 void GoalColumnTable::shareOutWidth()
 {
-    const int count = static_cast<int>(natural_.size());
-    if (sharing_ || count == 0 || count != horizontalHeader()->count())
+    if (sharing_ || natural_.isEmpty())
+        return;
+    const int count = static_cast<int>(natural_.first().size());
+    if (count == 0 || count != horizontalHeader()->count())
         return;
     sharing_ = true;
-    const int spare =
-        std::max(0, viewport()->width() - std::accumulate(natural_.begin(), natural_.end(), 0));
+    // The largest type whose columns fit, with the row headings measured in it too.
+    int size = 0;
+    const int room = viewport()->width() + verticalHeader()->width();
+    const auto total = [](const QList<int>& widths) {
+        return std::accumulate(widths.begin(), widths.end(), 0);
+    };
+    const double headings = verticalHeader()->sizeHint().width() / TypeSizes[std::max(0, size_)];
+    while (size + 1 < natural_.size() && total(natural_[size]) + headings * TypeSizes[size] > room)
+        ++size;
+    if (size != size_) {
+        size_ = size;
+        QFont type = font();
+        const QFont own = parentWidget() ? parentWidget()->font() : font();
+        if (own.pointSizeF() > 0)
+            type.setPointSizeF(own.pointSizeF() * TypeSizes[size]);
+        else
+            type.setPixelSize(std::max(1, int(own.pixelSize() * TypeSizes[size] + 0.5)));
+        setFont(type);
+    }
+    const QList<int>& natural = natural_[size];
+    const int spare = std::max(0, viewport()->width() - total(natural));
     for (int column = 0; column < count; ++column)
         setColumnWidth(column,
-                       natural_[column] + spare * (column + 1) / count - spare * column / count);
+                       natural[column] + spare * (column + 1) / count - spare * column / count);
     sharing_ = false;
 }
 
@@ -105,6 +160,9 @@ void GoalColumnTable::placeGoalColumn()
         edge_->hide();
         return;
     }
+    // Rows level with the table's, whatever height the window gave them.
+    if (goal_->verticalHeader()->defaultSectionSize() != verticalHeader()->defaultSectionSize())
+        goal_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     const int last = count - 1;
     const int width = columnWidth(last);
     goal_->setColumnWidth(last, width);

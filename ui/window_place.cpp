@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -182,7 +183,167 @@ QRect PlaceWindow(const QRect& screen, const QRect& owner, const QList<QRect>& o
     return {screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1), size};
 }
 
-void PlaceWindowBeside(QWidget& window, const QWidget* owner)
+namespace {
+
+// What the windows want for a graph of 12 nodes, and the least each works in: the step
+// table and the practice with every node column in sight, the practice six rows high.
+struct Wish
+{
+    QSize wanted;
+    QSize least;
+};
+const Wish StepWish{{840, 540}, {480, 282}};
+const Wish PassWish{{900, 460}, {300, 168}};
+const Wish PracticeWish{{840, 560}, {760, 315}};
+// On a screen 900 pixels high or more the windows open with their pseudocode unfolded,
+// and the practice needs that much more.
+constexpr int UnfoldedFrom = 900;
+constexpr int PracticeUnfolded = 640;
+
+Wish PracticeWishOn(const QRect& screen)
+{
+    Wish wish = PracticeWish;
+    if (screen.height() >= UnfoldedFrom)
+        wish.least.setHeight(PracticeUnfolded);
+    return wish;
+}
+
+// How much of its wish each place gives, 3 for all three whole; a place smaller than a
+// window works in costs far more than any size given up elsewhere.
+double Worth(const WindowPlan& plan, const QRect& screen)
+{
+    double worth = 0;
+    for (const auto& [place, wish] :
+         {std::pair{plan.pass, PassWish}, std::pair{plan.step, StepWish},
+          std::pair{plan.practice, PracticeWishOn(screen)}}) {
+        const auto share = [](int given, int asked) {
+            return std::min(1.0, double(std::max(0, given)) / asked);
+        };
+        worth +=
+            share(place.width(), wish.wanted.width()) * share(place.height(), wish.wanted.height());
+        worth -= 10 * (2 - share(place.width(), wish.least.width()) -
+                       share(place.height(), wish.least.height()));
+    }
+    return worth;
+}
+
+// The main window at the bottom left, the step table and the practice side by side over
+// it, the pass table to its right: for screens wide enough for both tables at once.
+WindowPlan TablesAbove(const QRect& screen, const QSize& main)
+{
+    WindowPlan plan;
+    plan.main = QRect(QPoint(screen.left(), screen.bottom() + 1 - main.height()), main);
+    const int high = plan.main.top() - screen.top();
+    const int both = StepWish.wanted.width() + PracticeWish.wanted.width();
+    const int stepWidth = screen.width() >= both ? StepWish.wanted.width()
+                                                 : screen.width() * StepWish.wanted.width() / both;
+    plan.step =
+        QRect(screen.left(), screen.top(), stepWidth, std::min(high, StepWish.wanted.height()));
+    plan.practice = QRect(plan.step.right() + 1, screen.top(),
+                          std::min(screen.right() - plan.step.right(), PracticeWish.wanted.width()),
+                          std::min(high, PracticeWish.wanted.height()));
+    plan.pass = QRect(plan.main.right() + 1, plan.main.top(),
+                      std::min(screen.right() - plan.main.right(), PassWish.wanted.width()),
+                      std::min(main.height(), PassWish.wanted.height()));
+    return plan;
+}
+
+// The main window at the top left, the pass and step tables in a column to its right at
+// least as high as the part kept in sight, the practice across the screen below: for
+// small screens, where only one table has the screen's width.
+// The main window at the bottom left, the step table over it, the practice beside both
+// as high as the screen and the pass table at the right edge: for screens high enough to
+// unfold the practice's pseudocode but not wide enough for both tables above.
+WindowPlan PracticeBeside(const QRect& screen, const QSize& main)
+{
+    WindowPlan plan;
+    plan.main = QRect(QPoint(screen.left(), screen.bottom() + 1 - main.height()), main);
+    plan.step = QRect(screen.left(), screen.top(), main.width(), plan.main.top() - screen.top());
+    const int practiceWide = std::min(PracticeWish.wanted.width(),
+                                      screen.width() - main.width() - PassWish.least.width());
+    plan.practice = QRect(plan.main.right() + 1, screen.top(), practiceWide, screen.height());
+    plan.pass = QRect(plan.practice.right() + 1, screen.top(),
+                      std::min(screen.right() - plan.practice.right(), PassWish.wanted.width()),
+                      screen.height());
+    return plan;
+}
+
+WindowPlan PracticeBelow(const QRect& screen, const QSize& main, const QRect& kept)
+{
+    WindowPlan plan;
+    plan.main = QRect(screen.topLeft(), main);
+    const int left = screen.left() + kept.right() + 1;
+    const int wide = screen.right() + 1 - left;
+    // The column as high as the picture's bottom, or as both tables need where the
+    // practice below can spare it.
+    const int high = std::max(kept.bottom() + 1,
+                              std::min(StepWish.least.height() + PassWish.least.height(),
+                                       screen.height() - PracticeWishOn(screen).least.height()));
+    const int stepHigh = std::min(StepWish.wanted.height(), high - PassWish.least.height());
+    const int passHigh = std::min(PassWish.wanted.height(), high - stepHigh);
+    plan.pass = QRect(left, screen.top(), std::min(wide, PassWish.wanted.width()), passHigh);
+    plan.step =
+        QRect(left, plan.pass.bottom() + 1, std::min(wide, StepWish.wanted.width()), stepHigh);
+    const int top = screen.top() + high;
+    plan.practice = QRect(screen.left(), top, std::min(screen.width(), PracticeWish.wanted.width()),
+                          std::min(screen.bottom() + 1 - top, PracticeWish.wanted.height()));
+    return plan;
+}
+
+} // namespace
+
+QRect WindowPlan::of(ExplanationWindow window) const
+{
+    switch (window) {
+    case ExplanationWindow::Pass:
+        return pass;
+    case ExplanationWindow::Step:
+        return step;
+    case ExplanationWindow::Practice:
+        break;
+    }
+    return practice;
+}
+
+WindowPlan PlanWindows(const QRect& screen, const QSize& main, const QRect& kept)
+{
+    WindowPlan best = TablesAbove(screen, main);
+    for (const WindowPlan& other :
+         {PracticeBeside(screen, main), PracticeBelow(screen, main, kept)}) {
+        if (Worth(other, screen) > Worth(best, screen))
+            best = other;
+    }
+    best.fits = Worth(best, screen) > 0;
+    return best;
+}
+
+namespace {
+
+// The plan's place for `window`, the owner moved to its own first; empty where the plan
+// cannot be kept (the owner moved away by the user while another window was open, or a
+// window standing in the place).
+QRect PlannedPlace(QWidget& owner, ExplanationWindow kind, const QRect& screen,
+                   const QList<QRect>& open)
+{
+    const auto* arranged = dynamic_cast<const ArrangedWindow*>(&owner);
+    if (!arranged)
+        return {};
+    const WindowPlan plan =
+        PlanWindows(screen, owner.frameGeometry().size(), arranged->keptInSight());
+    if (!plan.fits)
+        return {};
+    if (owner.frameGeometry().topLeft() != plan.main.topLeft()) {
+        if (!open.isEmpty())
+            return {};
+        owner.move(plan.main.topLeft());
+    }
+    const QRect place = plan.of(kind);
+    return ClearOf(place, open) ? place : QRect();
+}
+
+} // namespace
+
+void PlaceWindowBeside(QWidget& window, const QWidget* owner, ExplanationWindow kind)
 {
     if (!owner)
         return;
@@ -207,8 +368,19 @@ void PlaceWindowBeside(QWidget& window, const QWidget* owner)
             open << other->frameGeometry();
     }
     const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
-    const QRect place = PlaceWindow(screen->availableGeometry(), owner->frameGeometry(), open,
-                                    window.size().grownBy(edges), least.grownBy(edges));
+    // The owner moves to its place in the plan: it is the program's own main window.
+    QRect place =
+        PlannedPlace(*const_cast<QWidget*>(owner), kind, screen->availableGeometry(), open);
+    // A place smaller than the window works in would put it over its neighbour: then it
+    // finds room of its own as on a screen with no plan.
+    if (!place.isEmpty() && (place.width() < least.grownBy(edges).width() ||
+                             place.height() < least.grownBy(edges).height()))
+        place = QRect();
+    if (!place.isEmpty())
+        place.setSize(window.size().grownBy(edges).boundedTo(place.size()));
+    else
+        place = PlaceWindow(screen->availableGeometry(), owner->frameGeometry(), open,
+                            window.size().grownBy(edges), least.grownBy(edges));
     window.resize(place.size().shrunkBy(edges));
     window.move(place.topLeft());
 }

@@ -44,7 +44,7 @@ PseudocodeView StepPseudocode(const ShortestPathTrace& trace, std::size_t step);
 // its own relaxation's numbers.
 PseudocodeView SubStepPseudocode(const ShortestPathTrace& trace, std::size_t step, std::size_t sub);
 
-// The part in words, under its step's title: «Шаг 1, строка 3 из 5: Стр. 5: 2 → 4, 7 +
+// The part in words, under its step's title: «Шаг 1, строка 3 из 5. Стр. 5: 2 → 4, 7 +
 // 15 = 22 < ∞ — метка узла 4 обновлена: 22 / 2.»
 std::string DescribeSubStep(const ShortestPathTrace& trace, std::size_t step, std::size_t sub);
 

@@ -100,7 +100,7 @@ const char* const PassNumber = "проход %1";
 const char* const PassEnd = "узел %1";
 const char* const PassStopped = "стр. %1: узел %2 вне графа — стоп";
 const char* const Cost = "стоимость %1";
-const char* const SubStepTitle = "%1, строка %2 из %3: %4";
+const char* const SubStepTitle = "%1, строка %2 из %3. %4";
 const char* const StartSentence = "d(1) = 0, остальные метки ∞.";
 const char* const GoalSentence = "Узел 12 постоянный — поиск окончен.";
 const char* const RoundSentence = "Раунд %1 из %2: каждая строка по порядку.";

@@ -33,7 +33,7 @@ extern const char* const PassNumber;   // проход %1
 extern const char* const PassEnd;      // узел %1
 extern const char* const PassStopped;  // стр. %1: узел %2 вне графа — стоп
 extern const char* const Cost;         // стоимость %1
-extern const char* const SubStepTitle; // %1, строка %2 из %3: %4
+extern const char* const SubStepTitle; // %1, строка %2 из %3. %4
 extern const char* const StartSentence;
 extern const char* const GoalSentence;
 extern const char* const RoundSentence; // Раунд %1 из %2: каждая строка по порядку.

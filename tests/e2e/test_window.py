@@ -659,6 +659,59 @@ class WindowEndToEnd(unittest.TestCase):
         for index, shown in enumerate(pictures):
             wait_for(f"the walk on picture {index}", lambda: walk in shown.description)
 
+TWELVE_NODES = "\n".join(["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;", "3,4=11;",
+                          "3,6=2;", "4,5=6;", "5,12=19;", "6,5=9;", "6,7=3;", "7,8=4;",
+                          "8,9=2;", "9,10=5;", "10,11=1;", "11,12=6;"])
+
+
+class ThreeWindowsOnASmallScreen(WindowEndToEnd):
+    """1024×768: the step table, the pass table and the practice open at once."""
+
+    def geometry(self, window):
+        values = dict(line.split("=") for line in
+                      self.program.xdotool("getwindowgeometry", "--shell", window).split())
+        x, y, width, height = (int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        return x, y, x + width, y + height
+
+    def test_no_window_over_the_list_the_picture_or_another(self):
+        self.type_edge_list(TWELVE_NODES)
+        picture = self.program.control(None, "Граф")
+        self.program.click(picture)
+        self.program.key("F7")
+        step = wait_for("the step window", lambda: self.program.find_window("Кратчайший путь по шагам"))
+        self.program.click(picture)
+        self.program.key("F8")
+        practice = wait_for("the practice", lambda: self.program.find_window("Проверь себя"))
+        self.choose_in_picture_menu(1)  # «Ход обхода…»
+        passes = wait_for("the pass window", lambda: self.program.find_window("Ход обхода"))
+        wait_for("the pass table", lambda: self.program.control("table", "Ход обхода"))
+
+        edges, _ = self.boxes()
+        kept = []
+        for part in (edges, picture):
+            x, y, width, height = self.program.extents(part)
+            kept.append((x, y, x + width, y + height))
+        windows = {name: self.geometry(window) for name, window in
+                   (("step", step), ("practice", practice), ("pass", passes))}
+
+        def overlap(a, b):
+            return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+        for name, box in windows.items():
+            self.assertTrue(0 <= box[0] and 0 <= box[1] and box[2] <= 1024 and box[3] <= 768,
+                            (name, box))
+            for part in kept:
+                self.assertFalse(overlap(box, part), (name, box, part))
+            for other, other_box in windows.items():
+                if other != name:
+                    self.assertFalse(overlap(box, other_box), (name, box, other, other_box))
+        # Every node column of the practice in sight, the last one whole.
+        table = self.program.control("table", "Ваша таблица по шагам")
+        header = next(h for h in self.program.controls(None, "Узел 12", root=table))
+        x, _, width, _ = self.program.extents(header)
+        self.assertLessEqual(x + width, windows["practice"][2])
+
+
 class StartWithFile(WindowEndToEnd):
     """`deyroute FILE`, as a file manager starts it; Qt's own options still work."""
 
@@ -732,7 +785,8 @@ class SaveOnAFullDisk(WindowEndToEnd):
 def load_tests(loader, tests, pattern):
     # The subclasses above run only their own cases, not those they inherit.
     suite = unittest.TestSuite()
-    for case in (WindowEndToEnd, StartWithFile, StartWithMissingFile, SaveOnAFullDisk):
+    for case in (WindowEndToEnd, ThreeWindowsOnASmallScreen, StartWithFile, StartWithMissingFile,
+                 SaveOnAFullDisk):
         names = [n for n in vars(case) if n.startswith("test_")]
         suite.addTests(case(name) for name in names)
     return suite

@@ -21,6 +21,8 @@ public:
     QList<std::optional<platform::EdgeAnswer>> edgeAnswers;
     QList<platform::SaveRequest> saveQuestions;
     QList<platform::SaveChoice> saveAnswers;
+    QList<platform::StudentRequest> studentRequests;
+    QList<std::optional<platform::StudentAnswer>> studentAnswers;
 
     void reset()
     {
@@ -31,6 +33,8 @@ public:
         edgeAnswers.clear();
         saveQuestions.clear();
         saveAnswers.clear();
+        studentRequests.clear();
+        studentAnswers.clear();
     }
 
     void showMessage(const platform::MessageRequest& request) override { messages.append(request); }
@@ -45,6 +49,13 @@ public:
     {
         edgeRequests.append(request);
         return edgeAnswers.isEmpty() ? std::nullopt : edgeAnswers.takeFirst();
+    }
+
+    std::optional<platform::StudentAnswer>
+    askStudent(const platform::StudentRequest& request) override
+    {
+        studentRequests.append(request);
+        return studentAnswers.isEmpty() ? std::nullopt : studentAnswers.takeFirst();
     }
 
     platform::SaveChoice askToSave(const platform::SaveRequest& request) override

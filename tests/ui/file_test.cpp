@@ -1,8 +1,8 @@
 #include "form_test.h"
+#include "picture/graph_view.h"
 #include "platform/text_encoding.h"
 #include "platform/text_file.h"
 #include "ui/Unit1.h"
-#include "picture/graph_view.h"
 
 #include <QAction>
 #include <QDir>
@@ -93,7 +93,9 @@ private slots:
         // Open also reads graph files; Save writes only edge lists.
         QCOMPARE(prompter_.dialogs[0].moreFilters,
                  (QStringList{"Матрица весов или список ветвей CSV *.csv *.txt (*.csv *.txt)",
-                              "Граф Graphviz *.dot *.gv (*.dot *.gv)", "Все файлы *.* (*)"}));
+                              "Граф Graphviz *.dot *.gv (*.dot *.gv)",
+                              "Попытка «Проверь себя» *.deyattempt (*.deyattempt)",
+                              "Все файлы *.* (*)"}));
         QCOMPARE(prompter_.dialogs[1].moreFilters, QStringList());
     }
 

@@ -543,7 +543,7 @@ private slots:
         QCOMPARE(window->currentStep(), 0);
         QCOMPARE(window->currentPart(), 4);
         QCOMPARE(window->sentence()->text(),
-                 QStringLiteral("Шаг 0, строка 5 из 5: Стр. 3: 1 → 6, 0 + 14 = 14 < ∞ — метка "
+                 QStringLiteral("Шаг 0, строка 5 из 5. Стр. 3: 1 → 6, 0 + 14 = 14 < ∞ — метка "
                                 "узла 6 обновлена: 14\u00A0/\u00A01."));
         QCOMPARE(window->table()->property("writtenColumn").toInt(), 5); // node 6's column
         QCOMPARE(parts.last().at(0).toInt(), 0);

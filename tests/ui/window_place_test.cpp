@@ -124,6 +124,61 @@ private slots:
         const QRect place = PlaceWindow(screen, owner, open, PassWanted, PassLeast);
         QVERIFY2(place == expected, qPrintable(text(place)));
     }
+
+    // The plan for the three windows at once, on the screens people have: the main
+    // window's edit box and picture stay in sight, no window is over another, the tables
+    // are wide enough to work in (the step table at its smallest type) and the practice
+    // holds six rows, or a whole table of 12 nodes where the screen has room.
+    void planOnScreens_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("main");    // where the plan puts the main window
+        QTest::addColumn<bool>("everyRow"); // the practice high enough for a whole table
+
+        QTest::newRow("1024x768: practice below, the tables beside")
+            << QRect(0, 0, 1024, 768) << QRect(0, 0, 527, 456) << false;
+        QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QRect(0, 0, 527, 456) << false;
+        QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << QRect(0, 0, 527, 456) << false;
+        // High enough for the practice's pseudocode unfolded: the practice as high as the
+        // screen, beside the main window and the step table over it.
+        QTest::newRow("1600x1000: the practice beside, as high as the screen")
+            << QRect(0, 0, 1600, 1000) << QRect(0, 544, 527, 456) << true;
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QRect(0, 624, 527, 456) << true;
+    }
+
+    // Where the plan cannot give each window the least it works in, it says so: the
+    // windows then find their places one by one and the main window stays.
+    void planThatDoesNotFit()
+    {
+        QVERIFY(!PlanWindows(QRect(0, 0, 800, 800), Main, QRect(0, 0, 527, 400)).fits);
+        QVERIFY(PlanWindows(QRect(0, 0, 1024, 768), Main, QRect(0, 0, 527, 400)).fits);
+    }
+
+    void planOnScreens()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, main);
+        QFETCH(bool, everyRow);
+        // The main window's frame down to the picture's bottom edge.
+        const QRect kept(0, 0, 527, 400);
+        const WindowPlan plan = PlanWindows(screen, Main, kept);
+        const QString shown =
+            QStringLiteral("main %1, pass %2, step %3, practice %4")
+                .arg(text(plan.main), text(plan.pass), text(plan.step), text(plan.practice));
+        QVERIFY2(plan.main == main && plan.fits, qPrintable(shown));
+        const QRect inSight = kept.translated(plan.main.topLeft());
+        const QList<QRect> windows{plan.pass, plan.step, plan.practice};
+        for (int k = 0; k < windows.size(); ++k) {
+            QVERIFY2(screen.contains(windows[k]), qPrintable(shown));
+            QVERIFY2(!windows[k].intersects(inSight), qPrintable(shown));
+            for (int other = k + 1; other < windows.size(); ++other)
+                QVERIFY2(!windows[k].intersects(windows[other]), qPrintable(shown));
+        }
+        QVERIFY2(plan.step.width() >= 480 && plan.step.height() >= 282, qPrintable(shown));
+        QVERIFY2(plan.pass.width() >= 300 && plan.pass.height() >= 168, qPrintable(shown));
+        QVERIFY2(plan.practice.width() >= 760 && plan.practice.height() >= (everyRow ? 640 : 315),
+                 qPrintable(shown));
+    }
 };
 
 QTEST_APPLESS_MAIN(WindowPlaceTest)

@@ -139,9 +139,9 @@ TEST(SubSteps, SayWhatThePartDidAndWhereTheLabelsStand)
     const ShortestPathTrace trace = route::TraceShortestPath(route::ReadEdgeList(TenEdgeExample));
     ASSERT_EQ(route::SubSteps(trace, 1).size(), 3u);
     EXPECT_EQ(route::DescribeSubStep(trace, 1, 0),
-              "Шаг 1, строка 1 из 3: Узел 2 постоянный, d = 7.");
+              "Шаг 1, строка 1 из 3. Узел 2 постоянный, d = 7.");
     EXPECT_EQ(route::DescribeSubStep(trace, 1, 2),
-              "Шаг 1, строка 3 из 3: Стр. 5: 2 → 4, 7 + 15 = 22 < ∞ — метка узла 4 обновлена: "
+              "Шаг 1, строка 3 из 3. Стр. 5: 2 → 4, 7 + 15 = 22 < ∞ — метка узла 4 обновлена: "
               "22\u00A0/\u00A02.");
     EXPECT_FALSE(route::LabelsAfterSubStep(trace, 1, 1)[4].reached);
     EXPECT_EQ(route::LabelsAfterSubStep(trace, 1, 2)[4].distance, 22);
@@ -151,10 +151,10 @@ TEST(SubSteps, SayWhatThePartDidAndWhereTheLabelsStand)
 
     const ShortestPathTrace cycle = route::TraceShortestPath(route::ReadEdgeList(NegativeCycle));
     EXPECT_EQ(route::DescribeSubStep(cycle, 4, 2),
-              "Раунд 4, строка 3 из 3: Стр. 2: 2 → 3, -2 + (-2) = -4 < -3 — ветвь 2 → 3 всё ещё "
+              "Раунд 4, строка 3 из 3. Стр. 2: 2 → 3, -2 + (-2) = -4 < -3 — ветвь 2 → 3 всё ещё "
               "уменьшает метку — отрицательный цикл.");
     EXPECT_EQ(route::DescribeSubStep(cycle, 4, 1),
-              "Раунд 4, строка 2 из 3: Стр. 1: 1 → 2, 0 + 1 = 1 ≥ -2 — метку не уменьшает.");
+              "Раунд 4, строка 2 из 3. Стр. 1: 1 → 2, 0 + 1 = 1 ≥ -2 — метку не уменьшает.");
 }
 
 // A slot's numbers as a sentence gives them («Стр. 5: 2 → 4, 7 + 15 = 22 < ∞») and as the
