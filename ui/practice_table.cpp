@@ -1,5 +1,7 @@
 #include "practice_table.h"
 
+#include "node_header.h"
+
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -34,6 +36,10 @@ private:
 
 PracticeTable::PracticeTable(QWidget* parent) : QTableView(parent)
 {
+    setHorizontalHeader(new NodeHeader(this));
+    // A click on a node's heading names it, as on the table's own heading.
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(true);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -53,6 +59,29 @@ PracticeTable::PracticeTable(QWidget* parent) : QTableView(parent)
                                    atOnce ? &PracticeTable::checkRequested
                                           : &PracticeTable::enterPressed);
             });
+}
+
+void PracticeTable::fitColumns()
+{
+    if (fitting_)
+        return;
+    fitting_ = true;
+    auto* header = static_cast<NodeHeader*>(horizontalHeader());
+    header->setTwoLines(false);
+    resizeColumnsToContents();
+    // Not before the table is shown: the window measures its opening size from the
+    // columns' own widths, on one line.
+    if (isVisible() && header->length() > viewport()->width()) {
+        header->setTwoLines(true);
+        resizeColumnsToContents();
+    }
+    fitting_ = false;
+}
+
+void PracticeTable::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 void PracticeTable::keyPressEvent(QKeyEvent* event)

@@ -12,6 +12,10 @@ class PracticeTable : public QTableView
 public:
     explicit PracticeTable(QWidget* parent);
 
+    // Columns as wide as their contents; where they are wider than the table the node
+    // headings go on two lines, so that the columns narrow to the cells' width.
+    void fitColumns();
+
 signals:
     // Enter in a cell: where it goes is the attempt's to say.
     void enterPressed();
@@ -19,8 +23,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     bool checkAtOnce_ = false; // the editor was closed by Ctrl+Enter
+    bool fitting_ = false;
 };

@@ -114,6 +114,9 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     settings->addWidget(mode_);
     settings->addWidget(strict_);
     settings->addStretch(1);
+    // Beside the settings, where the row has room: the buttons' row is as wide as the
+    // window may be on a small screen.
+    settings->addWidget(saveAttempt_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(check_);
     buttons->addWidget(showStep_);
@@ -121,7 +124,6 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     buttons->addWidget(restart_);
     buttons->addWidget(newVariant_);
     buttons->addStretch(1);
-    buttons->addWidget(saveAttempt_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChanged_);
     layout->addWidget(restartBar_);
@@ -335,7 +337,7 @@ void PracticeWindow::showVerdict(const QString& sentence)
     verdict_->setText(sentence);
     score_->setText(QString::fromStdString(model_->session().scoreText()));
     updateButtons();
-    table_->resizeColumnsToContents();
+    table_->fitColumns();
     // Said to screen readers as it changes, like a status line.
     QAccessibleEvent event(verdict_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

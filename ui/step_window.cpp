@@ -10,6 +10,7 @@
 #include "route/explain/dijkstra_sentences.h"
 #include "route/explain/pseudocode.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -47,7 +49,7 @@ QString fromUtf8(const std::string& text)
 class StepDelegate : public QStyledItemDelegate
 {
 public:
-    explicit StepDelegate(QTableView* table) : QStyledItemDelegate(table), table_(table)
+    explicit StepDelegate(GoalColumnTable* table) : QStyledItemDelegate(table), table_(table)
     {
         const QPalette palette = table->palette();
         outline_ = palette.color(QPalette::Highlight);
@@ -63,7 +65,10 @@ public:
         const bool current = index.row() == table_->currentIndex().row();
         if (current)
             painter->fillRect(option.rect, tint_);
-        QStyledItemDelegate::paint(painter, option, index);
+        if (table_->compact())
+            paintTight(painter, option, index);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
         if (!current)
             return;
         painter->save();
@@ -75,6 +80,18 @@ public:
         if (index.column() == table_->property(WrittenColumn).toInt())
             painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
         painter->restore();
+    }
+
+    // Without its margins, a cell as wide as its label.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        if (!table_->compact())
+            return hint;
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        return {item.fontMetrics.horizontalAdvance(tight(item.text)) + 2 * TightMargin,
+                hint.height()};
     }
 
     static constexpr const char* WrittenColumn = "writtenColumn";
@@ -93,7 +110,35 @@ protected:
     }
 
 private:
-    QTableView* table_;
+    static constexpr int TightMargin = 1;
+
+    // «28 / 4» as «28/4»: the spaces are a tenth of a narrow column.
+    static QString tight(QString label)
+    {
+        return label.replace(QStringLiteral(" / "), QStringLiteral("/"));
+    }
+
+    // The style draws the cell's background and the label goes in by hand: the style
+    // would keep its margins and cut the label short.
+    void paintTight(QPainter* painter, const QStyleOptionViewItem& option,
+                    const QModelIndex& index) const
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = tight(item.text);
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(QPalette::Text));
+        painter->drawText(item.rect.adjusted(TightMargin, 0, -TightMargin, 0),
+                          int(item.displayAlignment), text);
+        painter->restore();
+    }
+
+    GoalColumnTable* table_;
     QColor outline_;
     QColor tint_;
 };
@@ -206,7 +251,7 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     layout->addWidget(hiddenNote_, 1);
 
     // The size it opens at shows the whole table and the longest sentence, up to ten
-    // lines; on a small screen it gives way down to three rows and three lines, scrolling.
+    // lines; on a small screen it gives way down to three rows and two lines, scrolling.
     const QMargins margins = layout->contentsMargins();
     const int lines = fontMetrics().lineSpacing();
     const int rowsHigh = table_->horizontalHeader()->sizeHint().height() +
@@ -242,7 +287,7 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     sentenceArea->setMinimumHeight(std::min(sentenceHeight + 4, 10 * lines));
     const int height = sizeHint().height();
     table_->setMinimumHeight(rowsHigh + 3 * table_->verticalHeader()->defaultSectionSize());
-    sentenceArea->setMinimumHeight(3 * lines + 4);
+    sentenceArea->setMinimumHeight(2 * lines + 4);
     resize(width, height);
 
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

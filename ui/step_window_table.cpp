@@ -1,5 +1,7 @@
 #include "step_window_table.h"
 
+#include "node_header.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -7,11 +9,14 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 GoalColumnTable::GoalColumnTable(QWidget* parent)
     : QTableView(parent), goal_(new QTableView(this)), edge_(new QWidget(this))
 {
+    setHorizontalHeader(new NodeHeader(this));
+    goal_->setHorizontalHeader(new NodeHeader(goal_));
     // By the pixel, so that scrolled to the end the last column lies exactly under the
     // view that keeps it, and both views' rows stay level.
     setHorizontalScrollMode(ScrollPerPixel);
@@ -58,22 +63,29 @@ void GoalColumnTable::setModel(QAbstractItemModel* model)
 
 namespace {
 
-// The sizes of type a narrow table tries, of the window's own.
-constexpr double TypeSizes[] = {1.0, 0.9, 0.8, 0.75, 0.7};
+// The sizes of type a narrow table tries, of the window's own; the last again with the
+// cells' margins given up and the headings on two lines.
+constexpr double TypeSizes[] = {1.0, 0.9, 0.8, 0.75, 0.7, 0.7};
+constexpr int Sizes = int(std::size(TypeSizes));
+
+QFont TypeAt(const QFont& own, double scale)
+{
+    QFont type = own;
+    if (own.pointSizeF() > 0)
+        type.setPointSizeF(own.pointSizeF() * scale);
+    else
+        type.setPixelSize(std::max(1, int(own.pixelSize() * scale + 0.5)));
+    return type;
+}
 
 } // namespace
 
 void GoalColumnTable::fitColumns()
 {
     sharing_ = true;
-    const QFont own = parentWidget() ? parentWidget()->font() : font();
     natural_.clear();
-    for (const double scale : TypeSizes) {
-        QFont type = own;
-        type.setPointSizeF(own.pointSizeF() > 0 ? own.pointSizeF() * scale : -1);
-        if (own.pointSizeF() <= 0)
-            type.setPixelSize(std::max(1, int(own.pixelSize() * scale + 0.5)));
-        setFont(type);
+    for (int size = 0; size < Sizes; ++size) {
+        showFit(size);
         // Every row measured, not only those in sight as Qt's own fitting does: the bold
         // labels of later steps are the widest.
         QList<int> widths;
@@ -89,6 +101,18 @@ void GoalColumnTable::fitColumns()
     size_ = -1;
     sharing_ = false;
     shareOutWidth();
+}
+
+// The type and the margins of fit `size`, in both views.
+void GoalColumnTable::showFit(int size)
+{
+    const QFont own = parentWidget() ? parentWidget()->font() : font();
+    setFont(TypeAt(own, TypeSizes[size]));
+    compact_ = size == Sizes - 1;
+    for (QHeaderView* header : {horizontalHeader(), goal_->horizontalHeader()})
+        static_cast<NodeHeader*>(header)->setTwoLines(compact_);
+    viewport()->update();
+    goal_->viewport()->update();
 }
 
 int GoalColumnTable::naturalWidth() const
@@ -134,13 +158,7 @@ void GoalColumnTable::shareOutWidth()
         ++size;
     if (size != size_) {
         size_ = size;
-        QFont type = font();
-        const QFont own = parentWidget() ? parentWidget()->font() : font();
-        if (own.pointSizeF() > 0)
-            type.setPointSizeF(own.pointSizeF() * TypeSizes[size]);
-        else
-            type.setPixelSize(std::max(1, int(own.pixelSize() * TypeSizes[size] + 0.5)));
-        setFont(type);
+        showFit(size);
     }
     const QList<int>& natural = natural_[size];
     const int spare = std::max(0, viewport()->width() - total(natural));
@@ -148,6 +166,29 @@ void GoalColumnTable::shareOutWidth()
         setColumnWidth(column,
                        natural[column] + spare * (column + 1) / count - spare * column / count);
     sharing_ = false;
+}
+
+// In the viewport's coordinates, as the table's own rectangles are.
+QRect GoalColumnTable::visualRect(const QModelIndex& index) const
+{
+    if (goal_->isHidden() || !index.isValid() ||
+        index.column() != goal_->model()->columnCount() - 1)
+        return QTableView::visualRect(index);
+    const QRect drawn = goal_->visualRect(index);
+    if (drawn.isEmpty())
+        return drawn;
+    const QPoint place = goal_->viewport()->mapTo(this, drawn.topLeft());
+    return QRect(viewport()->mapFrom(this, place), drawn.size());
+}
+
+QModelIndex GoalColumnTable::indexAt(const QPoint& point) const
+{
+    if (!goal_->isHidden()) {
+        const QPoint inGoal = goal_->viewport()->mapFrom(this, viewport()->mapTo(this, point));
+        if (goal_->viewport()->rect().contains(inGoal))
+            return goal_->indexAt(inGoal);
+    }
+    return QTableView::indexAt(point);
 }
 
 void GoalColumnTable::placeGoalColumn()
@@ -176,5 +217,7 @@ void GoalColumnTable::placeGoalColumn()
     constexpr int EdgeWidth = 2;
     edge_->setGeometry(goal_->x() - EdgeWidth, top, EdgeWidth, goal_->height());
     edge_->setVisible(scrolls);
+    // Over the table's own heading, which came after it.
+    goal_->raise();
     edge_->raise();
 }

@@ -10,7 +10,7 @@
 // table. Columns are as wide as their contents, and share out any width to spare; in a
 // table too narrow for them the type gets smaller, down to 70 %, so that every
 // node stays in sight before anything scrolls, and at the smallest the columns give up
-// their margins too.
+// their margins too, each heading on two lines.
 class GoalColumnTable : public QTableView
 {
 public:
@@ -24,8 +24,17 @@ public:
     // The columns' width at the window's own size of type, as wide as the table asks.
     int naturalWidth() const;
 
+    // Whether the cells are drawn without their margins, at the table's smallest.
+    bool compact() const { return compact_; }
+
     // The view that keeps the last column in sight, shown only while it has to.
     QTableView* goalColumn() const { return goal_; }
+
+    // While the last column is kept in sight, its cells are where that view draws them,
+    // not at their scrolled-out place: screen readers, tooltips and a point's cell go by
+    // these.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -33,6 +42,7 @@ protected:
 
 private:
     void shareOutWidth();
+    void showFit(int size);
     void placeGoalColumn();
 
     QTableView* goal_;
@@ -41,5 +51,6 @@ private:
     // one tried.
     QList<QList<int>> natural_;
     int size_ = 0; // which of them the table shows
+    bool compact_ = false;
     bool sharing_ = false;
 };

@@ -193,7 +193,7 @@ struct Wish
     QSize least;
 };
 const Wish StepWish{{840, 540}, {480, 282}};
-const Wish PassWish{{900, 460}, {300, 168}};
+const Wish PassWish{{900, 460}, {300, 170}};
 const Wish PracticeWish{{840, 560}, {760, 315}};
 // On a screen 900 pixels high or more the windows open with their pseudocode unfolded,
 // and the practice needs that much more.

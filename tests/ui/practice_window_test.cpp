@@ -2,10 +2,12 @@
 // (first column, cells, Enter) for full marks; a wrong cell's ✗ with its reason in the
 // tool tip and through the accessibility tree; an entry that is no label said at once.
 #include "route/route.h"
+#include "ui/node_header.h"
 #include "ui/practice_model.h"
 #include "ui/practice_table.h"
 #include "ui/practice_window.h"
 #include "ui/pseudocode_panel.h"
+#include "ui/window_place.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -37,6 +40,11 @@ const QList<QStringList> TenEdgeSteps = {
     {"5", "", "29 / 5"},
     {"12", ""},
 };
+
+// Twelve nodes, so twelve node columns: a chain through them all and a few edges across.
+const std::vector<std::string> TwelveNodes = {
+    "1,2=7;",   "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;", "3,4=11;", "3,6=2;",   "4,5=6;",
+    "5,12=19;", "6,5=9;", "6,7=3;",  "7,8=4;",  "8,9=2;",  "9,10=5;", "10,11=1;", "11,12=6;"};
 
 // The columns: «Постоянный», nodes 1, 2, 3, 4, 5, 6, 12.
 constexpr int NodeFourColumn = 4;
@@ -447,6 +455,45 @@ private slots:
         QCOMPARE(window->score()->text(),
                  QStringLiteral("Верно с первой попытки: 2 из 7 шагов · попыток: 3 · "
                                 "подсказок: 0 · решение показано: 5 шагов"));
+        delete window;
+    }
+
+    // In the place the plan gives it, every column of a 12-node table is whole, nothing
+    // to scroll across; the headings fold onto two lines only where one line would not
+    // fit.
+    void everyColumnInItsPlannedPlace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("folded");
+
+        const auto planned = [](const QRect& screen) {
+            return PlanWindows(screen, QSize(527, 456), QRect(0, 0, 527, 400)).practice.width();
+        };
+        QTest::newRow("1024x768") << planned(QRect(0, 0, 1024, 768)) << false;
+        QTest::newRow("1600x1000") << planned(QRect(0, 0, 1600, 1000)) << true;
+        QTest::newRow("wide enough for one line") << 1300 << false;
+    }
+
+    void everyColumnInItsPlannedPlace()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, folded);
+        QPointer<PracticeWindow> window = open(TwelveNodes);
+        QVERIFY(window);
+        window->resize(width, window->height());
+        QTRY_COMPARE(window->width(), width);
+        QTableView* table = window->table();
+        QCOMPARE(table->model()
+                     ->headerData(table->model()->columnCount() - 1, Qt::Horizontal)
+                     .toString(),
+                 QStringLiteral("Узел 12"));
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 wide in %2")
+                                .arg(table->horizontalHeader()->length())
+                                .arg(table->viewport()->width())));
+        const auto* header = dynamic_cast<const NodeHeader*>(table->horizontalHeader());
+        QVERIFY(header);
+        QCOMPARE(header->twoLines(), folded);
         delete window;
     }
 

@@ -468,6 +468,85 @@ private slots:
         QTRY_VERIFY(buttonsWhole(*window));
     }
 
+    // A screen reader finds node 12's cells where they are drawn, in the column kept at
+    // the right edge, not at their place in the scrolled table, off the window; and a
+    // point in that column is one of its cells.
+    void goalCellsToScreenReadersWhereDrawn_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("scrolledToTheEnd");
+
+        QTest::newRow("narrow, at the first columns") << QSize(240, 420) << false;
+        QTest::newRow("half the columns, at the first") << QSize(320, 360) << false;
+        QTest::newRow("half the columns, scrolled to the end") << QSize(320, 360) << true;
+    }
+
+    void goalCellsToScreenReadersWhereDrawn()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, scrolledToTheEnd);
+        StepWindow* window = open(TwelveNodes);
+        QVERIFY(window);
+        window->resize(size);
+        QTRY_VERIFY(goalHeadingInSight(*window));
+        QTableView* table = window->table();
+        QScrollBar* across = table->horizontalScrollBar();
+        across->setValue(scrolledToTheEnd ? across->maximum() : 0);
+        QTableView* goal = nullptr;
+        for (QTableView* view : window->findChildren<QTableView*>()) {
+            if (view != table && view->isVisibleTo(window))
+                goal = view;
+        }
+        QVERIFY(goal);
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(accessible && accessible->tableInterface());
+        const QRect inWindow(window->mapToGlobal(QPoint()), window->size());
+        const int last = window->model()->columnCount() - 1;
+        for (int row = 0; row < window->model()->rowCount(); ++row) {
+            const QModelIndex index = window->model()->index(row, last);
+            const QRect drawn = goal->visualRect(index);
+            if (!goal->viewport()->rect().contains(drawn))
+                continue; // scrolled out of sight downwards, in both views
+            QAccessibleInterface* cell = accessible->tableInterface()->cellAt(row, last);
+            QVERIFY(cell);
+            const QRect reported = cell->rect();
+            QCOMPARE(reported, QRect(goal->viewport()->mapToGlobal(drawn.topLeft()), drawn.size()));
+            QVERIFY(inWindow.contains(reported));
+            const QPoint middle = table->viewport()->mapFromGlobal(reported.center());
+            QCOMPARE(table->indexAt(middle), index);
+        }
+    }
+
+    // In the place the plan gives it beside the main window, a table of 12 nodes shows
+    // every node's column whole, nothing to scroll across.
+    void everyColumnInItsPlannedPlace_data()
+    {
+        QTest::addColumn<QRect>("screen");
+
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768);
+        QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000);
+    }
+
+    void everyColumnInItsPlannedPlace()
+    {
+        QFETCH(QRect, screen);
+        const WindowPlan plan = PlanWindows(screen, QSize(527, 456), QRect(0, 0, 527, 400));
+        StepWindow* window = open(TwelveNodes);
+        QVERIFY(window);
+        window->resize(plan.step.size());
+        QTableView* table = window->table();
+        // Not taller than the place either: a window that cannot be made that low finds a
+        // place of its own, over the others.
+        QTRY_COMPARE(window->size(), plan.step.size());
+        QTest::qWait(0);
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 wide in %2")
+                                .arg(table->horizontalHeader()->length())
+                                .arg(table->viewport()->width())));
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    }
+
     // Beside the main window on a screen 1024 pixels wide there are 248 pixels either
     // side: the window still works in them.
     void narrowEnoughForASmallScreen()
