@@ -141,6 +141,7 @@ bool PracticeModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     // The row's marks belong to the text they checked.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    emit textEntered(index);
     return true;
 }
 

@@ -13,6 +13,8 @@
 // its cells' descriptions saying «подсказка» or «показано».
 class PracticeModel : public QAbstractTableModel
 {
+    Q_OBJECT
+
 public:
     PracticeModel(std::shared_ptr<route::PracticeSession> session, QObject* parent);
 
@@ -34,6 +36,10 @@ public:
     QString showSolution();
     QString gradeTable(); // «at the end»
     QString changeSettings(route::PracticeSettings settings, route::PracticeMode mode);
+
+signals:
+    // A cell's text taken from the student (typed, or a node named by a click).
+    void textEntered(const QModelIndex& index);
 
 private:
     QString mark(const QModelIndex& index) const; // "✓", "✗" or nothing

@@ -229,6 +229,7 @@ void PracticeWindow::takeAttempt(std::shared_ptr<route::PracticeSession> attempt
     PracticeModel* old = model_;
     model_ = new PracticeModel(std::move(attempt), this);
     table_->setModel(model_);
+    connect(model_, &PracticeModel::textEntered, this, &PracticeWindow::sayEntry);
     delete old;
     showVerdict({});
     focusCurrentRow();
@@ -312,8 +313,27 @@ void PracticeWindow::nameColumnsNode(int column)
     model_->setData(model_->index(row, 0), QString::number(node), Qt::EditRole);
 }
 
+void PracticeWindow::sayEntry(const QModelIndex& index)
+{
+    const route::PracticeSession& session = model_->session();
+    std::string said = session.entrySentence(index.row(), index.column());
+    // Another cell of the row may still hold a fault that was said before.
+    for (int column = 0; said.empty() && entrySaid_ && column < session.columnCount(); ++column)
+        said = session.entrySentence(index.row(), column);
+    if (said.empty() && !entrySaid_)
+        return;
+    showVerdict(QString::fromStdString(said));
+}
+
 void PracticeWindow::showVerdict(const QString& sentence)
 {
+    // A check stopped by an entry's fault says that fault, and mending it takes it away.
+    const route::PracticeSession& session = model_->session();
+    entrySaid_ = false;
+    for (int row = 0; !sentence.isEmpty() && !entrySaid_ && row < session.rowCount(); ++row) {
+        for (int column = 0; !entrySaid_ && column < session.columnCount(); ++column)
+            entrySaid_ = QString::fromStdString(session.entrySentence(row, column)) == sentence;
+    }
     verdict_->setText(sentence);
     score_->setText(QString::fromStdString(model_->session().scoreText()));
     updateButtons();

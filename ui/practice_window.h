@@ -95,6 +95,9 @@ private:
     int rowInHand() const;
     void takeAttempt(std::shared_ptr<route::PracticeSession> attempt);
     void showVerdict(const QString& sentence);
+    // A cell's text that is no label or node is said under the table at once, as a check
+    // would say it; mended, the sentence goes.
+    void sayEntry(const QModelIndex& index);
     void updateButtons();
     // The current row's cell of `was` when it is in that row, its first cell otherwise.
     void focusCurrentRow(const QModelIndex& was = {});
@@ -119,4 +122,5 @@ private:
     QPushButton* restartKeep_;
     std::vector<std::string> lines_;
     bool placed_ = false;
+    bool entrySaid_ = false; // the line under the table holds an entry's fault
 };

@@ -219,6 +219,8 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     bindKey(Qt::Key_Equal, [this] { play_->faster(); });
     bindKey(Qt::Key_Minus, [this] { play_->slower(); });
     bindKey(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { byLines_->toggle(); });
+    // The main window's F8 does not reach here: a window of its own takes its own keys.
+    bindKey(Qt::Key_F8, &StepWindow::practiceRequested);
     byLines_->setToolTip(QString::fromUtf8(pseudocode_texts::ByLinesTip));
     byLines_->setFocusPolicy(Qt::TabFocus);
     connect(byLines_, &QCheckBox::toggled, this, &StepWindow::setByLines);

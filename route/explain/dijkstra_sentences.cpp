@@ -7,6 +7,8 @@ namespace {
 
 using Method = ShortestPathTrace::Method;
 
+const char* const NoBreakSpace = "\xC2\xA0"; // U+00A0 in UTF-8
+
 std::string number(std::int64_t value)
 {
     return std::to_string(value);
@@ -36,10 +38,11 @@ std::string relaxationText(const Relaxation& r, bool targetPermanent)
     const std::string node = number(r.target);
     if (r.improved)
         return text + "метка узла " + node +
-               " обновлена: " + LabelText(NodeLabel{true, r.candidate, r.source, r.slot}) + ".";
+               " обновлена: " + SentenceLabelText(NodeLabel{true, r.candidate, r.source, r.slot}) +
+               ".";
     if (targetPermanent)
         return text + "узел " + node + " уже постоянный.";
-    return text + "метка узла " + node + " остаётся " + LabelText(r.before) + ".";
+    return text + "метка узла " + node + " остаётся " + SentenceLabelText(r.before) + ".";
 }
 
 // Each slot with the label it gave, not the row's: a later slot of the same Bellman-Ford
@@ -137,6 +140,13 @@ std::string LabelText(const NodeLabel& label)
     if (label.predecessor == 0)
         return number(label.distance);
     return number(label.distance) + " / " + number(label.predecessor);
+}
+
+std::string SentenceLabelText(const NodeLabel& label)
+{
+    if (!label.reached || label.predecessor == 0)
+        return LabelText(label);
+    return number(label.distance) + NoBreakSpace + "/" + NoBreakSpace + number(label.predecessor);
 }
 
 std::string StepTitle(const ShortestPathTrace& trace, std::size_t step)

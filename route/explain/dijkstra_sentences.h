@@ -10,6 +10,9 @@ namespace route {
 // A cell of the table: "7 / 1" (distance / predecessor), "0" for node 1 before anything
 // leads back to it, "∞" for a node not reached.
 std::string LabelText(const NodeLabel& label);
+// The same inside a sentence: no-break spaces round the «/», so that a line never breaks a
+// label in two («22» at a line's end, «/ 2» on the next).
+std::string SentenceLabelText(const NodeLabel& label);
 
 // "Шаг 3" or "Раунд 3": how the row is called in the table and on the picture.
 std::string StepTitle(const ShortestPathTrace& trace, std::size_t step);

@@ -69,7 +69,15 @@ std::string quoted(std::string_view text)
     return "«" + std::string(text) + "»";
 }
 
-const char* const Example = "пишите метку как «22 / 2» (расстояние / откуда пришла), «∞» или «-»";
+// A label in a sentence keeps the spaces round its «/» unbroken (U+00A0), so that a
+// line never ends inside it.
+std::string sampleLabel(std::string_view distance)
+{
+    return std::string(distance) + "\xC2\xA0/\xC2\xA0" + "2";
+}
+
+const std::string Example =
+    "пишите метку как «" + sampleLabel("22") + "» (расстояние / откуда пришла), «∞» или «-»";
 
 } // namespace
 
@@ -78,7 +86,7 @@ LabelEntry ReadLabelEntry(std::string_view text)
     LabelEntry entry;
     const std::string_view cell = trimmed(text);
     if (cell.empty()) {
-        entry.error = "Клетка пуста: " + std::string(Example);
+        entry.error = "Клетка пуста: " + Example;
         return entry;
     }
     if (isInfinity(cell))
@@ -96,8 +104,8 @@ LabelEntry ReadLabelEntry(std::string_view text)
         return entry;
     const std::string_view fromText = trimmed(cell.substr(slash + 1));
     if (fromText.empty()) {
-        entry.error = "После «/» нужен номер узла, откуда пришла метка: «" +
-                      std::string(distanceText) + " / 2»";
+        entry.error =
+            "После «/» нужен номер узла, откуда пришла метка: «" + sampleLabel(distanceText) + "»";
         return entry;
     }
     const std::optional<std::int64_t> from = readInteger(fromText);

@@ -166,7 +166,7 @@ CellFault LabelFault(const Practice& practice, const PracticeState& previous,
     if (SameLabel(written, right))
         return {};
     const std::string name = number(node);
-    const std::string rightText = LabelText(right);
+    const std::string rightText = SentenceLabelText(right);
     const bool dijkstra = practice.dijkstra();
     if (dijkstra && (previous.permanent[node] || node == step.madePermanent))
         return fault(CellReason::PermanentChanged,
@@ -205,7 +205,7 @@ CellFault LabelFault(const Practice& practice, const PracticeState& previous,
                                                        " — метка остаётся ∞");
     if (const Relaxation* r = notSmallerSum(step, node, written, right)) {
         std::string text = lineSum(*r) + " не меньше " + distanceText(r->before) +
-                           " — метка узла " + name + " остаётся " + LabelText(r->before);
+                           " — метка узла " + name + " остаётся " + SentenceLabelText(r->before);
         if (!SameLabel(r->before, right))
             text += "; после шага она " + rightText;
         return fault(CellReason::NotSmaller, text);

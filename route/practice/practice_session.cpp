@@ -260,6 +260,19 @@ std::string PracticeSession::entryError(int row, int column) const
     return entryError(row, column, text(row, column));
 }
 
+std::string PracticeSession::cellSentence(int row, int column, const std::string& why) const
+{
+    const std::int32_t node = nodeAt(column);
+    return RowTitle(practice_, row) + ", " +
+           (node == 0 ? std::string("«Постоянный»") : "узел " + std::to_string(node)) + ": " + why;
+}
+
+std::string PracticeSession::entrySentence(int row, int column) const
+{
+    const std::string why = entryError(row, column);
+    return why.empty() ? std::string() : cellSentence(row, column, why);
+}
+
 const std::optional<RowVerdict>& PracticeSession::verdict(int row) const
 {
     return verdicts_.at(static_cast<std::size_t>(row));
@@ -313,15 +326,22 @@ bool PracticeSession::typed() const
 
 PracticeSession::EnterKey PracticeSession::enter(int row, int column) const
 {
+    // The node named permanent keeps its label in this row: its cell is no stop unless
+    // the student emptied it.
+    const std::int32_t named = namedNode(row);
+    const auto stop = [&](int c) {
+        return editable(row, c) &&
+               (c == column || named == 0 || nodeAt(c) != named || trimmed(text(row, c)).empty());
+    };
     // The row's cells that take text, from the one after this round to this one.
     std::vector<int> order;
     for (int c = column + 1; c < columnCount(); ++c) {
-        if (editable(row, c))
+        if (stop(c))
             order.push_back(c);
     }
     const bool atEnd = order.empty();
     for (int c = 0; c <= column && c < columnCount(); ++c) {
-        if (editable(row, c))
+        if (stop(c))
             order.push_back(c);
     }
     if (order.empty())
@@ -345,9 +365,7 @@ std::optional<PracticeRow> PracticeSession::parse(int row, const std::vector<std
         if (why.empty() && node == 0 && trimmed(cell).empty())
             why = "впишите номер узла, что становится постоянным";
         if (!why.empty()) {
-            *error = RowTitle(practice_, row) + ", " +
-                     (node == 0 ? std::string("«Постоянный»") : "узел " + std::to_string(node)) +
-                     ": " + why;
+            *error = cellSentence(row, column, why);
             return std::nullopt;
         }
         if (node == 0)
@@ -444,10 +462,28 @@ std::string PracticeSession::gradeTable()
     return wrong.empty() ? "Таблица проверена: все строки верны" : "Таблица проверена." + wrong;
 }
 
+std::int32_t PracticeSession::namedNode(int row) const
+{
+    if (!practice_.dijkstra())
+        return 0;
+    const PracticeState& before = before_.at(static_cast<std::size_t>(row));
+    if (before.finished)
+        return 0;
+    const bool strict = record_.settings.strictTies;
+    const NodeEntry entry = ReadNodeEntry(text(row, 0), practice_.trace.nodes,
+                                          NextStep(practice_, before, 0, strict).choices);
+    if (!entry.ok() || entry.node == 0)
+        return 0;
+    return NextStep(practice_, before, entry.node, strict).madePermanent == entry.node ? entry.node
+                                                                                       : 0;
+}
+
 void PracticeSession::fill(int row, RowGiven given)
 {
-    const AlgorithmStep step =
-        NextStep(practice_, before_.at(static_cast<std::size_t>(row)), 0, true);
+    // A node the student named that the tie rule allows stays: the row shown is the step
+    // from the student's own choice, and every row below follows on from it.
+    const AlgorithmStep step = NextStep(practice_, before_.at(static_cast<std::size_t>(row)),
+                                        namedNode(row), record_.settings.strictTies);
     PracticeRowRecord& record = record_.rows.at(static_cast<std::size_t>(row));
     if (practice_.dijkstra())
         record.cells[0] = std::to_string(step.madePermanent);

@@ -49,6 +49,9 @@ public:
     bool setText(int row, int column, const std::string& text);
     // Why the cell's text is no label or node; empty when it is one.
     std::string entryError(int row, int column) const;
+    // The same as a sentence for the message line, the row and cell named: «Шаг 1, узел 4:
+    // …»; empty when the text is a label or node.
+    std::string entrySentence(int row, int column) const;
 
     // The row's verdict while its text is the one checked (or graded), and who filled it.
     const std::optional<RowVerdict>& verdict(int row) const;
@@ -63,6 +66,8 @@ public:
 
     // Where Enter in a cell goes: on to the next empty cell of the row while one is empty,
     // on along the row while it is not at the row's last cell; there it checks the row.
+    // Only cells that take text count, and not the label of the node the row makes
+    // permanent, which stays as it was.
     struct EnterKey
     {
         bool check = false;
@@ -79,7 +84,8 @@ public:
     std::string checkStep() { return check(rowToWrite()); }
     // Grades every row written so far («at the end»), each row's first try.
     std::string gradeTable();
-    // `row` filled in as the algorithm makes it from the rows above.
+    // `row` filled in as the algorithm makes it from the rows above, from the node the
+    // student named there where the tie rule allows it.
     std::string showStep(int row);
     std::string showStep() { return showStep(rowToWrite()); }
     // The rows the student wrote graded, every row from the one being written on to the
@@ -103,6 +109,7 @@ private:
     std::optional<PracticeRow> parse(int row, const std::vector<std::string>& cells,
                                      std::string* error) const;
     std::string entryError(int row, int column, const std::string& cell) const;
+    std::string cellSentence(int row, int column, const std::string& why) const;
     bool done(int row) const;
     bool inTable(int row) const;
     bool correctable(int row) const;
@@ -116,6 +123,8 @@ private:
     void addTry(int row, const std::vector<std::string>& cells);
     // The written rows (and the one being written, if touched) given their first try.
     bool gradeWritten(std::string* error);
+    // The node the row names, when it is one the algorithm may make permanent there.
+    std::int32_t namedNode(int row) const;
     void fill(int row, RowGiven given);
     std::string wrongRowsText() const;
     void checkShape();

@@ -371,17 +371,19 @@ class WindowEndToEnd(unittest.TestCase):
         self.label_starting("a fresh score", "Верно с первой попытки: 0 из 7 шагов")
         self.type_practice_row(steps[0])
         self.label_starting("step 0 right", "Шаг 0: верно")
-        # Enter goes on along the row, to node 2's cell: no try is spent before its end...
+        # Enter goes on along the row, past node 2's own cell (made permanent, its label
+        # stays) to node 3's: no try is spent before its end...
         self.program.type_text("2")
         self.program.key("Return")
         cells = table.queryTable()
-        wait_for("the next cell of the row", lambda: cells.getAccessibleAt(1, 2).getState()
+        wait_for("the next cell of the row", lambda: cells.getAccessibleAt(1, 3).getState()
                  .contains(pyatspi.STATE_FOCUSED))
         self.label_starting("nothing checked yet", "Верно с первой попытки: 1 из 7 шагов · "
                             "попыток: 1 ·")
         # ...and Ctrl+Enter checks at once.
-        self.type_practice_row(["", "", "21 / 2"], check="ctrl+Return")
-        reason = "Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2"
+        self.type_practice_row(["", "21 / 2"], check="ctrl+Return")
+        reason = ("Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать "
+                  "22\u00a0/\u00a02")
         self.label_starting("step 1 wrong", "Шаг 1: одна ошибка — " + reason)
         cell = wait_for("node 4's cell at step 1", lambda: next(
             (c for c in [table.queryTable().getAccessibleAt(1, 4)] if c.name.endswith("ошибка")),

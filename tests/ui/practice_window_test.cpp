@@ -135,8 +135,8 @@ private slots:
         key(Qt::Key_Return);
         typeRow({"2", "", "", "21 / 2"});
         key(Qt::Key_Return, Qt::ControlModifier); // at once, before the row's end
-        const QString reason =
-            QStringLiteral("Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2");
+        const QString reason = QStringLiteral(
+            "Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22\u00A0/\u00A02");
         QCOMPARE(window->verdict()->text(), QStringLiteral("Шаг 1: одна ошибка — ") + reason + ".");
         const QModelIndex cell = window->model()->index(1, NodeFourColumn);
         QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("21 / 2  ✗"));
@@ -164,19 +164,45 @@ private slots:
         delete window;
     }
 
+    // Said under the table as soon as the cell is left, before any check, and again by
+    // the check; the text stays as typed, and the sentence goes once it is mended.
+    void noLabelIsSaidAndKept_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("no node after the slash")
+            << "22 /"
+            << QStringLiteral("Шаг 0, узел 2: После «/» нужен номер узла, откуда пришла "
+                              "метка: «22\u00A0/\u00A02»");
+        QTest::newRow("letters") << "abc"
+                                 << QStringLiteral(
+                                        "Шаг 0, узел 2: «abc» — не метка: пишите "
+                                        "метку как «22\u00A0/\u00A02» (расстояние / откуда "
+                                        "пришла), «∞» или «-»");
+    }
+
     void noLabelIsSaidAndKept()
     {
+        QFETCH(QString, entry);
+        QFETCH(QString, said);
         QPointer<PracticeWindow> window = open();
         QVERIFY(window);
-        typeRow({"1", "", "22 /"});
+        typeRow({"1", "", entry, ""});
+        QCOMPARE(window->verdict()->text(), said);
+        // Another cell typed right leaves the fault said.
+        type("9 / 1");
+        key(Qt::Key_Tab);
+        QCOMPARE(window->verdict()->text(), said);
         key(Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(window->verdict()->text(),
-                 QStringLiteral("Шаг 0, узел 2: После «/» нужен номер узла, откуда пришла "
-                                "метка: «22 / 2»"));
+        QCOMPARE(window->verdict()->text(), said);
         const QModelIndex cell = window->model()->index(0, 2);
-        QCOMPARE(cell.data(Qt::EditRole).toString(), QStringLiteral("22 /"));
+        QCOMPARE(cell.data(Qt::EditRole).toString(), entry);
         QVERIFY(cell.data(Qt::BackgroundRole).isValid());
         QCOMPARE(window->model()->rowCount(), 1);
+        QVERIFY(window->score()->text().contains(QStringLiteral("попыток: 0")));
+        window->model()->setData(cell, QStringLiteral("7 / 1"), Qt::EditRole);
+        QCOMPARE(window->verdict()->text(), QString());
         delete window;
     }
 
@@ -210,10 +236,11 @@ private slots:
         typeRow({"", "4 / 1", "2 / 1", ""});
         key(Qt::Key_Return);
         QCOMPARE(window->verdict()->text(),
-                 QStringLiteral("Раунд 1: две ошибки — Стр. 3 берёт уже новую метку узла 3: 2 + "
-                                "(-3) = -1 — метка узла 2 должна стать -1 / 3. Стр. 4 берёт уже "
-                                "новую метку узла 2: -1 + 1 = 0 — метка узла 12 должна стать 0 / "
-                                "2."));
+                 QStringLiteral(
+                     "Раунд 1: две ошибки — Стр. 3 берёт уже новую метку узла 3: 2 + "
+                     "(-3) = -1 — метка узла 2 должна стать -1\u00A0/\u00A03. Стр. 4 берёт уже "
+                     "новую метку узла 2: -1 + 1 = 0 — метка узла 12 должна стать "
+                     "0\u00A0/\u00A02."));
         // The focus stays on the last cell; Tab goes round to the row's first.
         key(Qt::Key_Tab);
         typeRow({"", "-1 / 3", "", "0 / 2"});
@@ -322,12 +349,12 @@ private slots:
         QVERIFY(window);
         type("1");
         key(Qt::Key_Return);
-        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 1));
+        // Node 1 made permanent keeps its label: Enter goes on past its cell.
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 2));
         QCOMPARE(window->verdict()->text(), QString());
         QVERIFY(window->score()->text().contains(QStringLiteral("попыток: 0")));
         // A cell emptied is where Enter goes next, wherever the cursor is.
         window->model()->setData(window->model()->index(0, 2), QString(), Qt::EditRole);
-        key(Qt::Key_Tab);
         key(Qt::Key_Tab);
         QCOMPARE(window->table()->currentIndex(), window->model()->index(0, 3));
         type("9 / 1");

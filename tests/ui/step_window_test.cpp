@@ -368,8 +368,8 @@ private slots:
         QVERIFY(sentence->text(QAccessible::Name).startsWith(QStringLiteral("Раунд 2:")));
     }
 
-    // The keys move through the steps wherever the focus is in the window, not only in
-    // the table: a clicked button kept the arrow keys for itself.
+    // The keys move through the steps, and F8 opens the practice, wherever the focus is in
+    // the window, not only in the table: a clicked button kept the arrow keys for itself.
     void keysWhereverTheFocusIs_data()
     {
         QTest::addColumn<QString>("focus");
@@ -407,6 +407,10 @@ private slots:
         QCOMPARE(window->currentStep(), window->stepCount() - 2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         QCOMPARE(window->currentStep(), 0);
+        // F8 opens the practice from here as from the main window.
+        QSignalSpy practice(window, &StepWindow::practiceRequested);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QCOMPARE(practice.count(), 1);
     }
 
     // Tab still reaches the buttons, in their order, for those without a mouse.
@@ -619,7 +623,7 @@ private slots:
         QCOMPARE(window->currentPart(), 4);
         QCOMPARE(window->sentence()->text(),
                  QStringLiteral("Шаг 0, строка 5 из 5. Стр. 3: 1 → 6, 0 + 14 = 14 < ∞ — метка "
-                                "узла 6 обновлена: 14 / 1."));
+                                "узла 6 обновлена: 14\u00A0/\u00A01."));
         QCOMPARE(window->table()->property("writtenColumn").toInt(), 5); // node 6's column
         QCOMPARE(parts.last().at(0).toInt(), 0);
         QCOMPARE(parts.last().at(1).toInt(), 4);

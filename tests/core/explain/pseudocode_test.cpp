@@ -142,7 +142,7 @@ TEST(SubSteps, SayWhatThePartDidAndWhereTheLabelsStand)
               "Шаг 1, строка 1 из 3. Узел 2 постоянный, d = 7.");
     EXPECT_EQ(route::DescribeSubStep(trace, 1, 2),
               "Шаг 1, строка 3 из 3. Стр. 5: 2 → 4, 7 + 15 = 22 < ∞ — метка узла 4 обновлена: "
-              "22 / 2.");
+              "22\u00A0/\u00A02.");
     EXPECT_FALSE(route::LabelsAfterSubStep(trace, 1, 1)[4].reached);
     EXPECT_EQ(route::LabelsAfterSubStep(trace, 1, 2)[4].distance, 22);
     // Step 0 begins from node 1 alone, before its own slots.

@@ -98,7 +98,10 @@ TEST_P(Enter, GoesOnUntilTheRowIsFull)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Enter,
     ::testing::Values(
-        EnterCase{"OnlyThePermanentNodeTyped", {"1", "", "", "", "", "", "", ""}, 0, false, 1},
+        // Node 1 made permanent keeps its label: Enter goes past its cell to node 2's.
+        EnterCase{"OnlyThePermanentNodeTyped", {"1", "", "", "", "", "", "", ""}, 0, false, 2},
+        EnterCase{
+            "PermanentNodesCellEmptied", {"1", "-clear-", "", "", "", "", "", ""}, 0, false, 1},
         EnterCase{"NoNodeNamedAtTheLastCell", {"", "", "7/1", "", "", "", "", ""}, 7, false, 0},
         EnterCase{"ClearedCellAfterThisOne", {"1", "", "", "-clear-", "", "", "", ""}, 0, false, 3},
         EnterCase{
@@ -111,12 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Enter, LockedCellsAreNotTheRowsEnd)
 {
     PracticeSession session(tenEdge(), {}, Mode::EachStep);
-    writeSteps(session, 0, 6, false);
-    // Step 6: only «Постоянный» and node 12 take text; node 12 is the last cell.
+    writeSteps(session, 0, 5, false);
+    // Step 5: «Постоянный», node 5 and node 12 take text; node 12 is the last cell.
+    // Node 5 named: its label stays, and Enter goes past its cell and the locked ones.
+    session.setText(5, 0, "5");
+    EXPECT_FALSE(session.enter(5, 0).check);
+    EXPECT_EQ(session.enter(5, 0).column, NodeTwelve);
+    EXPECT_TRUE(session.enter(5, NodeTwelve).check);
+    writeSteps(session, 5, 6, false);
+    // Step 6: node 12 named, and nothing else can change: Enter checks the row.
     session.setText(6, 0, "12");
-    EXPECT_FALSE(session.enter(6, 0).check);
-    EXPECT_EQ(session.enter(6, 0).column, NodeTwelve);
-    EXPECT_TRUE(session.enter(6, NodeTwelve).check);
+    EXPECT_TRUE(session.enter(6, 0).check);
 }
 
 TEST(RowWithoutItsNode, IsAnEntryErrorInBothModes)
@@ -240,7 +248,7 @@ TEST(AtTheEnd, GradedThenMended)
     const std::string graded = session.check(6);
     // The score is the score line's to say, once.
     EXPECT_EQ(graded, "Таблица проверена. Шаг 1: одна ошибка — Стр. 5: 2 → 4, 7 + 15 = 22, не "
-                      "21 — метка узла 4 должна стать 22 / 2.");
+                      "21 — метка узла 4 должна стать 22\u00A0/\u00A02.");
     EXPECT_EQ(session.scoreText(),
               "Верно с первой попытки: 6 из 7 шагов · попыток: 7 · подсказок: 0");
     EXPECT_TRUE(session.finished());
@@ -281,7 +289,7 @@ TEST(AtTheEnd, SolutionBeforeGradingGradesTheStudentsRows)
     writeSteps(session, 0, 3, true);
     EXPECT_EQ(session.showSolution(),
               "Решение показано до конца. Строки студента проверены. Шаг 1: одна ошибка — Стр. "
-              "5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2.");
+              "5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22\u00A0/\u00A02.");
     EXPECT_EQ(session.rowCount(), 7);
     EXPECT_TRUE(session.verdict(0)->right());
     EXPECT_EQ(session.given(0), RowGiven::None);

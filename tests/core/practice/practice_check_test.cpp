@@ -125,61 +125,67 @@ INSTANTIATE_TEST_SUITE_P(
                    "Метки узлов 4 и 5 равны (20): строго постоянным становится меньший номер "
                    "— узел 4"},
         ReasonCase{"LeftAsCopied", &TenEdgeExample, 1, 4, "∞", false, CellReason::NotLowered,
-                   "Стр. 5: 2 → 4, 7 + 15 = 22 < ∞ — метка узла 4 должна стать 22 / 2"},
+                   "Стр. 5: 2 → 4, 7 + 15 = 22 < ∞ — метка узла 4 должна стать 22\u00A0/\u00A02"},
         ReasonCase{"LoweredLabelLeft", &TenEdgeExample, 2, 4, "22 / 2", false,
                    CellReason::NotLowered,
-                   "Стр. 6: 3 → 4, 9 + 11 = 20 < 22 — метка узла 4 должна стать 20 / 3"},
-        ReasonCase{"WrongSum", &TenEdgeExample, 1, 4, "21 / 2", false, CellReason::WrongSum,
-                   "Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22 / 2"},
+                   "Стр. 6: 3 → 4, 9 + 11 = 20 < 22 — метка узла 4 должна стать 20\u00A0/\u00A03"},
+        ReasonCase{
+            "WrongSum", &TenEdgeExample, 1, 4, "21 / 2", false, CellReason::WrongSum,
+            "Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна стать 22\u00A0/\u00A02"},
         ReasonCase{"WrongSumNotLowering", &TenEdgeExample, 1, 3, "16 / 2", false,
                    CellReason::WrongSum,
-                   "Стр. 4: 2 → 3, 7 + 10 = 17, не 16 — метка узла 3 остаётся 9 / 1"},
-        ReasonCase{"LargerSumTaken", &TenEdgeExample, 4, 5, "26 / 4", false, CellReason::NotSmaller,
-                   "Стр. 8: 4 → 5, 20 + 6 = 26 не меньше 20 — метка узла 5 остаётся 20 / 6"},
+                   "Стр. 4: 2 → 3, 7 + 10 = 17, не 16 — метка узла 3 остаётся 9\u00A0/\u00A01"},
+        ReasonCase{
+            "LargerSumTaken", &TenEdgeExample, 4, 5, "26 / 4", false, CellReason::NotSmaller,
+            "Стр. 8: 4 → 5, 20 + 6 = 26 не меньше 20 — метка узла 5 остаётся 20\u00A0/\u00A06"},
         ReasonCase{"EqualSumTaken", &EqualSumExample, 1, 2, "5 / 3", false, CellReason::NotSmaller,
-                   "Стр. 3: 3 → 2, 2 + 3 = 5 не меньше 5 — метка узла 2 остаётся 5 / 1"},
-        ReasonCase{"PredecessorNotUpdated", &TenEdgeExample, 2, 4, "20 / 2", false,
-                   CellReason::WrongPredecessor,
-                   "Расстояние 20 верно, но пришло оно по стр. 6 из узла 3 — метка 20 / 3"},
-        ReasonCase{"PredecessorChangedAlone", &TenEdgeExample, 3, 4, "20 / 6", false,
-                   CellReason::WrongPredecessor,
-                   "Расстояние 20 верно, и узел, откуда оно пришло, не меняется — метка 20 / 3"},
-        ReasonCase{"PredecessorMissing", &TenEdgeExample, 1, 4, "22", false,
-                   CellReason::WrongPredecessor,
-                   "Расстояние 22 верно, но пришло оно по стр. 5 из узла 2 — метка 22 / 2"},
+                   "Стр. 3: 3 → 2, 2 + 3 = 5 не меньше 5 — метка узла 2 остаётся 5\u00A0/\u00A01"},
+        ReasonCase{
+            "PredecessorNotUpdated", &TenEdgeExample, 2, 4, "20 / 2", false,
+            CellReason::WrongPredecessor,
+            "Расстояние 20 верно, но пришло оно по стр. 6 из узла 3 — метка 20\u00A0/\u00A03"},
+        ReasonCase{
+            "PredecessorChangedAlone", &TenEdgeExample, 3, 4, "20 / 6", false,
+            CellReason::WrongPredecessor,
+            "Расстояние 20 верно, и узел, откуда оно пришло, не меняется — метка 20\u00A0/\u00A03"},
+        ReasonCase{
+            "PredecessorMissing", &TenEdgeExample, 1, 4, "22", false, CellReason::WrongPredecessor,
+            "Расстояние 22 верно, но пришло оно по стр. 5 из узла 2 — метка 22\u00A0/\u00A02"},
         ReasonCase{"PermanentLabelChanged", &TenEdgeExample, 2, 2, "6 / 1", false,
-                   CellReason::PermanentChanged, "Узел 2 постоянный: его метка 7 / 1 не меняется"},
+                   CellReason::PermanentChanged,
+                   "Узел 2 постоянный: его метка 7\u00A0/\u00A01 не меняется"},
         ReasonCase{"NewPermanentLabelChanged", &TenEdgeExample, 2, 3, "8 / 1", false,
-                   CellReason::PermanentChanged, "Узел 3 постоянный: его метка 9 / 1 не меняется"},
+                   CellReason::PermanentChanged,
+                   "Узел 3 постоянный: его метка 9\u00A0/\u00A01 не меняется"},
         ReasonCase{"NoLineThere", &TenEdgeExample, 1, 6, "12 / 2", false, CellReason::NoLineReaches,
-                   "Из узла 2 ветви в узел 6 нет — метка узла 6 остаётся 14 / 1"},
-        ReasonCase{"InfinityForLowered", &TenEdgeExample, 2, 6, "∞", false,
-                   CellReason::InfinityForLabel,
-                   "∞ неверно: Стр. 7: 3 → 6, 9 + 2 = 11 — метка узла 6 должна стать 11 / 3"},
+                   "Из узла 2 ветви в узел 6 нет — метка узла 6 остаётся 14\u00A0/\u00A01"},
+        ReasonCase{
+            "InfinityForLowered", &TenEdgeExample, 2, 6, "∞", false, CellReason::InfinityForLabel,
+            "∞ неверно: Стр. 7: 3 → 6, 9 + 2 = 11 — метка узла 6 должна стать 11\u00A0/\u00A03"},
         ReasonCase{"InfinityForKept", &TenEdgeExample, 1, 3, "-", false,
                    CellReason::InfinityForLabel,
-                   "∞ неверно: у узла 3 уже есть метка 9 / 1, а метки только понижаются"},
+                   "∞ неверно: у узла 3 уже есть метка 9\u00A0/\u00A01, а метки только понижаются"},
         ReasonCase{"LabelForUnreached", &TenEdgeExample, 1, 5, "20 / 2", false,
                    CellReason::LabelForInfinity,
                    "Узел 5 ещё не достигнут: из узла 2 ветви в узел 5 нет — метка остаётся ∞"},
         ReasonCase{"StaleSourceLabel", &NegativeExample, 0, 2, "4 / 1", false,
                    CellReason::StaleLabel,
                    "Стр. 3 берёт уже новую метку узла 3: 2 + (-3) = -1 — метка узла 2 должна "
-                   "стать -1 / 3"},
+                   "стать -1\u00A0/\u00A03"},
         ReasonCase{"StaleUnreachedSource", &NegativeExample, 0, 12, "∞", false,
                    CellReason::StaleLabel,
                    "Стр. 4 берёт уже новую метку узла 2: -1 + 1 = 0 — метка узла 12 должна "
-                   "стать 0 / 2"},
+                   "стать 0\u00A0/\u00A02"},
         // The check finds 2 → 3 still lowering node 3's label, and writes nothing.
         ReasonCase{"CheckingRoundLowersALabel", &NegativeCycleExample, 3, 3, "-4 / 2", false,
                    CellReason::CheckChanged,
                    "Проверочный раунд только ищет ветвь, которая ещё уменьшает метку, и меток не "
-                   "меняет — метка узла 3 остаётся -3 / 2"},
+                   "меняет — метка узла 3 остаётся -3\u00A0/\u00A02"},
         ReasonCase{"RoundWrongSum", &NegativeExample, 0, 3, "3 / 1", false, CellReason::WrongSum,
-                   "Стр. 2: 1 → 3, 0 + 2 = 2, не 3 — метка узла 3 должна стать 2 / 1"},
+                   "Стр. 2: 1 → 3, 0 + 2 = 2, не 3 — метка узла 3 должна стать 2\u00A0/\u00A01"},
         ReasonCase{"RoundSumNotLowering", &NegativeExample, 1, 3, "1 / 2", false,
                    CellReason::WrongSum,
-                   "Стр. 2: 1 → 3, 0 + 2 = 2, не 1 — метка узла 3 остаётся 2 / 1"},
+                   "Стр. 2: 1 → 3, 0 + 2 = 2, не 1 — метка узла 3 остаётся 2\u00A0/\u00A01"},
         ReasonCase{"RoundNoLine", &NegativeExample, 1, 1, "-1 / 2", false,
                    CellReason::NoLineReaches,
                    "В этом раунде ни одна строка не ведёт в узел 1 из узла с конечной меткой — "
@@ -196,7 +202,8 @@ TEST(StepVerdict, SaysTheStepAndEachFault)
     entered.labels[6] = label("12 / 2");
     EXPECT_EQ(CheckRow(practice, before, entered, {}).sentence,
               "Шаг 1: две ошибки — Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — метка узла 4 должна "
-              "стать 22 / 2. Из узла 2 ветви в узел 6 нет — метка узла 6 остаётся 14 / 1.");
+              "стать 22\u00A0/\u00A02. Из узла 2 ветви в узел 6 нет — метка узла 6 остаётся "
+              "14\u00A0/\u00A01.");
     const Practice rounds = route::MakePractice(route::ReadEdgeList(NegativeExample));
     EXPECT_EQ(CheckRow(rounds, route::StartState(), rightRows(rounds)[0], {}).sentence,
               "Раунд 1: верно");
@@ -387,8 +394,10 @@ TEST_F(RandomGraphs, OneWrongCellIsFoundAloneWithTrueNumbers)
             EXPECT_EQ(cell.right(), cell.node != node);
             if (cell.right())
                 continue;
-            EXPECT_NE(cell.sentence.find(route::LabelText(right)), std::string::npos)
+            EXPECT_NE(cell.sentence.find(route::SentenceLabelText(right)), std::string::npos)
                 << cell.sentence;
+            // A line may not break a label: its spaces round «/» are no-break ones.
+            EXPECT_EQ(cell.sentence.find(" / "), std::string::npos) << cell.sentence;
             if (cell.reason == CellReason::WrongSum) {
                 EXPECT_NE(
                     cell.sentence.find(", не " + std::to_string(entered.labels[node].distance)),

@@ -80,7 +80,7 @@ TEST(PracticeSession, WrongCellThenMendedThenHint)
     type(session, TenEdgeSteps[1]);
     session.setText(1, 4, "21 / 2");
     EXPECT_EQ(session.checkStep(), "Шаг 1: одна ошибка — Стр. 5: 2 → 4, 7 + 15 = 22, не 21 — "
-                                   "метка узла 4 должна стать 22 / 2.");
+                                   "метка узла 4 должна стать 22\u00A0/\u00A02.");
     const route::CellVerdict* cell = session.cellVerdict(1, 4);
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->right());
@@ -88,7 +88,7 @@ TEST(PracticeSession, WrongCellThenMendedThenHint)
     // An entry that is no label is said at once; the text stays and nothing is counted.
     session.setText(1, 4, "22 /");
     EXPECT_EQ(session.checkStep(),
-              "Шаг 1, узел 4: После «/» нужен номер узла, откуда пришла метка: «22 / 2»");
+              "Шаг 1, узел 4: После «/» нужен номер узла, откуда пришла метка: «22\u00A0/\u00A02»");
     EXPECT_EQ(session.text(1, 4), "22 /");
     session.setText(1, 4, "22 / 2");
     EXPECT_EQ(session.checkStep(), "Шаг 1: верно");
