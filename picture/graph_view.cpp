@@ -61,6 +61,8 @@ GraphView::~GraphView() = default;
 
 void GraphView::showGraph(const route::EdgeListGraph& graph, const route::ShortestPath& shortest)
 {
+    if (ReplacesGraph(next_.graph, graph))
+        forgetPlaces();
     next_.graph = graph;
     next_.marks = MarkShortestPath(graph, shortest);
     walk_.reset();

@@ -1,5 +1,24 @@
 #include "node_places.h"
 
+#include "route/core/graph.h"
+
+#include <utility>
+
+bool ReplacesGraph(const route::EdgeListGraph& before, const route::EdgeListGraph& after)
+{
+    std::set<std::pair<std::int32_t, std::int32_t>> joined;
+    for (const route::GraphEdge& edge : before.edges)
+        joined.insert({edge.source, edge.target});
+    std::set<std::pair<std::int32_t, std::int32_t>> pairs;
+    std::size_t fresh = 0;
+    for (const route::GraphEdge& edge : after.edges) {
+        if (pairs.insert({edge.source, edge.target}).second &&
+            !joined.count({edge.source, edge.target}))
+            ++fresh;
+    }
+    return fresh >= 3 && fresh * 2 > pairs.size();
+}
+
 void NodePlaces::remember(const GraphLayout& layout, const PictureGeometry& shown)
 {
     std::map<std::int32_t, QPointF> places;

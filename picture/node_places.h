@@ -10,6 +10,17 @@
 #include <map>
 #include <set>
 
+namespace route {
+struct EdgeListGraph;
+}
+
+// `after` replaces `before` rather than editing it: over half of its edges (three at
+// least) join pairs of nodes `before` did not join, as when a whole other list is pasted
+// over the one drawn. Its picture is then a fresh one, as an opened file's is: the old
+// places were chosen for another graph, and held they most often read badly. Typing,
+// deleting and changing weights, a line at a time, never replace.
+bool ReplacesGraph(const route::EdgeListGraph& before, const route::EdgeListGraph& after);
+
 // Where the reader last saw each node, and which ones the user put in place by hand: asked
 // of every new layout, so that an edit of the list moves nothing the reader knows. Kept for
 // one edge list; forgotten when another is opened or a fresh arrangement is asked for.

@@ -111,6 +111,14 @@ private:
 
     static bool near(QPointF a, QPointF b) { return QLineF(a, b).length() < 1; }
 
+    static route::EdgeListGraph graphOf(const QString& text)
+    {
+        std::vector<std::string> lines;
+        for (const QString& line : text.split('\n'))
+            lines.push_back(line.toStdString());
+        return route::ReadGraph(lines);
+    }
+
 private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { form_.reset(); }
@@ -187,6 +195,7 @@ private slots:
         QTest::newRow("menu") << QStringLiteral("menu");
         QTest::newRow("Ctrl+R") << QStringLiteral("key");
         QTest::newRow("another file opened") << QStringLiteral("open");
+        QTest::newRow("another list pasted over") << QStringLiteral("paste");
     }
     void placesForgotten()
     {
@@ -207,6 +216,8 @@ private slots:
         } else if (how == QStringLiteral("key")) {
             form_->Memo1->setFocus();
             QTest::keyClick(form_.get(), Qt::Key_R, Qt::ControlModifier);
+        } else if (how == QStringLiteral("paste")) {
+            QVERIFY(typeEdgeList(QStringLiteral("1,4=5;\n4,3=2;\n3,7=1;\n7,12=4;")));
         } else {
             const QString path = folder.filePath(QStringLiteral("other.dey"));
             QFile file(path);
@@ -269,17 +280,25 @@ private slots:
     // comes inside the picture clear of the others.
     void viewHolds_data()
     {
+        QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("edits");
         QTest::newRow("typed from the empty picture")
+            << QString()
             << QStringList{QStringLiteral("1,2=7;"), QStringLiteral("1,2=7;\n2,12=3;"),
                            QStringLiteral("1,2=7;\n2,12=3;\n1,3=1;\n3,12=30;")};
+        // The example pasted whole is a graph of its own, laid out afresh; lines added to
+        // it after are edits.
         QTest::newRow("ten-edge example, node after node")
-            << QStringList{TenEdgeExample, TenEdgeExample + QStringLiteral("\n5,7=4;"),
+            << TenEdgeExample
+            << QStringList{TenEdgeExample + QStringLiteral("\n5,7=4;"),
                            TenEdgeExample + QStringLiteral("\n5,7=4;\n7,8=1;\n8,12=2;")};
     }
     void viewHolds()
     {
+        QFETCH(QString, start);
         QFETCH(QStringList, edits);
+        if (!start.isEmpty())
+            QVERIFY(typeEdgeList(start));
         std::map<std::int32_t, QPointF> before = centres();
         for (const QString& edit : edits) {
             QVERIFY(typeEdgeList(edit));
@@ -296,6 +315,37 @@ private slots:
             }
             before = after;
         }
+    }
+
+    // Which edits replace the graph drawn, to be laid out afresh as an opened file is.
+    void replaces_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("replaces");
+        QTest::newRow("a line typed") << TenEdgeExample << TenEdgeExample + "\n5,7=4;" << false;
+        QTest::newRow("a line deleted")
+            << TenEdgeExample << QString(TenEdgeExample).replace("1,3=9;\n", "") << false;
+        QTest::newRow("weights changed") << "1,2=7;\n2,3=1;\n3,12=4;"
+                                         << "1,2=8;\n2,3=2;\n3,12=5;" << false;
+        QTest::newRow("two lines into an empty box") << ""
+                                                     << "1,2=7;\n2,12=3;" << false;
+        QTest::newRow("a list pasted into an empty box") << "" << TenEdgeExample << true;
+        QTest::newRow("another list pasted over")
+            << TenEdgeExample << "1,7=3;\n7,8=1;\n8,9=2;\n9,12=4;" << true;
+        QTest::newRow("half the edges new")
+            << "1,2=1;\n2,3=1;\n3,4=1;"
+            << "1,2=1;\n2,3=1;\n3,4=1;\n4,5=1;\n5,6=1;\n6,12=1;" << false;
+        QTest::newRow("the same pair twice counts once")
+            << "1,2=1;\n2,12=1;"
+            << "1,2=1;\n2,12=1;\n1,5=1;\n1,5=2;\n5,12=1;" << false;
+    }
+    void replaces()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, replaces);
+        QCOMPARE(ReplacesGraph(graphOf(before), graphOf(after)), replaces);
     }
 };
 
