@@ -62,10 +62,12 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     QStringList notes;
     bool noEdgeLine = false;
     try {
-        platform::requireTextFile(file);
         // A graph file becomes the lines Open would put in the box; an edge list is them.
+        // Graph files are decoded by their own readers (a spreadsheet's UTF-16 among them);
+        // an edge list is 8-bit text, and a file that holds none is refused by name.
         const formats::GraphFile graph = formats::ReadGraphFile(file, options);
         if (graph.kind == formats::GraphFileKind::EdgeListText) {
+            platform::requireTextFile(file);
             // The whole text, past the 25 lines a run reads too: a list whose only edge
             // stands on line 26 has an edge line.
             const QString text = platform::loadTextFile(file);

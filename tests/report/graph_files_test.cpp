@@ -86,8 +86,8 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QByteArray>("result");
         QTest::newRow("ten-edge example")
-            << QStringList{"ten.dey", "ten-matrix.csv", "ten-edges.csv", "ten.dot",
-                           "ten-matrix.txt"}
+            << QStringList{"ten.dey", "ten-matrix.csv", "ten-edges.csv",
+                           "ten.dot", "ten-matrix.txt", "ten-matrix-utf16.csv"}
             << QByteArray("1 2 3 4 5 12\t43\tдошёл\t1 3 6 5 12\t29");
         QTest::newRow("walk that goes round, zero weights")
             << QStringList{"circle.dey", "circle-matrix.csv", "circle-edges.csv", "circle.gv"}
