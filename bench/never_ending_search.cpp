@@ -9,6 +9,7 @@
 // nanoseconds): the lists slowest for the decision as it is.
 
 #include "route/route.h"
+#include "worst_list_search.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,18 +23,6 @@ namespace {
 
 using route::TEdge;
 using route::TEdgeTable;
-
-// Only edges the reader can express: a two-digit source can only reach a two-digit target.
-TEdge randomEdge(std::mt19937& random)
-{
-    const int source = std::uniform_int_distribution<int>(1, 11)(random);
-    const int target = source >= 10 ? std::uniform_int_distribution<int>(10, 12)(random)
-                                    : std::uniform_int_distribution<int>(1, 12)(random);
-    const bool small = std::bernoulli_distribution(0.7)(random);
-    const int weight = small ? std::uniform_int_distribution<int>(-9, 9)(random)
-                             : std::uniform_int_distribution<int>(-99, 99)(random);
-    return {source, target, weight};
-}
 
 std::string lineOf(const TEdge& e)
 {
@@ -89,34 +78,13 @@ int main(int argc, char** argv)
     timed = argc > 3 && std::string(argv[3]) == "--timed";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
 
-    TEdgeTable best{};
-    std::uint64_t bestCost = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        TEdgeTable current{};
-        for (int k = std::uniform_int_distribution<int>(3, 25)(random); k-- > 0;)
-            current[std::uniform_int_distribution<int>(0, 24)(random)] = randomEdge(random);
-        std::uint64_t currentCost = cost(current);
-        for (int step = 0; step < 5'000 && std::chrono::steady_clock::now() < deadline; ++step) {
-            TEdgeTable next = current;
-            for (int changes = std::uniform_int_distribution<int>(1, 3)(random); changes-- > 0;) {
-                auto& slot = next[std::uniform_int_distribution<int>(0, 24)(random)];
-                slot = std::bernoulli_distribution(0.1)(random) ? TEdge{} : randomEdge(random);
-            }
-            const std::uint64_t nextCost = cost(next);
-            if (nextCost > 0 && nextCost >= currentCost) {
-                current = next;
-                currentCost = nextCost;
-            }
-        }
-        if (currentCost > bestCost) {
-            best = current;
-            bestCost = currentCost;
-            std::cerr << "decided after " << bestCost << " passes and round nodes\n";
-        }
-    }
+    const bench::WorstList best =
+        bench::ClimbToWorst(deadline, random, -99, 5'000, cost, [](const bench::WorstList& found) {
+            std::cerr << "decided after " << found.score << " passes and round nodes\n";
+        });
 
-    std::cout << "cost: " << bestCost << "\n";
-    for (const TEdge& edge : best)
+    std::cout << "cost: " << best.score << "\n";
+    for (const TEdge& edge : best.edges)
         std::cout << '"' << lineOf(edge) << "\", ";
-    std::cout << "\n" << route::WalkTrace(best).verdict().summary << "\n";
+    std::cout << "\n" << route::WalkTrace(best.edges).verdict().summary << "\n";
 }
