@@ -1,10 +1,6 @@
 #include "application.h"
 
-#include "qt_text_gaps.h"
-
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include "language.h"
 
 namespace platform {
 namespace {
@@ -34,17 +30,11 @@ Application& Application::instance()
     return *current;
 }
 
-// The program speaks Russian whatever the system's language, down to the buttons of
-// Qt's own boxes and dialogs.
+// The program speaks the language chosen in its menu, else the system's where that is
+// Russian or English, else Russian; down to the buttons of Qt's own boxes and dialogs.
 void Application::loadTranslations()
 {
-    auto* translator = new QTranslator(&qt_);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    // Installed last, asked first: it knows only what Qt's catalogue lacks.
-    QCoreApplication::installTranslator(new QtTextGaps(&qt_));
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    UseLanguage(PreferredLanguage());
 }
 
 QString Application::title() const

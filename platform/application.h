@@ -12,8 +12,9 @@
 
 namespace platform {
 
-// The program's application object: starts Qt in Russian, owns the main form, runs the
-// event loop, and shows every error that escapes a command in the default error box.
+// The program's application object: starts Qt in the user's language, owns the main
+// form, runs the event loop, and shows every error that escapes a command in the default
+// error box.
 class Application
 {
 public:

@@ -1,6 +1,8 @@
 #include "walk_failure.h"
 
 #include "route_text.h"
+#include "text_format.h"
+#include "translate.h"
 
 namespace route {
 namespace {
@@ -19,11 +21,11 @@ std::string number(std::int64_t value)
 // positive weights can then still keep the walk circling.
 std::string roundWeights(const WalkVerdict& verdict)
 {
-    std::string text = "сумма весов " + number(verdict.cycleWeight);
-    if (verdict.roundChange != verdict.cycleWeight)
-        text += ", а с петлями, просмотренными по пути, расстояние за круг меняется на " +
-                number(verdict.roundChange);
-    return text;
+    if (verdict.roundChange == verdict.cycleWeight)
+        return Format(Translate("WalkFailure", "сумма весов %1"), number(verdict.cycleWeight));
+    return Format(Translate("WalkFailure", "сумма весов %1, а с петлями, просмотренными по пути, "
+                                           "расстояние за круг меняется на %2"),
+                  number(verdict.cycleWeight), number(verdict.roundChange));
 }
 
 bool leavesNode(const WalkVerdict& verdict)
@@ -35,27 +37,36 @@ bool leavesNode(const WalkVerdict& verdict)
 
 std::string WalkBehaviour(const WalkVerdict& verdict)
 {
-    const bool circles = !verdict.cycle.empty();
-    std::string head;
-    if (verdict.passedGoal)
-        head = circles ? "Обход проходит через узел 12 посреди прохода, но не останавливается в "
-                         "нём: он ходит по кругу "
-                       : "Обход проходит через узел 12 посреди прохода, но останавливается в "
-                         "узле " +
-                             number(verdict.standsAt);
-    else
-        head = circles ? "Обход не доходит до узла 12: он ходит по кругу "
-                       : "Обход останавливается в узле " + number(verdict.standsAt);
-    if (circles)
-        return head + CycleText(verdict.cycle, CycleTextLimit) + " (" + roundWeights(verdict) + ")";
-    return head + (leavesNode(verdict) ? ": ни одна ветвь из него не даёт суммы меньше 10000"
-                                       : ": из него не выходит ни одной ветви");
+    if (!verdict.cycle.empty()) {
+        const char* circling =
+            verdict.passedGoal
+                ? ROUTE_TEXT("WalkFailure", "Обход проходит через узел 12 посреди прохода, но не "
+                                            "останавливается в нём: он ходит по кругу %1 (%2)")
+                : ROUTE_TEXT("WalkFailure", "Обход не доходит до узла 12: он ходит по кругу %1 (%2)");
+        return Format(Translate("WalkFailure", circling), CycleText(verdict.cycle, CycleTextLimit),
+                      roundWeights(verdict));
+    }
+    const char* standing =
+        verdict.passedGoal
+            ? (leavesNode(verdict)
+                   ? ROUTE_TEXT("WalkFailure",
+                                "Обход проходит через узел 12 посреди прохода, но останавливается "
+                                "в узле %1: ни одна ветвь из него не даёт суммы меньше 10000")
+                   : ROUTE_TEXT("WalkFailure",
+                                "Обход проходит через узел 12 посреди прохода, но останавливается "
+                                "в узле %1: из него не выходит ни одной ветви"))
+            : (leavesNode(verdict)
+                   ? ROUTE_TEXT("WalkFailure", "Обход останавливается в узле %1: ни одна ветвь из "
+                                               "него не даёт суммы меньше 10000")
+                   : ROUTE_TEXT("WalkFailure",
+                                "Обход останавливается в узле %1: из него не выходит ни одной ветви"));
+    return Format(Translate("WalkFailure", standing), number(verdict.standsAt));
 }
 
 std::string WalkFailureSummary(const WalkVerdict& verdict)
 {
     if (!verdict.goalReachable)
-        return "Узел 12 недостижим из узла 1";
+        return Translate("WalkFailure", "Узел 12 недостижим из узла 1");
     return WalkBehaviour(verdict);
 }
 
