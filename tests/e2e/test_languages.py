@@ -1,0 +1,164 @@
+"""End to end: the program in each of its languages, read through the accessibility tree
+as a screen reader reads it, with every window a student opens on the ten-edge example.
+
+    dbus-run-session -- python3 test_languages.py PATH/TO/deyroute
+
+English (LANG=en_US.UTF-8): not one Cyrillic letter in any name, description or text.
+Russian (LANG=ru_RU.UTF-8) and the C locale: the same texts in the same places.
+"""
+
+import contextlib
+import re
+import subprocess
+import sys
+import unittest
+
+import pyatspi
+
+from xsession import Display, Program, wait_for
+
+EXECUTABLE = None
+TEN_EDGES = "\n".join(["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
+                       "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"])
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+
+WORDS = {
+    "ru": {"title": "Алгоритм Дейкстры", "execute": "Выполнить", "picture": "Граф",
+           "help": "Помощь", "about": "О авторе", "practice": "Проверь себя",
+           "step 0": "Шаг 0: одна ошибка", "practice table": "Ваша таблица по шагам"},
+    "en": {"title": "Dijkstra's Algorithm", "execute": "Execute", "picture": "Graph",
+           "help": "Help", "about": "About the author", "practice": "Test yourself",
+           "step 0": "Step 0: one mistake", "practice table": "Your step table"},
+}
+
+
+class ProgramIn(Program):
+    """The program started in a language: its window and Execute button go by that name."""
+
+    def __init__(self, display, executable, words, env):
+        super().__init__(display, executable)
+        self.words = words
+        # xdotool, xclip and the rest keep the session's UTF-8 locale: only the program
+        # gets the language under test.
+        self.program_env = dict(self.env)
+        for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+            self.program_env.pop(name, None)
+        self.program_env.update(env)
+
+    def __enter__(self):
+        self.process = subprocess.Popen([self.executable], env=self.program_env,
+                                        start_new_session=True)
+        # Windows go by their accessible names: where the locale asked for is not installed,
+        # an X title search cannot read the program's titles.
+        self.app = wait_for("the program in the accessibility tree", self._accessible_app)
+        wait_for("the main window", lambda: self.control("frame", self.words["title"]))
+        wait_for("the window's controls", lambda: self.control("push button", self.words["execute"]))
+        return self
+
+
+def texts_of(root):
+    """Every name, description and text under `root`, with its role and path of roles."""
+    found = []
+
+    def visit(node, path):
+        if node is None:
+            return
+        role = node.getRoleName()
+        here = f"{path}/{role}"
+        found.append((here, "name", node.name or ""))
+        found.append((here, "description", node.description or ""))
+        try:
+            text = node.queryText()
+            found.append((here, "text", text.getText(0, -1)))
+        except NotImplementedError:
+            pass
+        for i in range(node.childCount):
+            visit(node.getChildAtIndex(i), here)
+
+    visit(root, "")
+    return found
+
+
+class EveryWindowInALanguage(unittest.TestCase):
+    def open_everything(self, lang, env):
+        """Starts the program, types the ten edges, runs them, opens the step, pass and
+        practice windows (a wrong cell in the practice), the large picture and the About
+        box; gives what the accessibility tree and the window titles then say."""
+        with contextlib.ExitStack() as stack:
+            display = stack.enter_context(Display("1600x1000"))
+            program = stack.enter_context(ProgramIn(display, EXECUTABLE, WORDS[lang], env))
+            return self.read_everything(program, WORDS[lang])
+
+    def read_everything(self, program, words):
+        texts = sorted(program.controls("text"), key=lambda t: program.extents(t)[0])
+        edges = texts[0]
+        program.click(edges)
+        program.type_text(TEN_EDGES)
+        wait_for("the typed list", lambda: program.text_of(edges) == TEN_EDGES)
+        program.click(program.control("push button", words["execute"]))
+        wait_for("the path", lambda: program.text_of(texts[1]))
+        picture = wait_for("the picture", lambda: program.control(None, words["picture"]))
+
+        before = program.windows()
+        program.click(picture)
+        program.key("F7")
+        wait_for("the step window", lambda: len(program.windows() - before) >= 1)
+        # The pass window from the picture's menu, its first item.
+        x, y, width, _ = program.extents(picture)
+        shown = program.windows()
+        program.xdotool("mousemove", "--sync", str(x + width // 2), str(y + 10), "click", "3")
+        wait_for("the picture's menu", lambda: program.windows() - shown)
+        program.key("Down", "Return")
+        wait_for("the pass window", lambda: len(program.windows() - before) >= 2)
+
+        program.click(edges)
+        program.key("F8")
+        wait_for("the practice", lambda: program.control("dialog", words["practice"]))
+        wait_for("the practice table", lambda: program.control("table", words["practice table"]))
+        # Step 0 with node 2's label written 8 / 1: a wrong cell and its reason.
+        for i, cell in enumerate(["1", "", "8/1", "9 / 1", "", "", "14 / 1", ""]):
+            if cell:
+                program.type_text(cell)
+            if i < 7:
+                program.key("Tab")
+        program.key("Return")
+        wait_for("the reason", lambda: any(label.name.startswith(words["step 0"])
+                                           for label in program.controls("label")))
+
+        program.click(picture)
+        before = program.windows()
+        program.key("F9")
+        wait_for("the large picture", lambda: len(program.controls(None, words["picture"])) >= 2)
+        # Off the main window's menu, which it covers on an X server with no window manager.
+        for window in program.windows() - before:
+            program.xdotool("windowmove", "--sync", window, "900", "500")
+
+        program.click(program.control("menu item", words["help"]))
+        item = wait_for("About", lambda: program.control("menu item", words["about"]))
+        wait_for("the menu to open", lambda: program.extents(item)[2] > 0)
+        program.click(item)
+        wait_for("the About box", lambda: program.control("alert") or program.control(
+            "dialog", words["title"]))
+
+        titles = sorted(program.app.getChildAtIndex(i).name for i in range(program.app.childCount))
+        return titles, texts_of(program.app)
+
+    def test_english_has_no_cyrillic(self):
+        titles, texts = self.open_everything("en", {"LANG": "en_US.UTF-8"})
+        russian = [t for t in titles if CYRILLIC.search(t)]
+        russian += [f"{where} {kind}: {text}" for where, kind, text in texts
+                    if CYRILLIC.search(text)]
+        self.assertEqual(russian, [])
+        self.assertIn("Dijkstra's Algorithm", titles)
+
+    def test_russian_and_the_c_locale_say_the_same(self):
+        russian = self.open_everything("ru", {"LANG": "ru_RU.UTF-8"})
+        plain = self.open_everything("ru", {"LANG": "C"})
+        self.assertEqual(russian[0], plain[0])
+        self.assertEqual(russian[1], plain[1])
+        self.assertIn("Алгоритм Дейкстры", russian[0])
+
+
+if __name__ == "__main__":
+    EXECUTABLE = sys.argv.pop(1)
+    unittest.main(verbosity=2)
