@@ -35,8 +35,8 @@ WORDS = {
 class ProgramIn(Program):
     """The program started in a language: its window and Execute button go by that name."""
 
-    def __init__(self, display, executable, words, env):
-        super().__init__(display, executable)
+    def __init__(self, display, executable, words, env, args=()):
+        super().__init__(display, executable, args)
         self.words = words
         # xdotool, xclip and the rest keep the session's UTF-8 locale: only the program
         # gets the language under test.
@@ -46,7 +46,7 @@ class ProgramIn(Program):
         self.program_env.update(env)
 
     def __enter__(self):
-        self.process = subprocess.Popen([self.executable], env=self.program_env,
+        self.process = subprocess.Popen([self.executable, *self.args], env=self.program_env,
                                         start_new_session=True)
         # Windows go by their accessible names: where the locale asked for is not installed,
         # an X title search cannot read the program's titles.
@@ -54,6 +54,11 @@ class ProgramIn(Program):
         wait_for("the main window", lambda: self.control("frame", self.words["title"]))
         wait_for("the window's controls", lambda: self.control("push button", self.words["execute"]))
         return self
+
+    def app_windows(self):
+        """The program's windows as the accessibility tree has them: the main window and
+        each window it opened."""
+        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
 
 
 def texts_of(root):
