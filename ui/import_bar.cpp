@@ -1,6 +1,7 @@
 #include "import_bar.h"
 
 #include "platform/application.h"
+#include "platform/language.h"
 #include "platform/memo.h"
 #include "route/core/types.h"
 #include "route/text/translate.h"
@@ -145,6 +146,9 @@ void ImportBar::changeEvent(QEvent* event)
     // How the file was read is the reader's sentence, said in the language of the reading:
     // each reading asks the file again, and keeps its words where the file has changed.
     for (Reading& reading : readings_) {
+        if (reading.language == platform::CurrentLanguage())
+            continue;
+        reading.language = platform::CurrentLanguage();
         try {
             const formats::GraphFile file =
                 formats::ReadGraphFile(path_, optionsFor(reading.goal, reading.zero));
@@ -252,7 +256,8 @@ void ImportBar::read(const QString& path, const route::ImportOptions& options)
 
     readings_.prepend({memo_->toPlainText(), goal_->value(), zero_->currentIndex(),
                        file.kind == formats::GraphFileKind::Matrix, file.kind,
-                       file.imported.lines.size(), texts(file.imported.notes)});
+                       file.imported.lines.size(), texts(file.imported.notes),
+                       platform::CurrentLanguage()});
     followList();
     emit linesWritten();
     emit shownChanged(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/graph_file.h"
+#include "platform/language.h"
 
 #include <QWidget>
 
@@ -81,7 +82,8 @@ private:
         bool matrix = false;
         formats::GraphFileKind kind = formats::GraphFileKind::EdgeListText;
         std::size_t lineCount = 0;
-        QStringList notes; // the reader's, in the language of the reading
+        QStringList notes; // the reader's, in `language`
+        platform::Language language = platform::Language::Russian;
     };
     // The reading the box holds now, if any: an undo may bring back an earlier one.
     const Reading* current() const;

@@ -3,6 +3,7 @@
 #include "play_controls.h"
 #include "pseudocode_panel.h"
 #include "pseudocode_texts.h"
+#include "platform/language.h"
 #include "window_place.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ PassWindow::PassWindow(const route::TEdgeTable& edges, QWidget* parent)
 PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), table_(new QTableView(this)),
       model_(new PassTableModel(trace, this)),
-      trace_(trace), code_(new PseudocodePanel(route::Pseudocode::GreedyWalk, this)),
+      trace_(trace), verdictLanguage_(platform::CurrentLanguage()),
+      code_(new PseudocodePanel(route::Pseudocode::GreedyWalk, this)),
       play_(new PlayControls(QString::fromUtf8(pseudocode_texts::PlayPassesTip), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -116,9 +118,13 @@ void PassWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     // Why a walk never arrives was said in the language of its time: the same walk says it
-    // again. One that arrives is said from its numbers alone.
-    if (edges_ && model_->verdict().kind != route::WalkVerdict::Kind::Arrives)
+    // again, once (a window is told both by the application and by its owner). One that
+    // arrives is said from its numbers alone.
+    if (edges_ && model_->verdict().kind != route::WalkVerdict::Kind::Arrives &&
+        verdictLanguage_ != platform::CurrentLanguage()) {
         model_->setVerdict(route::WalkTrace(*edges_).verdict());
+        verdictLanguage_ = platform::CurrentLanguage();
+    }
     retranslate();
     // The lit lines' notes are the walk's words too.
     if (const auto pass = model_->passAt(table_->currentIndex().row()))
