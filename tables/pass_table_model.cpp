@@ -111,10 +111,7 @@ QString PassTableModel::text(const route::PassRecord& pass, int column, int role
         QStringList taken;
         for (const route::ExaminedSlot& slot : pass.examined) {
             if (slot.taken)
-                taken << tr("стр. %1 (%2→%3)")
-                             .arg(slot.slot + 1)
-                             .arg(slot.source)
-                             .arg(slot.target);
+                taken << tr("стр. %1 (%2→%3)").arg(slot.slot + 1).arg(slot.source).arg(slot.target);
         }
         return taken.isEmpty() ? QStringLiteral("—") : taken.join(QStringLiteral(", "));
     }

@@ -18,8 +18,10 @@ struct Item
 };
 
 const Item Items[] = {
-    {formats::ExportFormat::WeightMatrix, QT_TRANSLATE_NOOP("GraphExportMenu", "Матрица весов (CSV)…")},
-    {formats::ExportFormat::EdgeTable, QT_TRANSLATE_NOOP("GraphExportMenu", "Список ветвей (CSV)…")},
+    {formats::ExportFormat::WeightMatrix,
+     QT_TRANSLATE_NOOP("GraphExportMenu", "Матрица весов (CSV)…")},
+    {formats::ExportFormat::EdgeTable,
+     QT_TRANSLATE_NOOP("GraphExportMenu", "Список ветвей (CSV)…")},
     {formats::ExportFormat::Dot, QT_TRANSLATE_NOOP("GraphExportMenu", "Граф Graphviz (DOT)…")},
 };
 

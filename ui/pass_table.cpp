@@ -1,9 +1,9 @@
 #include "pass_table.h"
 
+#include "platform/language.h"
 #include "play_controls.h"
 #include "pseudocode_panel.h"
 #include "pseudocode_texts.h"
-#include "platform/language.h"
 #include "window_place.h"
 
 #include <algorithm>
@@ -28,10 +28,10 @@ PassWindow::PassWindow(const route::TEdgeTable& edges, QWidget* parent)
 
 PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), table_(new QTableView(this)),
-      model_(new PassTableModel(trace, this)),
-      trace_(trace), verdictLanguage_(platform::CurrentLanguage()),
+      model_(new PassTableModel(trace, this)), trace_(trace),
+      verdictLanguage_(platform::CurrentLanguage()),
       code_(new PseudocodePanel(route::Pseudocode::GreedyWalk, this)),
-      play_(new PlayControls(QString::fromUtf8(pseudocode_texts::PlayPassesTip), this))
+      play_(new PlayControls(pseudocode_texts::PlayPassesTip, this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);

@@ -62,7 +62,7 @@ private:
     PassTableModel* model_;
     std::shared_ptr<const route::WalkTrace> trace_;
     std::optional<route::TEdgeTable> edges_; // the walk's, where the window was given them
-    platform::Language verdictLanguage_;      // the language the verdict was said in
+    platform::Language verdictLanguage_;     // the language the verdict was said in
     PseudocodePanel* code_;
     PlayControls* play_;
     bool placed_ = false;

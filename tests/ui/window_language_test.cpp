@@ -4,8 +4,10 @@
 #include "picture/graph_view.h"
 #include "platform/language.h"
 #include "route/route.h"
+#include "ui/edge_list_explainer.h"
 #include "ui/import_bar.h"
 #include "ui/pass_table.h"
+#include "ui/picture_window.h"
 #include "ui/step_window.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,7 +25,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 
@@ -216,8 +221,8 @@ private:
              "Minimum path"},
             {"cost", [form] { return form->Label1->text(); }, "Минимальная стоимость: 20",
              "Minimum cost: 20"},
-            {"edge list's name", [form] { return form->Memo1->accessibleName(); },
-             "Список ветвей", "Edge list"},
+            {"edge list's name", [form] { return form->Memo1->accessibleName(); }, "Список ветвей",
+             "Edge list"},
             {"edge list's description", [form] { return form->Memo1->accessibleDescription(); },
              "Одна ветвь в строке, например 1,2=7;", "One edge per line, for example 1,2=7;"},
             {"path box's name", [form] { return form->Memo2->accessibleName(); },
@@ -292,12 +297,14 @@ private slots:
 
         // The questions and boxes the window asks.
         form_->N7->trigger();
-        QCOMPARE(lastMessage(), QStringLiteral("Program written by the student Talverov, group LAs-000"));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Program written by the student Talverov, group LAs-000"));
         QCOMPARE(prompter_.messages.last().caption, QStringLiteral("Dijkstra's Algorithm"));
         form_->Memo1->setPlainText(QStringLiteral("1,12=5;"));
         form_->close();
         QCOMPARE(prompter_.saveQuestions.size(), 1);
-        QCOMPARE(prompter_.saveQuestions.first().text, QStringLiteral("Save the changes to the list?"));
+        QCOMPARE(prompter_.saveQuestions.first().text,
+                 QStringLiteral("Save the changes to the list?"));
         QCOMPARE(prompter_.saveQuestions.first().caption, QStringLiteral("Dijkstra's Algorithm"));
         form_->N3->trigger();
         QCOMPARE(prompter_.dialogs.last().filterName, QStringLiteral("Edges and paths *.dey"));
@@ -359,8 +366,128 @@ private slots:
         speak(Language::Russian);
         QCOMPARE(steps->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Узел 1"));
-        QVERIFY(steps->index(0, 0).data(Qt::ToolTipRole).toString().endsWith(
-            QStringLiteral(", постоянная метка")));
+        QVERIFY(steps->index(0, 0)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(QStringLiteral(", постоянная метка")));
+    }
+
+    // Each kind of sentence of the pass table, in English with its numbers.
+    void passTableSaysEachSentence_data()
+    {
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("english");
+
+        QTest::newRow("a slot taken and one not")
+            << "1,2=7;\n1,3=9;\n2,12=5;" << 0 << int(PassTableModel::Examined)
+            << "line 1: 1→2 = 7 < 10000; line 3: 2→12 = 12 ≥ 7";
+        QTest::newRow("the slots taken")
+            << "1,2=7;\n2,3=-1;\n3,12=-1;" << 0 << int(PassTableModel::Taken)
+            << "line 1 (1→2), line 2 (2→3), line 3 (3→12)";
+        QTest::newRow("a stop outside the graph")
+            << "1,2=1;\n1,3=1;\n2,13=1;" << 0 << int(PassTableModel::Examined)
+            << "line 1: 1→2 = 1 < 10000; line 3 from node 2: a node outside the graph, the walk "
+               "stopped";
+        QTest::newRow("no edge out of the node")
+            << "1,2=1;\n3,12=1;" << 1 << int(PassTableModel::Examined) << "no edge out of node 2";
+        QTest::newRow("the start and its distance")
+            << "1,2=7;\n2,12=5;" << 1 << int(PassTableModel::Start) << "2 (7)";
+    }
+
+    void passTableSaysEachSentence()
+    {
+        QFETCH(QString, edges);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, english);
+        form_->Memo1->setPlainText(edges);
+        PassWindow* pass = openPassWindow();
+        QVERIFY(pass);
+        const QString russian = pass->model()->index(row, column).data().toString();
+        speak(Language::English);
+        QCOMPARE(pass->model()->index(row, column).data().toString(), english);
+        speak(Language::Russian);
+        QCOMPARE(pass->model()->index(row, column).data().toString(), russian);
+    }
+
+    // The bar counts the edges it read in the language's forms.
+    void importBarCountsEdges_data()
+    {
+        QTest::addColumn<int>("edges");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+
+        QTest::newRow("one") << 1 << "1 ветвь"
+                             << "1 edge";
+        QTest::newRow("two") << 2 << "2 ветви"
+                             << "2 edges";
+        QTest::newRow("five") << 5 << "5 ветвей"
+                              << "5 edges";
+        QTest::newRow("eleven") << 11 << "11 ветвей"
+                                << "11 edges";
+        QTest::newRow("twenty-one") << 21 << "21 ветвь"
+                                    << "21 edges";
+    }
+
+    void importBarCountsEdges()
+    {
+        QFETCH(int, edges);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("edges.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("from;to;weight\n");
+        for (int i = 0; i < edges; ++i)
+            file.write(QByteArray::number(1 + i % 11) + ";12;" + QByteArray::number(i + 1) + '\n');
+        file.close();
+        form_->openEdgeListFile(file.fileName());
+        ImportBar* bar = form_->findChild<ImportBar*>();
+        QVERIFY(bar);
+        QVERIFY2(bar->note().contains(", " + russian), qPrintable(bar->note()));
+        speak(Language::English);
+        QVERIFY2(bar->note().contains(", " + english), qPrintable(bar->note()));
+        speak(Language::Russian);
+        QVERIFY2(bar->note().contains(", " + russian), qPrintable(bar->note()));
+    }
+
+    // The large picture's own words: its caption and the full screen command.
+    void pictureWindowFollows()
+    {
+        form_->showPictureWindow();
+        PictureWindow* window = form_->pictureWindow();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Алгоритм Дейкстры — рисунок"));
+        QCOMPARE(window->fullScreenAction()->text(), QStringLiteral("Во весь экран"));
+        speak(Language::English);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Dijkstra's Algorithm — picture"));
+        QCOMPARE(window->fullScreenAction()->text(), QStringLiteral("Full screen"));
+        speak(Language::Russian);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Алгоритм Дейкстры — рисунок"));
+        QCOMPARE(window->fullScreenAction()->text(), QStringLiteral("Во весь экран"));
+    }
+
+    // A line's explanation in sight is said again where it stands.
+    void lineExplanationInSightFollows()
+    {
+        form_->Memo1->setPlainText(QStringLiteral("1,2=7;\n1,12=ж;"));
+        form_->Memo1->setFocus();
+        QTRY_VERIFY(form_->Memo1->hasFocus());
+        QTest::keyClick(form_->Memo1, Qt::Key_Down);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const EdgeListExplainer* explainer = form_->findChild<EdgeListExplainer*>();
+        QVERIFY(explainer);
+        QCOMPARE(QToolTip::text(), EdgeListExplainer::wrapped(explainer->explanation(1)));
+        const QString russian = QToolTip::text();
+
+        speak(Language::English);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), EdgeListExplainer::wrapped(explainer->explanation(1)));
+        speak(Language::Russian);
+        QCOMPARE(QToolTip::text(), russian);
+        QToolTip::hideText();
     }
 
     // The caption of a variant, and the cost label Clear leaves, follow too.
