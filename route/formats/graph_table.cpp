@@ -10,9 +10,10 @@ namespace route {
 namespace {
 
 // «9 ветвей», beside the other reading's count in one sentence.
-std::string edges(std::size_t count)
+std::string edges(std::size_t edges)
 {
-    return Translate("GraphTable", "%n ветвь|%n ветви|%n ветвей", nullptr, static_cast<int>(count));
+    const int count = static_cast<int>(edges); // lupdate takes a count only as a plain name
+    return Translate("GraphTable", "%n ветвь|%n ветви|%n ветвей", nullptr, count);
 }
 
 std::string messageOf(const std::exception_ptr& error)

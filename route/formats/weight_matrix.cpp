@@ -11,14 +11,17 @@ namespace route {
 namespace {
 
 // The counts a reading is told by, «2 узла, 3 ветви», beside each other in one sentence.
-std::string edgeCount(std::size_t count)
+// (lupdate takes a count only as a plain name, never a cast.)
+std::string edgeCount(std::size_t edges)
 {
-    return Translate("WeightMatrix", "%n ветвь|%n ветви|%n ветвей", nullptr, static_cast<int>(count));
+    const int count = static_cast<int>(edges);
+    return Translate("WeightMatrix", "%n ветвь|%n ветви|%n ветвей", nullptr, count);
 }
 
-std::string nodeCount(std::size_t count)
+std::string nodeCount(std::size_t nodes)
 {
-    return Translate("WeightMatrix", "%n узел|%n узла|%n узлов", nullptr, static_cast<int>(count));
+    const int count = static_cast<int>(nodes);
+    return Translate("WeightMatrix", "%n узел|%n узла|%n узлов", nullptr, count);
 }
 
 // Where the names and the weights stand in the table.
@@ -151,13 +154,14 @@ std::vector<MatrixShape> shapesOf(const CellTable& table, std::string* why)
     const std::size_t width = rows[first].cells.size();
     for (std::size_t r = first; r < rows.size(); ++r) {
         if (rows[r].cells.size() != width) {
+            const int cells = static_cast<int>(rows[r].cells.size());
             *why = Format(Translate("WeightMatrix",
                                     "Строка %1: %n клетка, а в строке %2 — %3: матрица весов "
                                     "должна быть квадратной|Строка %1: %n клетки, а в строке %2 — "
                                     "%3: матрица весов должна быть квадратной|Строка %1: %n "
                                     "клеток, а в строке %2 — %3: матрица весов должна быть "
                                     "квадратной",
-                                    nullptr, static_cast<int>(rows[r].cells.size())),
+                                    nullptr, cells),
                           rows[r].line, rows[first].line, width);
             return {};
         }
@@ -170,15 +174,20 @@ std::vector<MatrixShape> shapesOf(const CellTable& table, std::string* why)
         const std::size_t names = rows[0].cells.size();
         const std::size_t weighted = height - 1;
         if (weighted != names) {
+            // The fewer of the two is the count (Russian says both alike; English may say
+            // «1 node»).
+            const int fewer = static_cast<int>(std::min(weighted, names));
             *why = weighted > names
                        ? Format(Translate("WeightMatrix",
                                           "Строка %1: строк с весами %2, а узлов в заголовке "
-                                          "(строка %3) %4: матрица весов должна быть квадратной"),
-                                rows[1 + names].line, weighted, rows[0].line, names)
+                                          "(строка %3) %n: матрица весов должна быть квадратной",
+                                          nullptr, fewer),
+                                rows[1 + names].line, weighted, rows[0].line)
                        : Format(Translate("WeightMatrix",
-                                          "Строк с весами %1, а узлов в заголовке (строка %2) %3: "
-                                          "матрица весов должна быть квадратной"),
-                                weighted, rows[0].line, names);
+                                          "Строк с весами %n, а узлов в заголовке (строка %1) %2: "
+                                          "матрица весов должна быть квадратной",
+                                          nullptr, fewer),
+                                rows[0].line, names);
             return {};
         }
         shapes.push_back({true, true, names});
