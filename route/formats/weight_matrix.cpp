@@ -193,11 +193,15 @@ std::vector<MatrixShape> shapesOf(const CellTable& table, std::string* why)
         shapes.push_back({true, true, names});
     } else {
         refuseWordNames(rows, width);
-        // A corner that is no weight («№», «из/в») leaves the names no other reading.
-        const bool named = !isName(rows[0].cells[0]) && headersAgree(rows);
+        // A corner that is no weight («№», «из/в») leaves the names no other reading; one
+        // that marks «no edge» («-», «∞») is a weight's cell, and leaves the weights none.
+        const std::string& corner = rows[0].cells[0];
+        const bool cornerMarksNoEdge =
+            !corner.empty() && ReadCellNumber(corner, true).kind == CellNumber::Kind::NoEdge;
+        const bool named = !isName(corner) && !cornerMarksNoEdge && headersAgree(rows);
         if (named)
             shapes.push_back({true, true, height - 1});
-        const bool weightsOnlyPossible = !named || !isWord(rows[0].cells[0]);
+        const bool weightsOnlyPossible = !named || !isWord(corner);
         if (weightsOnlyPossible && height == width)
             shapes.push_back({false, false, height});
         else if (height == width + 1 &&
