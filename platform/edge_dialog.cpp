@@ -36,10 +36,14 @@ EdgeDialog::EdgeDialog(const platform::EdgeRequest& request) : QDialog(request.o
         label->setBuddy(field);
         form_->addRow(label, field);
     }
-    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    form_->addRow(buttons_);
-    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Buttons of our own, not the box's standard ones: those the box names afresh on a
+    // change of language, after the dialog has named them.
+    auto* buttons = new QDialogButtonBox(this);
+    add_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    form_->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     retranslate();
     source_->setFocus();
     source_->selectAll();
@@ -66,6 +70,6 @@ void EdgeDialog::retranslate()
     label(source_, tr("Из узла:"));
     label(target_, tr("В узел:"));
     label(weight_, tr("Вес:"));
-    buttons_->button(QDialogButtonBox::Ok)->setText(tr("Добавить"));
-    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
+    add_->setText(tr("Добавить"));
+    cancel_->setText(tr("Отмена"));
 }

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 
-class QDialogButtonBox;
 class QFormLayout;
+class QPushButton;
 class QSpinBox;
 
 // «Добавить ветвь»: from, to and weight, each within what an edge line can hold, so that
@@ -31,5 +31,6 @@ private:
     QSpinBox* source_;
     QSpinBox* target_;
     QSpinBox* weight_;
-    QDialogButtonBox* buttons_;
+    QPushButton* add_;
+    QPushButton* cancel_;
 };

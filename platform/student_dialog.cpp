@@ -20,14 +20,17 @@ StudentDialog::StudentDialog(const platform::StudentRequest& request) : QDialog(
         label->setBuddy(field);
         form_->addRow(label, field);
     }
-    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* save = buttons_->button(QDialogButtonBox::Ok);
-    form_->addRow(buttons_);
-    const auto named = [this, save] { save->setEnabled(!name_->text().trimmed().isEmpty()); };
+    // Buttons of our own, not the box's standard ones: those the box names afresh on a
+    // change of language, after the dialog has named them.
+    auto* buttons = new QDialogButtonBox(this);
+    save_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    form_->addRow(buttons);
+    const auto named = [this] { save_->setEnabled(!name_->text().trimmed().isEmpty()); };
     connect(name_, &QLineEdit::textChanged, this, named);
     named();
-    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     retranslate();
     name_->setFocus();
 }
@@ -53,6 +56,6 @@ void StudentDialog::retranslate()
                       "запомнит их."));
     static_cast<QLabel*>(form_->labelForField(name_))->setText(tr("Фамилия и имя:"));
     static_cast<QLabel*>(form_->labelForField(id_))->setText(tr("ID или e-mail:"));
-    buttons_->button(QDialogButtonBox::Ok)->setText(tr("Сохранить"));
-    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
+    save_->setText(tr("Сохранить"));
+    cancel_->setText(tr("Отмена"));
 }

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 
-class QDialogButtonBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // «Кто сдаёт попытку»: the student's name and ID, as the teacher's class list has them,
 // asked once before an attempt is first saved. «Сохранить» waits for a name. Modal, but
@@ -32,5 +32,6 @@ private:
     QLabel* note_;
     QLineEdit* name_;
     QLineEdit* id_;
-    QDialogButtonBox* buttons_;
+    QPushButton* save_;
+    QPushButton* cancel_;
 };
