@@ -260,7 +260,7 @@ TEST(FormatsInEnglish, FileDialogFiltersAndKinds)
     EXPECT_EQ(formats::OpenFilter(),
               QStringLiteral("Edges and paths *.dey|*.dey|Weight matrix or CSV edge list *.csv "
                              "*.txt|*.csv;*.txt|Graphviz graph *.dot *.gv|*.dot;*.gv|“Test "
-                             "yourself” try *.deyattempt|*.deyattempt|All files *.*|*"));
+                             "yourself” attempt *.deyattempt|*.deyattempt|All files *.*|*"));
     EXPECT_EQ(formats::ExportFilter(formats::ExportFormat::WeightMatrix),
               QStringLiteral("CSV weight matrix *.csv|*.csv"));
     EXPECT_EQ(formats::ExportFilter(formats::ExportFormat::EdgeTable),
@@ -382,16 +382,16 @@ TEST(FormatsInEnglish, AttemptFileProblems)
         QByteArray bytes;
         std::string problem;
     } cases[] = {
-        {"", "not a try file: the file is empty"},
-        {"{}", "not a try file: it has no “\"format\": \"deyroute-attempt\"”"},
-        {later, "a try file of version 2: this program reads version 1"},
-        {unnumbered, "a try file without a version number: this program reads version 1"},
-        {edited, "the try file is damaged: field “graded” is not true or false"},
+        {"", "not an attempt file: the file is empty"},
+        {"{}", "not an attempt file: it has no “\"format\": \"deyroute-attempt\"”"},
+        {later, "an attempt file of version 2: this program reads version 1"},
+        {unnumbered, "an attempt file without a version number: this program reads version 1"},
+        {edited, "the attempt file is damaged: field “graded” is not true or false"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadAttemptBytes(c.bytes).problem, c.problem) << c.bytes.left(60).constData();
     const std::string cut = ReadAttemptBytes(written.left(written.size() - 20)).problem;
-    EXPECT_EQ(cut.rfind("the try file is cut short or damaged (", 0), 0u) << cut;
+    EXPECT_EQ(cut.rfind("the attempt file is cut short or damaged (", 0), 0u) << cut;
     EXPECT_NE(cut.find(", byte "), std::string::npos) << cut;
     EXPECT_EQ(ReadAttemptSummary(QDir::temp().filePath(QStringLiteral("no-such-try.deyattempt")))
                   .problem,

@@ -80,7 +80,7 @@ private slots:
         speak(platform::Language::English);
         StudentDialog dialog(platform::StudentRequest{nullptr, QString(), QString()});
         QCOMPARE(textsOf(dialog),
-                 (QStringList{"Who Is Handing In the Try",
+                 (QStringList{"Who Is Handing In the Attempt",
                               "Surname and first name, ID or e-mail — as the teacher's class list "
                               "has them. The program will remember them.",
                               "Surname and first name:", "ID or e-mail:", "Smith John",
