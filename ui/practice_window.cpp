@@ -300,10 +300,10 @@ void PracticeWindow::sayEntry(const QModelIndex& index)
     int column = index.column();
     std::string said = session.entrySentence(index.row(), column);
     // Another cell of the row may still hold a fault that was said before.
-    for (column = 0; said.empty() && entrySaid_ && column < session.columnCount(); ++column) {
-        said = session.entrySentence(index.row(), column);
-        if (!said.empty())
-            break;
+    if (said.empty() && entrySaid_) {
+        for (column = 0; said.empty() && column < session.columnCount(); ++column)
+            said = session.entrySentence(index.row(), column);
+        --column;
     }
     if (said.empty() && !entrySaid_)
         return;
