@@ -370,6 +370,54 @@ private slots:
         QCOMPARE(textsOf(*window), russian);
     }
 
+    // The buttons under the table placed again for their new words: each as wide as it
+    // asks, none over another, all in the window, in a narrow window (two rows) too.
+    void stepButtonsFitTheirWords_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("as it opens") << false;
+        QTest::newRow("narrow") << true;
+    }
+
+    void stepButtonsFitTheirWords()
+    {
+        QFETCH(bool, narrow);
+        const std::unique_ptr<StepWindow> window = openSteps();
+        QVERIFY(window);
+        if (narrow) {
+            window->resize(240, 420);
+            QTRY_COMPARE(window->size(), QSize(240, 420));
+        }
+        const QList<QWidget*> buttons = {window->firstButton(),   window->backButton(),
+                                         window->forwardButton(), window->lastButton(),
+                                         window->byLinesBox(),    window->play()};
+        const auto whole = [&]() -> QString {
+            QList<QRect> places;
+            for (const QWidget* button : buttons) {
+                const QRect place(button->mapTo(window.get(), QPoint()), button->size());
+                if (button->width() != button->sizeHint().width())
+                    return QStringLiteral("%1 wide for %2").arg(button->width())
+                        .arg(button->sizeHint().width());
+                if (!window->rect().contains(place))
+                    return QStringLiteral("%1 out of the window %2")
+                        .arg(QString::fromLatin1(button->metaObject()->className()))
+                        .arg(window->width());
+                for (const QRect& other : places) {
+                    if (other.intersects(place))
+                        return QStringLiteral("over another");
+                }
+                places << place;
+            }
+            return {};
+        };
+        QTRY_COMPARE(whole(), QString());
+        {
+            const Speaking english(Language::English);
+            QTRY_COMPARE(whole(), QString());
+        }
+        QTRY_COMPARE(whole(), QString());
+    }
+
     void practiceWindowInEnglish()
     {
         const Speaking english(Language::English);
