@@ -285,22 +285,12 @@ private:
     static QStringList theirs(const PracticeWindow& window)
     {
         QStringList texts;
-        const route::PracticeSession& session = window.model()->session();
-        texts << fromUtf8(route::DescribeMethod(session.practice().trace))
-              << window.verdict()->text() << window.score()->text();
-        const route::Pseudocode code = route::PseudocodeOf(session.practice().trace);
+        const route::ShortestPathTrace& trace = window.model()->session().practice().trace;
+        texts << fromUtf8(route::DescribeMethod(trace));
+        const route::Pseudocode code = route::PseudocodeOf(trace);
         texts << fromUtf8(route::text::Title(code));
         for (const std::string& line : route::text::Lines(code))
             texts << fromUtf8(line).trimmed();
-        for (int row = 0; row < session.rowCount(); ++row) {
-            texts << fromUtf8(route::RowTitle(session.practice(), row))
-                  << fromUtf8(session.historyText(row));
-            for (int column = 0; column < session.columnCount(); ++column) {
-                texts << fromUtf8(session.entryError(row, column));
-                if (const route::CellVerdict* verdict = session.cellVerdict(row, column))
-                    texts << fromUtf8(verdict->sentence);
-            }
-        }
         return texts;
     }
 
@@ -452,15 +442,17 @@ private slots:
         QCOMPARE(model->index(1, 0).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("2, right"));
         QCOMPARE(model->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Right"));
-        const QString reason = wrong.data(Qt::ToolTipRole).toString();
-        QVERIFY(!reason.isEmpty());
+        const QString reason = QStringLiteral(
+            "Line 5: 2 → 4, 7 + 15 = 22, not 21 — the label of node 4 must become 22\u00A0/\u00A02");
+        QCOMPARE(wrong.data(Qt::ToolTipRole).toString(), reason);
         QCOMPARE(wrong.data(Qt::AccessibleDescriptionRole).toString(), reason);
-        QVERIFY2(window->verdict()->text().contains(reason), qPrintable(window->verdict()->text()));
+        QCOMPARE(window->verdict()->text(), QStringLiteral("Step 1: one mistake — ") + reason + ".");
+        QCOMPARE(window->score()->text(),
+                 QStringLiteral("Right at the first try: 1 of 7 steps · tries: 2 · hints: 0"));
 
         window->showStepButton()->click();
         QCOMPARE(model->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(),
-                 fromUtf8(route::RowTitle(model->session().practice(), 1)) +
-                     QStringLiteral(" · hint"));
+                 QStringLiteral("Step 1 · hint"));
         QCOMPARE(model->index(1, NodeFourColumn).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("22 / 2, hint"));
         QCOMPARE(model->index(1, NodeFourColumn).data(Qt::ToolTipRole).toString(),
