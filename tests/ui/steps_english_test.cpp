@@ -259,38 +259,15 @@ private:
         key(Qt::Key_Return, Qt::ControlModifier);
     }
 
-    // The sentences of the route computation and the step table's words, which their own
-    // parts translate: taken out of what is checked for Cyrillic.
+    // The step table's words, which the table's own part translates: taken out of what is
+    // checked for Cyrillic.
     static QStringList theirs(const StepWindow& window)
     {
         QStringList texts;
-        const route::ShortestPathTrace& trace = window.trace();
-        texts << fromUtf8(route::DescribeMethod(trace)) << window.sentence()->text();
-        const route::Pseudocode code = route::PseudocodeOf(trace);
-        texts << fromUtf8(route::text::Title(code));
-        for (const std::string& line : route::text::Lines(code))
-            texts << fromUtf8(line).trimmed();
-        const route::PseudocodeView view = route::SubStepPseudocode(
-            trace, static_cast<std::size_t>(window.currentStep()),
-            static_cast<std::size_t>(window.currentPart()));
-        for (const std::string& note : view.notes)
-            texts << fromUtf8(note);
         QList<Shown> table;
         addModel(table, QString(), *window.model());
         for (const Shown& shown : table)
             texts << shown.text;
-        return texts;
-    }
-
-    static QStringList theirs(const PracticeWindow& window)
-    {
-        QStringList texts;
-        const route::ShortestPathTrace& trace = window.model()->session().practice().trace;
-        texts << fromUtf8(route::DescribeMethod(trace));
-        const route::Pseudocode code = route::PseudocodeOf(trace);
-        texts << fromUtf8(route::text::Title(code));
-        for (const std::string& line : route::text::Lines(code))
-            texts << fromUtf8(line).trimmed();
         return texts;
     }
 
@@ -301,6 +278,15 @@ private slots:
         const std::unique_ptr<StepWindow> window = openSteps();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Shortest path step by step"));
+        bool methodShown = false;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            methodShown = methodShown ||
+                          label->text() == QStringLiteral("The edges reachable from node 1 have no "
+                                                          "negative weights: Dijkstra's algorithm");
+        QVERIFY(methodShown);
+        QCOMPARE(window->sentence()->text(),
+                 fromUtf8(route::DescribeSubStep(window->trace(), 2, 1)));
+        QVERIFY(!cyrillic(window->sentence()->text()));
         QCOMPARE(window->firstButton()->text(), QStringLiteral("First"));
         QCOMPARE(window->backButton()->text(), QStringLiteral("Back"));
         QCOMPARE(window->forwardButton()->text(), QStringLiteral("Forward"));
@@ -580,12 +566,12 @@ private slots:
         practice->showListChanged(true);
         practice->restartButton()->click();
         QVERIFY(practice->restartBar()->isVisible());
-        left = russianIn(textsOf(*practice), theirs(*practice));
+        left = russianIn(textsOf(*practice), {});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         practice->restartKeepButton()->click();
         practice->showStepButton()->click();
         practice->solutionButton()->click();
-        left = russianIn(textsOf(*practice), theirs(*practice));
+        left = russianIn(textsOf(*practice), {});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     }
 };
