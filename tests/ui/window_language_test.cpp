@@ -136,20 +136,16 @@ QStringList textsOf(const QList<Shown>& shown)
     return texts;
 }
 
-// The parts of the two windows whose words their own code translates, not the windows':
-// the picture, and the pseudocode and play controls the pass window shares with the step
-// window. Everything else, the «Экспорт» menu put in the picture's menu too, is the
-// windows' own.
+// The part of the main window whose words its own code translates, not the window's: the
+// picture. The «Экспорт» menu the window puts in the picture's menu is the window's own.
 bool translatedElsewhere(const QObject* object)
 {
     for (; object; object = object->parent()) {
         if (const auto* menu = qobject_cast<const QMenu*>(object);
             menu && menu->title() == QStringLiteral("Export"))
             return false;
-        for (const char* part : {"GraphView", "PseudocodePanel", "PlayControls"}) {
-            if (object->inherits(part))
-                return true;
-        }
+        if (object->inherits("GraphView"))
+            return true;
     }
     return false;
 }
