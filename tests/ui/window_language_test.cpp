@@ -609,6 +609,19 @@ private slots:
                 russian << one.where + ": " + one.text;
             }
         }
+        // The filters of the dialogs the window opens: Open, Save, the report, the exports.
+        form_->N2->trigger();
+        form_->N3->trigger();
+        form_->saveReport();
+        for (QAction* action : form_->N1->actions()[2]->menu()->actions())
+            action->trigger();
+        QCOMPARE(prompter_.dialogs.size(), 6);
+        for (const platform::FileDialogRequest& dialog : std::as_const(prompter_.dialogs)) {
+            for (const QString& filter : QStringList{dialog.filterName} + dialog.moreFilters) {
+                if (cyrillic(filter))
+                    russian << "file dialog: " + filter;
+            }
+        }
         for (const QString& text : std::as_const(russian))
             qWarning().noquote() << "Russian left:" << text;
         QVERIFY2(russian.isEmpty(), qPrintable(QString::number(russian.size()) + " texts"));
