@@ -13,8 +13,9 @@
 // their margins too, each heading on two lines.
 class GoalColumnTable : public QTableView
 {
-public:
-    explicit GoalColumnTable(QWidget* parent);
+    Q_OBJECT // its own accessible interface is found by the class's name
+
+        public : explicit GoalColumnTable(QWidget* parent);
 
     void setModel(QAbstractItemModel* model) override;
 
@@ -35,6 +36,10 @@ public:
     // these.
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
+    // Where the heading of `section` is drawn, in the table's own coordinates: node 12's
+    // in the view that keeps it in sight, while it does; the others scrolled as they are.
+    // Empty for a heading hidden. Screen readers go by it (step_window_table_accessible).
+    QRect headingRect(Qt::Orientation orientation, int section) const;
 
 protected:
     bool viewportEvent(QEvent* event) override;
