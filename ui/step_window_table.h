@@ -13,9 +13,11 @@
 // their margins too, each heading on two lines.
 class GoalColumnTable : public QTableView
 {
-    Q_OBJECT // its own accessible interface is found by the class's name
+    // Named, so that its own accessible interface is made for it.
+    Q_OBJECT
 
-        public : explicit GoalColumnTable(QWidget* parent);
+public:
+    explicit GoalColumnTable(QWidget* parent);
 
     void setModel(QAbstractItemModel* model) override;
 
