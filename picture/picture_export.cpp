@@ -4,6 +4,7 @@
 #include "route/route.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -62,7 +63,7 @@ void layOut(Picture& picture)
         picture.layout = outcome.layouts[outcome.chosen];
     } else {
         picture.layout = PlaceWithoutGraphviz(request);
-        picture.layoutFailure = LayoutFailureSentence(outcome.failures);
+        picture.setLayoutFailures(outcome.failures);
     }
 }
 
@@ -137,7 +138,7 @@ Picture PictureWithoutAnswers(const std::vector<std::string>& lines)
     // break a rule drawn so is it laid out for itself.
     const Picture answered = PictureOfEdgeList(lines);
     picture.layout = answered.layout;
-    picture.layoutFailure = answered.layoutFailure;
+    picture.setLayoutFailures(answered.layoutFailures);
     const QRectF area(QPointF(0, 0), PictureSize);
     if (!picture.layoutFailure.isEmpty() ||
         !ReadabilityFaults(picture.geometry(area), picture.font).isEmpty())
@@ -152,7 +153,7 @@ QByteArray PictureSvg(const Picture& picture, const QSize& size)
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("Граф"));
+    generator.setTitle(QCoreApplication::translate("PictureSvg", "Граф"));
     generator.setDescription(picture.description());
     QPainter painter(&generator);
     picture.paint(painter, QRectF(QPointF(0, 0), size));
