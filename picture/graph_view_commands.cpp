@@ -97,7 +97,9 @@ void GraphView::retranslateCommands()
 {
     setAccessibleName(tr("Граф"));
     setWhatsThis(keyboardHelp());
-    saveDialog_->setFilter(tr("Рисунок SVG или PNG *.svg *.png|*.svg;*.png"));
+    // "name|patterns": only the name is words.
+    saveDialog_->setFilter(tr("Рисунок SVG или PNG *.svg *.png") +
+                           QStringLiteral("|*.svg;*.png"));
     for (const auto& [action, text] : commandTexts_)
         action->setText(tr(text));
 }
