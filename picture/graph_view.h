@@ -125,6 +125,9 @@ public:
     QList<QAction*> menuActions() const;
     PictureTools* tools() const override { return tools_; }
     QAction* largePictureAction() const { return largePicture_; }
+    // «Сохранить отчёт…», which the window puts its own commands before: found by itself,
+    // since its text is the language's.
+    QAction* reportAction() const { return report_; }
     // The context menu, for the window to add its own commands to.
     QMenu* contextMenu() const { return menu_; }
 
@@ -227,6 +230,7 @@ private:
     QMenu* menu_;
     PictureTools* tools_;
     QAction* largePicture_ = nullptr;
+    QAction* report_ = nullptr;
     std::vector<std::pair<QAction*, const char*>> commandTexts_; // each command's own text
     platform::SaveDialog* saveDialog_;
     std::optional<QPointF> pointer_; // where the pointer is over the picture

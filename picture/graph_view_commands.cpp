@@ -73,8 +73,8 @@ void GraphView::createCommands()
                           QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(afresh, &QAction::triggered, this, &GraphView::arrangeAfresh);
     menu_->addSeparator();
-    QAction* report = add(QT_TR_NOOP("Сохранить отчёт…"), QStyle::SP_DialogSaveButton);
-    connect(report, &QAction::triggered, this, &GraphView::reportRequested);
+    report_ = add(QT_TR_NOOP("Сохранить отчёт…"), QStyle::SP_DialogSaveButton);
+    connect(report_, &QAction::triggered, this, &GraphView::reportRequested);
     drawing_ = new EdgeDrawing(this);
     // A new drawing is painted under the gestures' layer, the layer with it.
     connect(this, &GraphView::pictureShown, drawing_, &EdgeDrawing::pictureShown);
@@ -89,7 +89,7 @@ void GraphView::createCommands()
 
     // The large window in the corner, where a window's own button to enlarge it is.
     for (QAction* action :
-         {passes, steps, practice, report, variant, drawing_->drawEdgeAction(), largePicture_})
+         {passes, steps, practice, report_, variant, drawing_->drawEdgeAction(), largePicture_})
         tools_->addTool(action);
 }
 
