@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AttemptRecord</name>
+    <message>
+        <source>файл изменён не программой: контрольное значение не сходится, попытка не засчитана</source>
+        <translation>the file was changed outside the program: its check value does not match, so the attempt does not count</translation>
+    </message>
+</context>
+<context>
     <name>EdgeDrawing</name>
     <message>
         <source>Ветвь</source>
@@ -54,6 +61,17 @@
     <message>
         <source>Отпустите — ветвь %1 → %2 к новому узлу %2</source>
         <translation>Release — edge %1 → %2 to the new node %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTask</name>
+    <message>
+        <source>Найдите кратчайший путь из узла 1 в узел 12 алгоритмом Дейкстры: строка таблицы — шаг, в нём одна метка становится постоянной (отметьте её «■»). В клетке — метка узла: расстояние / откуда пришли, ∞ — узел не достигнут. Затем пройдите список жадным обходом («Выполнить») и запишите его путь и стоимость или почему он не доходит до узла 12.</source>
+        <translation>Find the shortest path from node 1 to node 12 with Dijkstra&apos;s algorithm: a row of the table is a step, in which one label becomes permanent (mark it “■”). A cell holds the node&apos;s label: distance / where it came from; ∞ means the node is not reached. Then go through the list with the greedy walk (“Execute”) and write down its path and cost, or why it does not reach node 12.</translation>
+    </message>
+    <message>
+        <source>Найдите кратчайший путь из узла 1 в узел 12 алгоритмом Беллмана — Форда (в списке есть отрицательный вес): строка таблицы — раунд, в нём строки списка просматриваются по порядку. В клетке — метка узла: расстояние / откуда пришли, ∞ — узел не достигнут. Затем пройдите список жадным обходом («Выполнить») и запишите его путь и стоимость или почему он не доходит до узла 12.</source>
+        <translation>Find the shortest path from node 1 to node 12 with the Bellman–Ford algorithm (the list has a negative weight): a row of the table is a round, in which the lines of the list are examined in order. A cell holds the node&apos;s label: distance / where it came from; ∞ means the node is not reached. Then go through the list with the greedy walk (“Execute”) and write down its path and cost, or why it does not reach node 12.</translation>
     </message>
 </context>
 <context>
@@ -150,6 +168,73 @@ Shift+F10 — the menu.</translation>
     <message>
         <source>dot дал непонятный ответ</source>
         <translation>dot gave an answer that cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleQuestion</name>
+    <message>
+        <source>&lt;b&gt;Кратчайший путь&lt;/b&gt; из узла 1 в узел 12 (номера узлов через пробел): %1 стоимость: %2</source>
+        <translation>&lt;b&gt;Shortest path&lt;/b&gt; from node 1 to node 12 (node numbers apart by spaces): %1 cost: %2</translation>
+    </message>
+    <message>
+        <source>Узел</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Расстояние</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Расстояния от узла 1&lt;/b&gt; в последней строке таблицы (узел, не достигнутый ни разу, — «∞»):</source>
+        <translation>&lt;b&gt;Distances from node 1&lt;/b&gt; in the last row of the table (a node never reached: “∞”):</translation>
+    </message>
+    <message>
+        <source>доходит до узла 12</source>
+        <translation>reaches node 12</translation>
+    </message>
+    <message>
+        <source>ходит по кругу %1 без конца</source>
+        <translation>goes round the cycle %1 for ever</translation>
+    </message>
+    <message>
+        <source>ходит по кругу без конца</source>
+        <translation>goes round in circles for ever</translation>
+    </message>
+    <message>
+        <source>останавливается в узле %1</source>
+        <translation>stops at node %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Жадный обход&lt;/b&gt; («Выполнить»): он %1</source>
+        <translation>&lt;b&gt;The greedy walk&lt;/b&gt; (“Execute”): it %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Жадный обход&lt;/b&gt; («Выполнить»): путь %1 стоимость: %2</source>
+        <translation>&lt;b&gt;The greedy walk&lt;/b&gt; (“Execute”): path %1 cost: %2</translation>
+    </message>
+    <message>
+        <source>Список ветвей (строка «откуда,куда=вес;»):</source>
+        <translation>Edge list (each line “from,to=weight;”):</translation>
+    </message>
+    <message>
+        <source>Жадный обход: %1, стоимость %2.</source>
+        <translation>The greedy walk: %1, cost %2.</translation>
+    </message>
+    <message>
+        <source>Вариант %1 (зерно %2)</source>
+        <translation>Variant %1 (seed %2)</translation>
+    </message>
+    <message>
+        <source>Вариант %1 (зерно %2) — %3</source>
+        <translation>Variant %1 (seed %2) — %3</translation>
+    </message>
+    <message>
+        <source>Граф варианта %1</source>
+        <translation>Graph of variant %1</translation>
     </message>
 </context>
 <context>
@@ -272,6 +357,406 @@ Shift+F10 — the menu.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeCheck</name>
+    <message>
+        <source>одна ошибка</source>
+        <translation>one mistake</translation>
+    </message>
+    <message>
+        <source>две ошибки</source>
+        <translation>two mistakes</translation>
+    </message>
+    <message>
+        <source>три ошибки</source>
+        <translation>three mistakes</translation>
+    </message>
+    <message>
+        <source>четыре ошибки</source>
+        <translation>four mistakes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ошибка|%n ошибки|%n ошибок</source>
+        <translation>
+            <numerusform>%n mistake</numerusform>
+            <numerusform>%n mistakes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: лишний — расчёт уже окончен</source>
+        <translation>%1: one too many — the algorithm has already ended</translation>
+    </message>
+    <message>
+        <source>%1: верно</source>
+        <translation>%1: right</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3</source>
+        <translation>%1: %2 — %3</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>пишите метку как «%1» (расстояние / откуда пришла), «∞» или «-»</source>
+        <translation>write a label as “%1” (distance / where it came from), “∞” or “-”</translation>
+    </message>
+    <message>
+        <source>Клетка пуста: %1</source>
+        <translation>The cell is empty: %1</translation>
+    </message>
+    <message>
+        <source>«%1» — не метка: %2</source>
+        <translation>“%1” is not a label: %2</translation>
+    </message>
+    <message>
+        <source>После «/» нужен номер узла, откуда пришла метка: «%1»</source>
+        <translation>After “/” comes the number of the node the label came from: “%1”</translation>
+    </message>
+    <message>
+        <source>После «/» нужен номер узла от 1 до 12, а не «%1»</source>
+        <translation>After “/” comes a node number from 1 to 12, not “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» — не узел таблицы: временных меток больше нет</source>
+        <translation>“%1” is not a node of the table: no tentative labels are left</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не узел таблицы: постоянным можно назвать узел %2</source>
+        <translation>“%1” is not a node of the table: the node to make permanent is node %2</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeHistory</name>
+    <message>
+        <source>лишняя строка</source>
+        <translation>a row too many</translation>
+    </message>
+    <message>
+        <source>постоянный узел</source>
+        <translation>permanent node</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>узел %1</source>
+        <translation>node %1</translation>
+    </message>
+    <message>
+        <source>узлы %1</source>
+        <translation>nodes %1</translation>
+    </message>
+    <message>
+        <source>подсказка</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>показано</source>
+        <translation>shown</translation>
+    </message>
+    <message>
+        <source>%1; затем %2</source>
+        <translation>%1; then %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n попытка|%n попытки|%n попыток</source>
+        <translation>
+            <numerusform>%n try</numerusform>
+            <numerusform>%n tries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeReasons</name>
+    <message>
+        <source>Стр. %1: %2 → %3, %4</source>
+        <translation>Line %1: %2 → %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>узла %1</source>
+        <translation>node %1</translation>
+    </message>
+    <message>
+        <source>узлов %1</source>
+        <translation>nodes %1</translation>
+    </message>
+    <message>
+        <source>Постоянный узел не назван: наименьшая временная метка у %1 — %2</source>
+        <translation>No node is named permanent: the smallest tentative label is %2, at %1</translation>
+    </message>
+    <message>
+        <source>Узел %1 уже постоянный; наименьшая временная метка у %2 — %3</source>
+        <translation>Node %1 is already permanent; the smallest tentative label is %3, at %2</translation>
+    </message>
+    <message>
+        <source>Метка узла %1 (%2) не наименьшая: у %3 — %4</source>
+        <translation>The label of node %1 (%2) is not the smallest: the smallest is %4, at %3</translation>
+    </message>
+    <message>
+        <source>Метки %1 равны (%2): строго постоянным становится меньший номер — узел %3</source>
+        <translation>The labels of %1 are equal (%2): with strict ties the smaller number is made permanent — node %3</translation>
+    </message>
+    <message>
+        <source>Узел %1 постоянный: его метка %2 не меняется</source>
+        <translation>Node %1 is permanent: its label %2 does not change</translation>
+    </message>
+    <message>
+        <source>Проверочный раунд только ищет ветвь, которая ещё уменьшает метку, и меток не меняет — метка узла %1 остаётся %2</source>
+        <translation>The checking round only looks for an edge that still lowers a label and changes no label — the label of node %1 stays %2</translation>
+    </message>
+    <message>
+        <source>Стр. %1 берёт уже новую метку узла %2: %3 — метка узла %4 должна стать %5</source>
+        <translation>Line %1 already takes the new label of node %2: %3 — the label of node %4 must become %5</translation>
+    </message>
+    <message>
+        <source>%1 &lt; %2 — метка узла %3 должна стать %4</source>
+        <translation>%1 &lt; %2 — the label of node %3 must become %4</translation>
+    </message>
+    <message>
+        <source>∞ неверно: %1 — метка узла %2 должна стать %3</source>
+        <translation>∞ is wrong: %1 — the label of node %2 must become %3</translation>
+    </message>
+    <message>
+        <source>∞ неверно: у узла %1 уже есть метка %2, а метки только понижаются</source>
+        <translation>∞ is wrong: node %1 already has the label %2, and labels are only ever lowered</translation>
+    </message>
+    <message>
+        <source>Узел %1 ещё не достигнут: в этом раунде ни одна строка не ведёт в узел %1 из узла с конечной меткой — метка остаётся ∞</source>
+        <translation>Node %1 is not reached yet: in this round no line leads into node %1 from a node with a finite label — the label stays ∞</translation>
+    </message>
+    <message>
+        <source>Узел %1 ещё не достигнут: узел 12 постоянный — поиск окончен, ветви больше не просматриваются — метка остаётся ∞</source>
+        <translation>Node %1 is not reached yet: node 12 is permanent — the search is over and no more edges are examined — the label stays ∞</translation>
+    </message>
+    <message>
+        <source>Узел %1 ещё не достигнут: из узла %2 ветви в узел %1 нет — метка остаётся ∞</source>
+        <translation>Node %1 is not reached yet: there is no edge from node %2 into node %1 — the label stays ∞</translation>
+    </message>
+    <message>
+        <source>%1 не меньше %2 — метка узла %3 остаётся %4</source>
+        <translation>%1 is not less than %2 — the label of node %3 stays %4</translation>
+    </message>
+    <message>
+        <source>%1 не меньше %2 — метка узла %3 остаётся %4; после шага она %5</source>
+        <translation>%1 is not less than %2 — the label of node %3 stays %4; after the step it is %5</translation>
+    </message>
+    <message>
+        <source>Расстояние %1 верно, но у узла %2 предшественника нет — метка %3</source>
+        <translation>The distance %1 is right, but node %2 has no predecessor — the label is %3</translation>
+    </message>
+    <message>
+        <source>Расстояние %1 верно, но пришло оно по стр. %2 из узла %3 — метка %4</source>
+        <translation>The distance %1 is right, but it came over line %2 from node %3 — the label is %4</translation>
+    </message>
+    <message>
+        <source>Расстояние %1 верно, и узел, откуда оно пришло, не меняется — метка %2</source>
+        <translation>The distance %1 is right, and the node it came from does not change — the label is %2</translation>
+    </message>
+    <message>
+        <source>В этом раунде ни одна строка не ведёт в узел %1 из узла с конечной меткой — метка узла %1 остаётся %2</source>
+        <translation>In this round no line leads into node %1 from a node with a finite label — the label of node %1 stays %2</translation>
+    </message>
+    <message>
+        <source>Узел 12 постоянный — поиск окончен, ветви больше не просматриваются — метка узла %1 остаётся %2</source>
+        <translation>Node 12 is permanent — the search is over and no more edges are examined — the label of node %1 stays %2</translation>
+    </message>
+    <message>
+        <source>Из узла %1 ветви в узел %2 нет — метка узла %2 остаётся %3</source>
+        <translation>There is no edge from node %1 into node %2 — the label of node %2 stays %3</translation>
+    </message>
+    <message>
+        <source>%1, не %2 — метка узла %3 должна стать %4</source>
+        <translation>%1, not %2 — the label of node %3 must become %4</translation>
+    </message>
+    <message>
+        <source>%1, не %2 — метка узла %3 остаётся %4</source>
+        <translation>%1, not %2 — the label of node %3 stays %4</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeScore</name>
+    <message numerus="yes">
+        <source>%n раунда|%n раундов|%n раундов</source>
+        <comment>после «из»</comment>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шага|%n шагов|%n шагов</source>
+        <comment>после «из»</comment>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Верно с первой попытки: %1 из %2 · попыток: %3 · подсказок: %4</source>
+        <translation>Right at the first try: %1 of %2 · tries: %3 · hints: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n раунд|%n раунда|%n раундов</source>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шаг|%n шага|%n шагов</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Верно с первой попытки: %1 из %2 · попыток: %3 · подсказок: %4 · решение показано: %5</source>
+        <translation>Right at the first try: %1 of %2 · tries: %3 · hints: %4 · solution shown: %5</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSession</name>
+    <message>
+        <source>Попытка «Проверь себя» не подходит к этому списку ветвей</source>
+        <translation>This “Test yourself” attempt does not fit this edge list</translation>
+    </message>
+    <message>
+        <source>%1, «Постоянный»: %2</source>
+        <translation>%1, “Permanent”: %2</translation>
+    </message>
+    <message>
+        <source>%1, узел %2: %3</source>
+        <translation>%1, node %2: %3</translation>
+    </message>
+    <message>
+        <source>впишите номер узла, что становится постоянным</source>
+        <translation>write the number of the node that is made permanent</translation>
+    </message>
+    <message>
+        <source>%1 записан; проверка — в конце</source>
+        <translation>%1 written; it is checked at the end</translation>
+    </message>
+    <message>
+        <source>Впишите хотя бы одну строку: проверять пока нечего</source>
+        <translation>Write at least one row: there is nothing to check yet</translation>
+    </message>
+    <message>
+        <source>Таблица проверена: все строки верны</source>
+        <translation>The table is checked: every row is right</translation>
+    </message>
+    <message>
+        <source>Таблица проверена. %1</source>
+        <translation>The table is checked. %1</translation>
+    </message>
+    <message>
+        <source>%1: показан верный шаг</source>
+        <translation>%1: the right step is shown</translation>
+    </message>
+    <message>
+        <source>Решение показано до конца.</source>
+        <translation>The solution is shown to the end.</translation>
+    </message>
+    <message>
+        <source>Решение показано до конца. Строки студента проверены: все верны</source>
+        <translation>The solution is shown to the end. The student&apos;s rows are checked: all are right</translation>
+    </message>
+    <message>
+        <source>Решение показано до конца. Строки студента проверены. %1</source>
+        <translation>The solution is shown to the end. The student&apos;s rows are checked. %1</translation>
+    </message>
+    <message>
+        <source>Строго: меньший номер.</source>
+        <translation>Strict ties: the smaller number.</translation>
+    </message>
+    <message>
+        <source>Из равных наименьших меток верна любая.</source>
+        <translation>Of equal smallest labels, any one is right.</translation>
+    </message>
+    <message>
+        <source>Проверка в конце.</source>
+        <translation>Check at the end.</translation>
+    </message>
+    <message>
+        <source>Проверка после каждого шага.</source>
+        <translation>Check after every step.</translation>
+    </message>
+    <message>
+        <source>Строки оставлены; проверка — в конце</source>
+        <translation>The rows are kept; they are checked at the end</translation>
+    </message>
+    <message>
+        <source>Строки оставлены и проверены заново: все верны</source>
+        <translation>The rows are kept and checked again: all are right</translation>
+    </message>
+    <message>
+        <source>Строки оставлены и проверены заново. %1</source>
+        <translation>The rows are kept and checked again. %1</translation>
+    </message>
+    <message>
+        <source>Записано строк: %1 · проверка — в конце</source>
+        <translation>Rows written: %1 · checked at the end</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeStep</name>
+    <message>
+        <source>Шаг %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>Раунд %1</source>
+        <translation>Round %1</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>список класса пуст: в нём нет ни заголовка, ни учеников</source>
+        <translation>the class list is empty: it has neither a header nor students</translation>
+    </message>
+    <message>
+        <source>строка %1: в заголовке нет столбца с именем ученика: нужен «ФИО» или «Фамилия» и «Имя»</source>
+        <translation>line %1: the header has no column with the student&apos;s name: it needs “Full name”, or “Surname” and “First name”</translation>
+    </message>
+    <message>
+        <source>строка %1: в заголовке нет столбца «ID» или «Email», по которому различать учеников</source>
+        <translation>line %1: the header has no “ID” or “Email” column to tell the students apart by</translation>
+    </message>
+    <message>
+        <source>строка %1: нет имени ученика</source>
+        <translation>line %1: no student name</translation>
+    </message>
+    <message>
+        <source>строка %1: нет ID у ученика «%2»</source>
+        <translation>line %1: the student “%2” has no ID</translation>
+    </message>
+    <message>
+        <source>строка %1: нет e-mail у ученика «%2»</source>
+        <translation>line %1: the student “%2” has no e-mail</translation>
+    </message>
+    <message>
+        <source>строка %1: ID «%2» уже есть в строке %3</source>
+        <translation>line %1: the ID “%2” is already on line %3</translation>
+    </message>
+    <message>
+        <source>строка %1: e-mail «%2» уже есть в строке %3</source>
+        <translation>line %1: the e-mail “%2” is already on line %3</translation>
+    </message>
+    <message>
+        <source>в списке класса нет ни одного ученика, только заголовок (строка %1)</source>
+        <translation>the class list has no student, only the header (line %1)</translation>
+    </message>
+</context>
+<context>
     <name>RouteError</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -284,6 +769,13 @@ Shift+F10 — the menu.</translation>
     <message>
         <source>Строка %1: узел %2 вне диапазона от 1 до 12</source>
         <translation>Line %1: node %2 is outside the range 1 to 12</translation>
+    </message>
+</context>
+<context>
+    <name>VariantGenerator</name>
+    <message>
+        <source>за %1 попыток не получен ни один вариант с зерном %2</source>
+        <translation>no variant came out of %1 tries with the seed %2</translation>
     </message>
 </context>
 <context>
