@@ -138,11 +138,10 @@ private:
         return at;
     }
 
-    // The sentences the route computation composes that are not yet in the catalogue:
-    // the shortest path's, and the window's export menu.
-    QString ownText(const QString& where, QString text) const
+    // The window's export menu, which the window puts into the picture's menu and says in
+    // its own words.
+    QString ownText(const QString& where, const QString& text) const
     {
-        text.remove(view()->shortestPathText());
         if (where.startsWith(QStringLiteral("menu ")) && hasCyrillic(text)) {
             for (QAction* action : view()->contextMenu()->actions()) {
                 if (action->text() == text && action->menu())
@@ -183,10 +182,11 @@ private slots:
         QCOMPARE(places(), placed);
         const Texts english = texts();
         verifyEnglish(english);
+        QCOMPARE(english.at("legend 0"), QStringLiteral("Shortest path: 1 3 6 12, cost 20"));
         QCOMPARE(english.at("legend 1"), QStringLiteral("The walk: 1 2 3 4 5 12, cost 43"));
-        QVERIFY(english.at("description")
-                    .startsWith(QStringLiteral("Nodes: 7, edges: 10. Path walked: 1 2 3 4 5 12, "
-                                               "cost 43. ")));
+        QCOMPARE(english.at("description"),
+                 QStringLiteral("Nodes: 7, edges: 10. Path walked: 1 2 3 4 5 12, cost 43. "
+                                "Shortest path: 1 3 6 12, cost 20"));
         QCOMPARE(english.at("name"), QStringLiteral("Graph"));
         QVERIFY(english.at("keys").startsWith(QStringLiteral("Keys while the picture has the "
                                                              "focus:\n")));
@@ -297,9 +297,7 @@ private slots:
         const QString joined = all.join('\n');
         for (const QString& text : english)
             QVERIFY2(joined.contains(text), qPrintable(joined));
-        // The step's own sentences are the route computation's, translated apart.
-        if (how[0] != "step" && how[0] != "part")
-            verifyEnglish(said);
+        verifyEnglish(said);
         QCOMPARE(places(), placed);
 
         speak(platform::Language::Russian);
