@@ -5,7 +5,7 @@
     <name>AttemptDesk</name>
     <message>
         <source>Попытка «Проверь себя» *.deyattempt</source>
-        <translation>“Test yourself” try *.deyattempt</translation>
+        <translation>“Test yourself” attempt *.deyattempt</translation>
     </message>
 </context>
 <context>
@@ -1548,11 +1548,11 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>Сохранить попытку…</source>
-        <translation>Save try…</translation>
+        <translation>Save attempt…</translation>
     </message>
     <message>
         <source>Сохранить попытку, чтобы сдать её или продолжить потом (%1)</source>
-        <translation>Save the try to hand it in or to go on with it later (%1)</translation>
+        <translation>Save the attempt to hand it in or to go on with it later (%1)</translation>
     </message>
     <message>
         <source>Начать заново (%1)</source>

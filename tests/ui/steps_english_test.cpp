@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(window->restartButton()->text(), QStringLiteral("Start over"));
         QCOMPARE(window->restartButton()->toolTip(), QStringLiteral("Start over (Ctrl+N)"));
         QCOMPARE(window->newVariantButton()->text(), QStringLiteral("New variant"));
-        QCOMPARE(window->saveAttemptButton()->text(), QStringLiteral("Save try…"));
+        QCOMPARE(window->saveAttemptButton()->text(), QStringLiteral("Save attempt…"));
         QCOMPARE(window->modeBox()->itemText(0), QStringLiteral("Check after every step"));
         QCOMPARE(window->modeBox()->itemText(1), QStringLiteral("Check at the end"));
         QCOMPARE(window->strictBox()->text(), QStringLiteral("strict: smaller number"));
@@ -513,7 +513,7 @@ private slots:
                 QCOMPARE(window->model()->session().record().rows[row].cells,
                          record.rows[row].cells);
             }
-            QCOMPARE(window->saveAttemptButton()->text(), QStringLiteral("Save try…"));
+            QCOMPARE(window->saveAttemptButton()->text(), QStringLiteral("Save attempt…"));
             QCOMPARE(textsOf(*window), english);
         }
         QCOMPARE(window->verdict()->text(), russianVerdict);
