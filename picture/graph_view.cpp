@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/file_dialog.h"
 #include "platform/text_file.h"
+#include "sheet_layout.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -25,17 +26,15 @@
 
 namespace {
 
-// Layouts kept for going back to an earlier drawing.
-constexpr std::size_t KeptLayouts = 8;
-
 // The least pixels per logical pixel of the picture copied to the clipboard.
 constexpr qreal CopiedPixelRatio = 2;
 
 } // namespace
 
 GraphView::GraphView(QWidget* parent)
-    : QWidget(parent), layoutProcess_(new LayoutProcess(this)), menu_(new QMenu(this)),
-      tools_(new PictureTools(this)), saveDialog_(new platform::SaveDialog(this))
+    : QWidget(parent), layoutProcess_(new LayoutProcess(this)), sheetLayout_(new SheetLayout(this)),
+      menu_(new QMenu(this)), tools_(new PictureTools(this)),
+      saveDialog_(new platform::SaveDialog(this))
 {
     // Before anything asks for the picture's accessible interface, which is made once.
     GraphViewAccessible::installFactory();
@@ -49,6 +48,7 @@ GraphView::GraphView(QWidget* parent)
     createCommands();
     retranslateCommands();
     connect(layoutProcess_, &LayoutProcess::finished, this, &GraphView::takeLayout);
+    connect(sheetLayout_, &SheetLayout::finished, this, &GraphView::takeSheetLayout);
 
     next_.font = font();
     next_.palette = palette();
@@ -127,6 +127,8 @@ const PictureOverlay* GraphView::currentOverlay() const
 
 void GraphView::arrangeAfresh()
 {
+    // Asked for: the picture's own choice, even for a variant drawn as its sheet.
+    variant_.reset();
     forgetPlaces();
     bringUpToDate();
 }
@@ -139,6 +141,9 @@ void GraphView::bringUpToDate(bool reuseShown)
     // A keystroke that changes no edge (a comment past the 8th character) keeps the
     // drawing as it is, lines and all.
     const bool forgotten = std::exchange(forgotten_, false);
+    // A variant is drawn as its sheet is, never in an arrangement chosen here meanwhile.
+    if (takesSheet())
+        return;
     if (reuseShown && !forgotten && shown_.layoutFailure.isEmpty() &&
         next_.layoutRequest() == shown_.layoutRequest() && !shown_.layout.nodes.empty()) {
         const GraphLayout same = shown_.layout; // show() replaces shown_ first

@@ -7,6 +7,7 @@
 #include "picture_host.h"
 #include "picture_item.h"
 #include "route/explain/shortest_path.h"
+#include "sheet_layout.h"
 
 #include <QWidget>
 
@@ -39,6 +40,11 @@ public:
 
     // A new edge list: laid out in the background; any walk shown before is gone.
     void showGraph(const route::EdgeListGraph& graph, const route::ShortestPath& shortest);
+    // A generated variant's lines, on their way to the edit box: its graph is drawn as its
+    // task sheet and answer key draw it (graph_view_variant.cpp), nodes and lines, with the
+    // shortest path and the walk over it as over any drawing. Laid out as they are, in the
+    // background; until then the picture of its graph waits as for any layout.
+    void showVariant(const std::vector<std::string>& lines);
     // The walk Execute made on the graph, drawn over it until the next showGraph().
     void showWalk(const PictureOverlay& walk);
     void clearWalk();
@@ -207,6 +213,10 @@ private:
     // What `source_` is to show, taken over; and its new drawing when it is the one asked.
     void copySource();
     bool takeSourceLayout(const LayoutRequest& request);
+    // The variant's graph is to be drawn fresh: drawn as its sheet is, or waiting for the
+    // sheet's layout; false where the drawing is to be made as for any list.
+    bool takesSheet();
+    void takeSheetLayout(const SheetDrawing& drawing);
     // Where the buttons stand, in the picture's own (unmagnified) pixels.
     QRectF toolsArea() const;
     bool clearOfTools(const PictureGeometry& geometry) const;
@@ -221,7 +231,18 @@ private:
     // Layouts already made, newest last: going back to an earlier drawing (a walk shown
     // or cleared, a list typed back) needs no new process.
     std::deque<std::pair<LayoutRequest, GraphLayout>> layouts_;
+    static constexpr std::size_t KeptLayouts = 8;
     LayoutProcess* layoutProcess_;
+    SheetLayout* sheetLayout_;
+    // The variant handed over last: its graph, and its sheet's drawing once laid out.
+    struct Variant
+    {
+        std::vector<std::string> lines;
+        route::EdgeListGraph graph;
+        std::optional<SheetDrawing> drawing;
+        bool shown = false; // drawn as its sheet once
+    };
+    std::optional<Variant> variant_;
     NodePlaces places_;
     bool forgotten_ = false; // the drawing shown is not to be kept, even for the same list
     NodeDrag drag_;
