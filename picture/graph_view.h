@@ -131,6 +131,9 @@ public:
     QList<QAction*> menuActions() const;
     PictureTools* tools() const override { return tools_; }
     QAction* largePictureAction() const { return largePicture_; }
+    // «Сохранить отчёт…», which the window puts its own commands before: found by itself,
+    // since its text is the language's.
+    QAction* reportAction() const { return report_; }
     // The context menu, for the window to add its own commands to.
     QMenu* contextMenu() const { return menu_; }
 
@@ -187,8 +190,12 @@ private:
     bool dragNode(const QMouseEvent& event);
     void takeLayout(const LayoutOutcome& outcome);
     // `outcome`: where the layout came from, placed already for the window as it was then.
-    void show(const GraphLayout& layout, const QString& failure,
+    // `failures`: why Graphviz gave none, for a layout made without it.
+    void show(const GraphLayout& layout, const QList<LayoutFailure>& failures,
               const LayoutOutcome* outcome = nullptr);
+    // Every text of the picture and its commands in the language chosen now; what is drawn
+    // stays where it stands.
+    void retranslate();
     bool placedAsShown(const PictureGeometry& placed) const;
     // The drawing is shown in the view held for the nodes the reader has seen.
     bool keepsView() const;
@@ -202,6 +209,7 @@ private:
     void announceKeyboardItem();
     QString itemName(const PictureItem& item) const;
     void createCommands();
+    void retranslateCommands();
     // What `source_` is to show, taken over; and its new drawing when it is the one asked.
     void copySource();
     bool takeSourceLayout(const LayoutRequest& request);
@@ -243,6 +251,8 @@ private:
     QMenu* menu_;
     PictureTools* tools_;
     QAction* largePicture_ = nullptr;
+    QAction* report_ = nullptr;
+    std::vector<std::pair<QAction*, const char*>> commandTexts_; // each command's own text
     platform::SaveDialog* saveDialog_;
     std::optional<QPointF> pointer_; // where the pointer is over the picture
     std::optional<PictureItem> pointedItem_;

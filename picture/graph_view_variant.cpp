@@ -56,10 +56,10 @@ bool GraphView::takesSheet()
     if (!drawing.drawn) {
         // Not kept, so that the next edit tries Graphviz again.
         variant_.reset();
-        if (drawing.failure.isEmpty())
+        if (drawing.failures.isEmpty())
             return false; // failed in some other way: laid out as any list
         // Graphviz failed for the sheet as it would here: said at once, as for any layout.
-        show(PlaceWithoutGraphviz(nextRequest()), drawing.failure);
+        show(PlaceWithoutGraphviz(nextRequest()), drawing.failures);
         return true;
     }
     variant_->shown = true;

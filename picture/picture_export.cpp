@@ -4,6 +4,7 @@
 #include "route/route.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -63,8 +64,10 @@ void layOut(Picture& picture, const std::atomic<quint64>* generation, quint64 mi
         picture.layout = outcome.layouts[outcome.chosen];
     } else {
         picture.layout = PlaceWithoutGraphviz(request);
-        // Overtaken too: a sentence all the same, so that it is never kept as the list's.
-        picture.layoutFailure = LayoutFailureSentence(outcome.failures);
+        // Overtaken too: a failure all the same, so that it is never kept as the list's.
+        picture.setLayoutFailures(outcome.failures.isEmpty()
+                                      ? QList<LayoutFailure>{{LayoutFailure::Kind::Cancelled}}
+                                      : outcome.failures);
     }
 }
 
@@ -151,7 +154,7 @@ Picture PictureWithoutAnswers(const std::vector<std::string>& lines,
     // break a rule drawn so is it laid out for itself.
     const Picture answered = PictureOfEdgeList(lines, generation, mine);
     picture.layout = answered.layout;
-    picture.layoutFailure = answered.layoutFailure;
+    picture.setLayoutFailures(answered.layoutFailures);
     const QRectF area(QPointF(0, 0), PictureSize);
     if (!picture.layoutFailure.isEmpty() ||
         !ReadabilityFaults(picture.geometry(area), picture.font).isEmpty())
@@ -166,7 +169,7 @@ QByteArray PictureSvg(const Picture& picture, const QSize& size)
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("Граф"));
+    generator.setTitle(QCoreApplication::translate("PictureSvg", "Граф"));
     generator.setDescription(picture.description());
     QPainter painter(&generator);
     picture.paint(painter, QRectF(QPointF(0, 0), size));

@@ -17,13 +17,13 @@ SheetDrawing drawingOf(const std::vector<std::string>& lines,
         // The key first: where Graphviz fails for it, the sheet would only try again, and
         // the window says why at once instead.
         const Picture key = PictureOfEdgeList(lines, generation, mine);
-        if (!key.layoutFailure.isEmpty()) {
-            drawing.failure = key.layoutFailure;
+        if (!key.layoutFailures.isEmpty()) {
+            drawing.failures = key.layoutFailures;
             return drawing;
         }
         const Picture sheet = PictureWithoutAnswers(lines, generation, mine);
-        if (!sheet.layoutFailure.isEmpty()) {
-            drawing.failure = sheet.layoutFailure;
+        if (!sheet.layoutFailures.isEmpty()) {
+            drawing.failures = sheet.layoutFailures;
             return drawing;
         }
         drawing.layout = sheet.layout;

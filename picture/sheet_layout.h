@@ -17,7 +17,7 @@ struct SheetDrawing
     std::vector<std::string> lines;
     bool drawn = false;
     GraphLayout layout; // the sheet's (the key's too, wherever the sheet reads well on it)
-    QString failure;    // why Graphviz did not lay it out, where it did not; in the user's words
+    QList<LayoutFailure> failures; // why Graphviz did not lay it out, where it did not
 };
 
 // Lays variants out as `--generate` draws their sheets and keys (PictureWithoutAnswers()),
