@@ -43,14 +43,6 @@ namespace {
 // Only the first 25 lines of the edge list take part in a run.
 constexpr int EdgeLines = static_cast<int>(route::EdgeSlots);
 
-// «Сохранить отчёт…» in the picture's menu, in the language the menu was made in.
-bool isReportItem(const QAction& action)
-{
-    const char* const source = "Сохранить отчёт…";
-    return action.text() == QString::fromUtf8(source) ||
-           action.text() == QCoreApplication::translate("GraphView", source);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
@@ -232,7 +224,7 @@ void TForm1::addExportToPictureMenu()
     QMenu* menu = GraphView1->contextMenu();
     QAction* before = nullptr;
     for (QAction* action : menu->actions()) {
-        if (isReportItem(*action))
+        if (action == GraphView1->reportAction())
             break;
         before = action;
     }

@@ -54,7 +54,6 @@ bool cyrillic(const QString& text)
 // One text a person sees or hears, and where it is.
 struct Shown
 {
-    const QObject* owner;
     QString where;
     QString text;
 };
@@ -67,22 +66,22 @@ QString nameOf(const QObject& object)
     return name;
 }
 
-void addModel(QList<Shown>& shown, const QObject* owner, const QString& where,
-              const QAbstractItemModel& model, const QModelIndex& root)
+void addModel(QList<Shown>& shown, const QString& where, const QAbstractItemModel& model,
+              const QModelIndex& root)
 {
     const int roles[] = {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole};
     for (int column = 0; column < model.columnCount(root); ++column) {
         for (const int role : roles)
-            shown.append({owner, where + QStringLiteral(" heading %1").arg(column),
+            shown.append({where + QStringLiteral(" heading %1").arg(column),
                           model.headerData(column, Qt::Horizontal, role).toString()});
     }
     for (int row = 0; row < model.rowCount(root); ++row) {
         for (const int role : roles)
-            shown.append({owner, where + QStringLiteral(" row heading %1").arg(row),
+            shown.append({where + QStringLiteral(" row heading %1").arg(row),
                           model.headerData(row, Qt::Vertical, role).toString()});
         for (int column = 0; column < model.columnCount(root); ++column) {
             for (const int role : roles)
-                shown.append({owner, where + QStringLiteral(" cell %1,%2").arg(row).arg(column),
+                shown.append({where + QStringLiteral(" cell %1,%2").arg(row).arg(column),
                               model.index(row, column, root).data(role).toString()});
         }
     }
@@ -99,30 +98,30 @@ QList<Shown> shownTexts(const QWidget& window)
     for (const QObject* object : objects) {
         const QString where = nameOf(*object);
         if (const auto* widget = qobject_cast<const QWidget*>(object)) {
-            shown.append({object, where + " title", widget->windowTitle()});
-            shown.append({object, where + " tool tip", widget->toolTip()});
-            shown.append({object, where + " name", widget->accessibleName()});
-            shown.append({object, where + " description", widget->accessibleDescription()});
+            shown.append({where + " title", widget->windowTitle()});
+            shown.append({where + " tool tip", widget->toolTip()});
+            shown.append({where + " name", widget->accessibleName()});
+            shown.append({where + " description", widget->accessibleDescription()});
         }
         if (const auto* label = qobject_cast<const QLabel*>(object))
-            shown.append({object, where + " text", label->text()});
+            shown.append({where + " text", label->text()});
         if (const auto* button = qobject_cast<const QAbstractButton*>(object))
-            shown.append({object, where + " text", button->text()});
+            shown.append({where + " text", button->text()});
         if (const auto* menu = qobject_cast<const QMenu*>(object))
-            shown.append({object, where + " menu title", menu->title()});
+            shown.append({where + " menu title", menu->title()});
         if (const auto* box = qobject_cast<const QComboBox*>(object)) {
             for (int i = 0; i < box->count(); ++i)
-                shown.append({object, where + QStringLiteral(" item %1").arg(i), box->itemText(i)});
+                shown.append({where + QStringLiteral(" item %1").arg(i), box->itemText(i)});
         }
         if (const auto* spin = qobject_cast<const QSpinBox*>(object))
-            shown.append({object, where + " special value", spin->specialValueText()});
+            shown.append({where + " special value", spin->specialValueText()});
         if (const auto* action = qobject_cast<const QAction*>(object)) {
-            shown.append({object, where + " action", action->text()});
-            shown.append({object, where + " action tip", action->toolTip()});
+            shown.append({where + " action", action->text()});
+            shown.append({where + " action tip", action->toolTip()});
         }
         if (const auto* view = qobject_cast<const QAbstractItemView*>(object)) {
             if (view->model())
-                addModel(shown, object, where, *view->model(), view->rootIndex());
+                addModel(shown, where, *view->model(), view->rootIndex());
         }
     }
     return shown;
@@ -134,20 +133,6 @@ QStringList textsOf(const QList<Shown>& shown)
     for (const Shown& one : shown)
         texts << one.where + ": " + one.text;
     return texts;
-}
-
-// The part of the main window whose words its own code translates, not the window's: the
-// picture. The «Экспорт» menu the window puts in the picture's menu is the window's own.
-bool translatedElsewhere(const QObject* object)
-{
-    for (; object; object = object->parent()) {
-        if (const auto* menu = qobject_cast<const QMenu*>(object);
-            menu && menu->title() == QStringLiteral("Export"))
-            return false;
-        if (object->inherits("GraphView"))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -289,6 +274,14 @@ private slots:
             QCOMPARE(text.read(), text.english);
         QCOMPARE(form_->languageMenu()->title(), QStringLiteral("Язык / Language"));
         QVERIFY(form_->languageAction(Language::English)->isChecked());
+        // «Export» in the picture's menu too, after the picture's own commands, before the
+        // report's, whatever the language they are named in.
+        const QList<QAction*> items = form_->GraphView1->contextMenu()->actions();
+        const qsizetype report = items.indexOf(form_->GraphView1->reportAction());
+        QVERIFY(report >= 2);
+        QVERIFY(items[report - 1]->isSeparator());
+        QVERIFY(items[report - 2]->menu());
+        QCOMPARE(items[report - 2]->text(), QStringLiteral("Export"));
         QVERIFY(!form_->languageAction(Language::Russian)->isChecked());
 
         // The questions and boxes the window asks.
@@ -604,7 +597,7 @@ private slots:
         for (const QList<Shown>& shown : {shownTexts(*form_), shownTexts(*pass)}) {
             for (const Shown& one : shown) {
                 if (!cyrillic(one.text) || one.text == QStringLiteral("Язык / Language") ||
-                    one.text == QStringLiteral("Русский") || translatedElsewhere(one.owner))
+                    one.text == QStringLiteral("Русский"))
                     continue;
                 russian << one.where + ": " + one.text;
             }
