@@ -2,6 +2,108 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AttemptDesk</name>
+    <message>
+        <source>Попытка «Проверь себя» *.deyattempt</source>
+        <translation>“Test yourself” attempt *.deyattempt</translation>
+    </message>
+</context>
+<context>
+    <name>AttemptFile</name>
+    <message>
+        <source>нет поля «%1»</source>
+        <translation>no field “%1”</translation>
+    </message>
+    <message>
+        <source>поле «%1» не текст</source>
+        <translation>field “%1” is not text</translation>
+    </message>
+    <message>
+        <source>поле «%1» не true или false</source>
+        <translation>field “%1” is not true or false</translation>
+    </message>
+    <message>
+        <source>поле «%1» не целое число</source>
+        <translation>field “%1” is not a whole number</translation>
+    </message>
+    <message>
+        <source>поле «%1» не список</source>
+        <translation>field “%1” is not a list</translation>
+    </message>
+    <message>
+        <source>поле «%1» не объект</source>
+        <translation>field “%1” is not an object</translation>
+    </message>
+    <message>
+        <source>в списке «%1» не текст</source>
+        <translation>the list “%1” holds something that is not text</translation>
+    </message>
+    <message>
+        <source>поле «%1» не число</source>
+        <translation>field “%1” is not a number</translation>
+    </message>
+    <message>
+        <source>неизвестный порядок проверки «%1»</source>
+        <translation>unknown checking order “%1”</translation>
+    </message>
+    <message>
+        <source>строка таблицы не объект</source>
+        <translation>a row of the table is not an object</translation>
+    </message>
+    <message>
+        <source>неизвестное значение «%1» поля «given»</source>
+        <translation>unknown value “%1” of the field “given”</translation>
+    </message>
+    <message>
+        <source>попытка не объект</source>
+        <translation>a try is not an object</translation>
+    </message>
+    <message>
+        <source>в списке «%1» не число</source>
+        <translation>the list “%1” holds something that is not a number</translation>
+    </message>
+    <message>
+        <source>не файл попытки: файл пуст</source>
+        <translation>not an attempt file: the file is empty</translation>
+    </message>
+    <message>
+        <source>файл попытки обрезан или испорчен (%1, байт %2)</source>
+        <translation>the attempt file is cut short or damaged (%1, byte %2)</translation>
+    </message>
+    <message>
+        <source>не файл попытки: не JSON (%1, байт %2)</source>
+        <translation>not an attempt file: not JSON (%1, byte %2)</translation>
+    </message>
+    <message>
+        <source>не файл попытки: в нём нет «&quot;format&quot;: &quot;deyroute-attempt&quot;»</source>
+        <translation>not an attempt file: it has no “&quot;format&quot;: &quot;deyroute-attempt&quot;”</translation>
+    </message>
+    <message>
+        <source>файл попытки версии %1: эта программа читает версию %2</source>
+        <translation>an attempt file of version %1: this program reads version %2</translation>
+    </message>
+    <message>
+        <source>файл попытки версии без номера: эта программа читает версию %1</source>
+        <translation>an attempt file without a version number: this program reads version %1</translation>
+    </message>
+    <message>
+        <source>файл попытки испорчен: %1</source>
+        <translation>the attempt file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>не файл попытки: не обычный файл или больше 16 МБ</source>
+        <translation>not an attempt file: not a regular file, or larger than 16 MB</translation>
+    </message>
+    <message>
+        <source>не удалось открыть: %1</source>
+        <translation>could not be opened: %1</translation>
+    </message>
+</context>
+<context>
     <name>AttemptRecord</name>
     <message>
         <source>файл изменён не программой: контрольное значение не сходится, попытка не засчитана</source>
@@ -116,6 +218,173 @@
     </message>
 </context>
 <context>
+    <name>DotReader</name>
+    <message>
+        <source>Ветвь %1 → %2</source>
+        <translation>Edge %1 → %2</translation>
+    </message>
+    <message>
+        <source>Graphviz дал непонятный ответ</source>
+        <translation>Graphviz gave an answer that makes no sense</translation>
+    </message>
+    <message>
+        <source>%1: вес %2 не целый, а в списке ветвей веса только целые</source>
+        <translation>%1: weight %2 is not a whole number, and an edge list holds whole weights only</translation>
+    </message>
+    <message>
+        <source>%1: %2=«%3» — не вес</source>
+        <translation>%1: %2=“%3” is not a weight</translation>
+    </message>
+    <message>
+        <source>%1: у ветви нет веса (нужен label=7 или weight=7)</source>
+        <translation>%1: the edge has no weight (write label=7 or weight=7)</translation>
+    </message>
+    <message>
+        <source>Граф в файле ненаправленный (graph): ветви списка идут в одну сторону, нужен digraph</source>
+        <translation>The graph in the file is undirected (graph): the edges of the list go one way, a digraph is needed</translation>
+    </message>
+    <message>
+        <source>Узел «%1»: узлы должны называться числами от 1 до 12</source>
+        <translation>Node “%1”: nodes must be named by the numbers 1 to 12</translation>
+    </message>
+    <message>
+        <source>%1: dir=none — ветвь без направления; для ветви в обе стороны напишите dir=both</source>
+        <translation>%1: dir=none is an edge without a direction; for an edge both ways write dir=both</translation>
+    </message>
+    <message>
+        <source>ветвь %1 с dir=back прочитана как %2</source>
+        <translation>edge %1 with dir=back read as %2</translation>
+    </message>
+    <message>
+        <source>ветвь %1 с dir=both прочитана как две: %1 и %2</source>
+        <translation>edge %1 with dir=both read as two: %1 and %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>граф strict: ветвь %1 записана в файле %n раз, а strict оставляет одну — прочитана одна, вес %2|граф strict: ветвь %1 записана в файле %n раза, а strict оставляет одну — прочитана одна, вес %2|граф strict: ветвь %1 записана в файле %n раз, а strict оставляет одну — прочитана одна, вес %2</source>
+        <translation>
+            <numerusform>strict graph: edge %1 is written %n time in the file, and strict keeps one — one is read, weight %2</numerusform>
+            <numerusform>strict graph: edge %1 is written %n times in the file, but strict keeps one — one is read, weight %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ветви записаны в порядке Graphviz, не в порядке строк файла: по начальным узлам, из одного узла — по конечным, узлы в порядке их первого упоминания</source>
+        <translation>edges written in Graphviz&apos;s order, not in the order of the file&apos;s lines: by source node, out of one node by target node, the nodes in the order they are first named</translation>
+    </message>
+    <message>
+        <source>Файл DOT читает Graphviz, а программа dot не найдена</source>
+        <translation>A DOT file is read by Graphviz, but the dot program was not found</translation>
+    </message>
+    <message>
+        <source>Файл DOT читает Graphviz, а программа dot не запустилась</source>
+        <translation>A DOT file is read by Graphviz, but the dot program did not start</translation>
+    </message>
+    <message>
+        <source>Graphviz не прочитал файл за %1 с</source>
+        <translation>Graphviz did not read the file within %1 s</translation>
+    </message>
+    <message>
+        <source>Graphviz завершился аварийно, читая файл</source>
+        <translation>Graphviz crashed while reading the file</translation>
+    </message>
+    <message>
+        <source>Graphviz не принял файл: код %1</source>
+        <translation>Graphviz did not accept the file: code %1</translation>
+    </message>
+    <message>
+        <source>Graphviz не принял файл: %1</source>
+        <translation>Graphviz did not accept the file: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>В файле %n граф, а в список ветвей читается один: оставьте в файле один граф|В файле %n графа, а в список ветвей читается один: оставьте в файле один граф|В файле %n графов, а в список ветвей читается один: оставьте в файле один граф</source>
+        <translation>
+            <numerusform>The file holds %n graph, and the edge list reads one: leave one graph in the file</numerusform>
+            <numerusform>The file holds %n graphs, but the edge list reads one: leave one graph in the file</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EdgeDialog</name>
+    <message>
+        <source>Добавить ветвь</source>
+        <translation>Add Edge</translation>
+    </message>
+    <message>
+        <source>Из узла:</source>
+        <translation>From node:</translation>
+    </message>
+    <message>
+        <source>В узел:</source>
+        <translation>To node:</translation>
+    </message>
+    <message>
+        <source>Вес:</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeDrawing</name>
+    <message>
+        <source>Ветвь</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>Перетаскивание от узла к узлу рисует ветвь</source>
+        <translation>Dragging from node to node draws an edge</translation>
+    </message>
+    <message>
+        <source>Добавить ветвь…</source>
+        <translation>Add edge…</translation>
+    </message>
+    <message>
+        <source>Строка %1 изменена после рисунка: дождитесь нового рисунка.</source>
+        <translation>Line %1 has changed since the picture was drawn: wait for the new picture.</translation>
+    </message>
+    <message>
+        <source>Перетаскивание от узла %1 — новая ветвь из него</source>
+        <translation>Drag from node %1 — a new edge out of it</translation>
+    </message>
+    <message>
+        <source>Shift + перетаскивание от узла %1 — новая ветвь из него</source>
+        <translation>Shift + drag from node %1 — a new edge out of it</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок — изменить вес ветви %1; щелчок, Delete — удалить</source>
+        <translation>Double-click — change the weight of edge %1; click, Delete — remove it</translation>
+    </message>
+    <message>
+        <source>Перетаскивание от узла к узлу — новая ветвь</source>
+        <translation>Drag from node to node — a new edge</translation>
+    </message>
+    <message>
+        <source>Shift + перетаскивание от узла к узлу — новая ветвь</source>
+        <translation>Shift + drag from node to node — a new edge</translation>
+    </message>
+    <message>
+        <source>Enter — записать вес, Escape — отменить</source>
+        <translation>Enter — write the weight, Escape — cancel</translation>
+    </message>
+    <message>
+        <source>Ведите к другому узлу или в пустое место</source>
+        <translation>Drag on to another node or into empty space</translation>
+    </message>
+    <message>
+        <source>Отпустите — ветвь %1 → %2</source>
+        <translation>Release — edge %1 → %2</translation>
+    </message>
+    <message>
+        <source>Отпустите — ветвь %1 → %2 к новому узлу %2</source>
+        <translation>Release — edge %1 → %2 to the new node %2</translation>
+    </message>
+</context>
+<context>
     <name>EdgeListEdit</name>
     <message>
         <source>Вес %1 не поместится в строку: читаются веса от %2 до %3.</source>
@@ -155,6 +424,72 @@
     </message>
 </context>
 <context>
+    <name>EdgeTable</name>
+    <message>
+        <source>%1: «%2» — не номер узла</source>
+        <translation>%1: “%2” is not a node number</translation>
+    </message>
+    <message numerus="yes">
+        <source>Строка %1: клеток %n, а у ветви их три: номер, откуда, куда, вес (последние %2 пусты — лишние разделители в конце строк?)</source>
+        <translation>
+            <numerusform>Row %1: %n cell, but a numbered edge has four: number, from, to, weight (%2 empty at the end — extra separators at the ends of the lines?)</numerusform>
+            <numerusform>Row %1: %n cells, but a numbered edge has four: number, from, to, weight (%2 empty at the end — extra separators at the ends of the lines?)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Строка %1: клеток %n, а у ветви их три: откуда, куда, вес (последние %2 пусты — лишние разделители в конце строк?)</source>
+        <translation>
+            <numerusform>Row %1: %n cell, but an edge has three: from, to, weight (%2 empty at the end — extra separators at the ends of the lines?)</numerusform>
+            <numerusform>Row %1: %n cells, but an edge has three: from, to, weight (%2 empty at the end — extra separators at the ends of the lines?)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Строка %1: клеток %n, а у ветви их три: номер, откуда, куда, вес</source>
+        <translation>
+            <numerusform>Row %1: %n cell, but a numbered edge has four: number, from, to, weight</numerusform>
+            <numerusform>Row %1: %n cells, but a numbered edge has four: number, from, to, weight</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Строка %1: клеток %n, а у ветви их три: откуда, куда, вес</source>
+        <translation>
+            <numerusform>Row %1: %n cell, but an edge has three: from, to, weight</numerusform>
+            <numerusform>Row %1: %n cells, but an edge has three: from, to, weight</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: вес %2 не целый, а в списке ветвей веса только целые</source>
+        <translation>%1: weight %2 is not a whole number, and an edge list holds whole weights only</translation>
+    </message>
+    <message>
+        <source>%1: у ветви нет веса</source>
+        <translation>%1: the edge has no weight</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не вес</source>
+        <translation>%1: “%2” is not a weight</translation>
+    </message>
+    <message>
+        <source>%1: узел %2 вне диапазона от 1 до 12</source>
+        <translation>%1: node %2 is outside the range 1 to 12</translation>
+    </message>
+    <message>
+        <source>ветви записаны в порядке строк файла</source>
+        <translation>edges written in the order of the file&apos;s rows</translation>
+    </message>
+    <message>
+        <source>первый столбец («%1») — номера строк, он не читается</source>
+        <translation>the first column (“%1”) holds row numbers and is not read</translation>
+    </message>
+</context>
+<context>
+    <name>ExecuteTexts</name>
+    <message>
+        <source>Минимальная стоимость: %1</source>
+        <translation>Minimum cost: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseTask</name>
     <message>
         <source>Найдите кратчайший путь из узла 1 в узел 12 алгоритмом Дейкстры: строка таблицы — шаг, в нём одна метка становится постоянной (отметьте её «■»). В клетке — метка узла: расстояние / откуда пришли, ∞ — узел не достигнут. Затем пройдите список жадным обходом («Выполнить») и запишите его путь и стоимость или почему он не доходит до узла 12.</source>
@@ -163,6 +498,334 @@
     <message>
         <source>Найдите кратчайший путь из узла 1 в узел 12 алгоритмом Беллмана — Форда (в списке есть отрицательный вес): строка таблицы — раунд, в нём строки списка просматриваются по порядку. В клетке — метка узла: расстояние / откуда пришли, ∞ — узел не достигнут. Затем пройдите список жадным обходом («Выполнить») и запишите его путь и стоимость или почему он не доходит до узла 12.</source>
         <translation>Find the shortest path from node 1 to node 12 with the Bellman–Ford algorithm (the list has a negative weight): a row of the table is a round, in which the lines of the list are examined in order. A cell holds the node&apos;s label: distance / where it came from; ∞ means the node is not reached. Then go through the list with the greedy walk (“Execute”) and write down its path and cost, or why it does not reach node 12.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>Матрица весов CSV *.csv</source>
+        <translation>CSV weight matrix *.csv</translation>
+    </message>
+    <message>
+        <source>Список ветвей CSV *.csv</source>
+        <translation>CSV edge list *.csv</translation>
+    </message>
+    <message>
+        <source>Граф Graphviz *.dot</source>
+        <translation>Graphviz graph *.dot</translation>
+    </message>
+    <message>
+        <source>Матрица весов не хранит порядок строк: открытая снова, она даст ветви по строкам матрицы, и «Выполнить» может пойти иначе.</source>
+        <translation>A weight matrix does not keep the order of the lines: opened again, it gives the edges row by row, and “Execute” may go another way.</translation>
+    </message>
+    <message>
+        <source>Graphviz читает ветви по начальным и конечным узлам: открытый снова, файл DOT даст их в другом порядке, и «Выполнить» может пойти иначе.</source>
+        <translation>Graphviz reads the edges by source and target node: opened again, the DOT file gives them in another order, and “Execute” may go another way.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDetailsModel</name>
+    <message numerus="yes">
+        <source>%n байт</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GraphExport</name>
+    <message>
+        <source>Строка %1: «%2» — нет конечного узла (ветвь пишется так: 1,2=7;) — в файле графа такой ветви нет места</source>
+        <translation>Line %1: “%2” has no target node (an edge is written so: 1,2=7;) — a graph file has no room for such an edge</translation>
+    </message>
+    <message>
+        <source>Строка %1: «%2» — нет начального узла (ветвь пишется так: 1,2=7;) — в файле графа такой ветви нет места</source>
+        <translation>Line %1: “%2” has no source node (an edge is written so: 1,2=7;) — a graph file has no room for such an edge</translation>
+    </message>
+    <message>
+        <source>Строка %1: узел %2 вне диапазона от 1 до 12 — в файле графа такой ветви нет места</source>
+        <translation>Line %1: node %2 is outside the range 1 to 12 — a graph file has no room for such an edge</translation>
+    </message>
+    <message>
+        <source>Строки %1 и %2: две ветви %3 → %4, а в матрице весов для них одна клетка</source>
+        <translation>Lines %1 and %2: two edges %3 → %4, but a weight matrix has one cell for them</translation>
+    </message>
+    <message>
+        <source>Строка %1: петля %2 → %2 веса 0 — 0 на диагонали матрицы значит «нет ветви»</source>
+        <translation>Line %1: self-loop %2 → %2 of weight 0 — a 0 on the matrix&apos;s diagonal means “no edge”</translation>
+    </message>
+    <message>
+        <source>откуда;куда;вес</source>
+        <translation>from;to;weight</translation>
+    </message>
+</context>
+<context>
+    <name>GraphExportMenu</name>
+    <message>
+        <source>Матрица весов (CSV)…</source>
+        <translation>Weight matrix (CSV)…</translation>
+    </message>
+    <message>
+        <source>Список ветвей (CSV)…</source>
+        <translation>Edge list (CSV)…</translation>
+    </message>
+    <message>
+        <source>Граф Graphviz (DOT)…</source>
+        <translation>Graphviz graph (DOT)…</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>GraphFile</name>
+    <message>
+        <source>матрица весов</source>
+        <translation>weight matrix</translation>
+    </message>
+    <message>
+        <source>список ветвей CSV</source>
+        <translation>CSV edge list</translation>
+    </message>
+    <message>
+        <source>граф DOT</source>
+        <translation>DOT graph</translation>
+    </message>
+    <message>
+        <source>список ветвей</source>
+        <translation>edge list</translation>
+    </message>
+    <message>
+        <source>Ветви и пути *.dey</source>
+        <translation>Edges and paths *.dey</translation>
+    </message>
+    <message>
+        <source>Матрица весов или список ветвей CSV *.csv *.txt</source>
+        <translation>Weight matrix or CSV edge list *.csv *.txt</translation>
+    </message>
+    <message>
+        <source>Граф Graphviz *.dot *.gv</source>
+        <translation>Graphviz graph *.dot *.gv</translation>
+    </message>
+    <message>
+        <source>Попытка «Проверь себя» *.deyattempt</source>
+        <translation>“Test yourself” attempt *.deyattempt</translation>
+    </message>
+    <message>
+        <source>Все файлы *.*</source>
+        <translation>All files *.*</translation>
+    </message>
+</context>
+<context>
+    <name>GraphTable</name>
+    <message>
+        <source>Файл читается двояко: как матрица весов %1×%1 (%2) и как список ветвей «откуда; куда; вес» (%3). Добавьте строку заголовка: «откуда;куда;вес» для списка или номера узлов над столбцами матрицы</source>
+        <translation>The file reads two ways: as a %1×%1 weight matrix (%2) and as an edge list “from; to; weight” (%3). Add a header row: “from;to;weight” for the list, or node numbers above the matrix&apos;s columns</translation>
+    </message>
+    <message>
+        <source>Файл не читается ни как матрица весов, ни как список ветвей — как матрица весов: %1; как список ветвей: %2</source>
+        <translation>The file reads neither as a weight matrix nor as an edge list — as a weight matrix: %1; as an edge list: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ветвь|%n ветви|%n ветвей</source>
+        <translation>
+            <numerusform>%n edge</numerusform>
+            <numerusform>%n edges</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GraphText</name>
+    <message>
+        <source>Файл помечен как текст %1, но его байты в этой кодировке не читаются</source>
+        <translation>The file is marked as %1 text, but its bytes do not read in that encoding</translation>
+    </message>
+    <message>
+        <source>В файле нулевые байты: похоже на UTF-16 без метки порядка байтов. Сохраните его как CSV (UTF-8) или «Текст Юникод»</source>
+        <translation>The file holds zero bytes: it looks like UTF-16 without a byte order mark. Save it as CSV UTF-8 or “Unicode Text”</translation>
+    </message>
+</context>
+<context>
+    <name>GraphView</name>
+    <message>
+        <source>Ход обхода…</source>
+        <translation>Walk pass by pass…</translation>
+    </message>
+    <message>
+        <source>Кратчайший путь по шагам…</source>
+        <translation>Shortest path step by step…</translation>
+    </message>
+    <message>
+        <source>Проверь себя…</source>
+        <translation>Test yourself…</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Копировать рисунок</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Рисунок в отдельном окне</source>
+        <translation>Picture in a separate window</translation>
+    </message>
+    <message>
+        <source>Расположить заново</source>
+        <translation>Lay out again</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>Новый вариант</source>
+        <translation>New variant</translation>
+    </message>
+    <message>
+        <source>Граф</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Клавиши, когда рисунок в фокусе:
+← → — узлы по номерам, затем ветви по номерам строк;
+↓ — по стрелке: от узла к первой по списку ветви из него, от ветви к узлу, в который она ведёт;
+↑ — против стрелки: от ветви к узлу, из которого она выходит, от узла к первой по списку ветви в него;
+Home, End — первый и последний; F2 — изменить вес ветви, Delete — удалить её;
+Shift+F10 — меню.</source>
+        <translation>Keys while the picture has the focus:
+← → — the nodes by number, then the edges by line number;
+↓ — along the arrow: from a node to the first edge out of it in the list, from an edge to the node it leads to;
+↑ — against the arrow: from an edge to the node it leaves, from a node to the first edge into it in the list;
+Home, End — the first and the last; F2 — change the edge&apos;s weight, Delete — remove it;
+Shift+F10 — the menu.</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG или PNG *.svg *.png</source>
+        <translation>SVG or PNG picture *.svg *.png</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBar</name>
+    <message numerus="yes">
+        <source>%n ветвь|%n ветви|%n ветвей</source>
+        <translation>
+            <numerusform>%n edge</numerusform>
+            <numerusform>%n edges</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Цель (узел файла):</source>
+        <translation>Goal (the file&apos;s node):</translation>
+    </message>
+    <message>
+        <source>последний</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>0 в матрице:</source>
+        <translation>0 in the matrix:</translation>
+    </message>
+    <message>
+        <source>определить по файлу</source>
+        <translation>as the file says</translation>
+    </message>
+    <message>
+        <source>нет ветви</source>
+        <translation>no edge</translation>
+    </message>
+    <message>
+        <source>ветвь веса 0</source>
+        <translation>edge of weight 0</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>«%1»: %2, %3.</source>
+        <translation>“%1”: %2, %3.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2, %3; %4.</source>
+        <translation>“%1”: %2, %3; %4.</translation>
+    </message>
+    <message>
+        <source>Список изменён после открытия файла «%1»; Ctrl+Z в списке вернёт прочитанное из него.</source>
+        <translation>The list was changed after the file “%1” was opened; Ctrl+Z in the list brings back what was read from it.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedGraph</name>
+    <message>
+        <source>Узел %1 — начало пути: его нельзя сделать целью</source>
+        <translation>Node %1 is the start of the path: it cannot be made the goal</translation>
+    </message>
+    <message>
+        <source>Узла %1 в файле нет: его нельзя сделать целью</source>
+        <translation>The file has no node %1: it cannot be made the goal</translation>
+    </message>
+    <message>
+        <source>Строка %1, столбец %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>узел %1 записан как 12, узел 12 — как %1</source>
+        <translation>node %1 written as 12, node 12 as %1</translation>
+    </message>
+    <message>
+        <source>узел %1 записан как 12</source>
+        <translation>node %1 written as 12</translation>
+    </message>
+    <message>
+        <source>%1: ветвь %2 лишняя: в списке ветвей читаются только первые %3</source>
+        <translation>%1: edge %2 is one too many: an edge list reads only the first %3</translation>
+    </message>
+    <message>
+        <source>%1: узел %2 вне диапазона от 1 до 12</source>
+        <translation>%1: node %2 is outside the range 1 to 12</translation>
+    </message>
+    <message>
+        <source>%1: вес %2 не помещается в два знака (от −9 до 99)</source>
+        <translation>%1: weight %2 does not fit in two characters (−9 to 99)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutFailure</name>
+    <message>
+        <source>отменено</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>dot не ответил за %1 с</source>
+        <translation>dot did not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>dot дал слишком длинный ответ</source>
+        <translation>dot gave too long an answer</translation>
+    </message>
+    <message>
+        <source>dot не запустился</source>
+        <translation>dot did not start</translation>
+    </message>
+    <message>
+        <source>dot завершился аварийно</source>
+        <translation>dot crashed</translation>
+    </message>
+    <message>
+        <source>dot завершился с кодом %1</source>
+        <translation>dot exited with code %1</translation>
+    </message>
+    <message>
+        <source>программа dot не найдена</source>
+        <translation>the dot program was not found</translation>
+    </message>
+    <message>
+        <source>dot дал непонятный ответ</source>
+        <translation>dot gave an answer that cannot be read</translation>
     </message>
 </context>
 <context>
@@ -344,6 +1007,229 @@
     </message>
 </context>
 <context>
+    <name>PassTableModel</name>
+    <message>
+        <source>стр. %1: %2→%3 = %4 %5 %6</source>
+        <translation>line %1: %2→%3 = %4 %5 %6</translation>
+    </message>
+    <message>
+        <source>стр. %1 из узла %2: узел вне графа, обход остановился</source>
+        <translation>line %1 from node %2: a node outside the graph, the walk stopped</translation>
+    </message>
+    <message>
+        <source>ни одной ветви из узла %1</source>
+        <translation>no edge out of node %1</translation>
+    </message>
+    <message>
+        <source>стр. %1 (%2→%3)</source>
+        <translation>line %1 (%2→%3)</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Проход</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Начало: узел (расстояние)</source>
+        <translation>Start: node (distance)</translation>
+    </message>
+    <message>
+        <source>Просмотренные ветви: сумма против лучшей</source>
+        <translation>Edges examined: sum against Best</translation>
+    </message>
+    <message>
+        <source>Взяты</source>
+        <translation>Taken</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Лучшая сумма</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Узел 12 достигнут: путь %1, стоимость %2</source>
+        <translation>Node 12 reached: path %1, cost %2</translation>
+    </message>
+</context>
+<context>
+    <name>PassWindow</name>
+    <message>
+        <source>Ход обхода</source>
+        <translation>The walk pass by pass</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Graphviz не смог расположить граф (%1): узлы по кругу, ветви проведены без него</source>
+        <translation>Graphviz could not lay the graph out (%1): the nodes are placed on a circle, the edges drawn without it</translation>
+    </message>
+    <message>
+        <source>Узлов: %1, ветвей: %2</source>
+        <translation>Nodes: %1, edges: %2</translation>
+    </message>
+    <message>
+        <source>Узлов: %1, ветвей: %2, узлы вне графа: %3</source>
+        <translation>Nodes: %1, edges: %2, nodes outside the graph: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PictureItemAccessible</name>
+    <message>
+        <source>Узел %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>вне графа</source>
+        <translation>outside the graph</translation>
+    </message>
+    <message>
+        <source>метка %1</source>
+        <translation>label %1</translation>
+    </message>
+    <message>
+        <source>закрашен</source>
+        <translation>filled</translation>
+    </message>
+    <message>
+        <source>обведён</source>
+        <translation>ringed</translation>
+    </message>
+    <message>
+        <source>на цикле отрицательной стоимости</source>
+        <translation>on a negative cycle</translation>
+    </message>
+    <message>
+        <source>Ветвь %1 → %2, вес %3, строка %4</source>
+        <translation>Edge %1 → %2, weight %3, line %4</translation>
+    </message>
+    <message>
+        <source>пройдена</source>
+        <translation>taken</translation>
+    </message>
+    <message>
+        <source>просмотрена</source>
+        <translation>examined</translation>
+    </message>
+    <message>
+        <source>понизила метку</source>
+        <translation>lowered the label</translation>
+    </message>
+    <message>
+        <source>не понизила метку</source>
+        <translation>did not lower the label</translation>
+    </message>
+    <message>
+        <source>на кратчайшем пути</source>
+        <translation>on the shortest path</translation>
+    </message>
+</context>
+<context>
+    <name>PictureOverlay</name>
+    <message>
+        <source>Обход: %1, стоимость %2</source>
+        <translation>The walk: %1, cost %2</translation>
+    </message>
+    <message>
+        <source>Пройденный путь: %1, стоимость %2</source>
+        <translation>Path walked: %1, cost %2</translation>
+    </message>
+    <message>
+        <source>В поле результата — узел, где кончился каждый проход, первые 20 знаков: %1…</source>
+        <translation>The result box shows the node where each pass ended, first 20 characters: %1…</translation>
+    </message>
+    <message>
+        <source>В поле результата — узел, где кончился каждый проход: %1</source>
+        <translation>The result box shows the node where each pass ended: %1</translation>
+    </message>
+    <message>
+        <source>В поле результата — первые 20 знаков пути: %1…</source>
+        <translation>The result box shows the first 20 characters of the path: %1…</translation>
+    </message>
+    <message>
+        <source>стоп</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>Обход останавливается в узле %1. %2</source>
+        <translation>The walk stops at node %1. %2</translation>
+    </message>
+    <message>
+        <source>Обход: %1</source>
+        <translation>The walk: %1</translation>
+    </message>
+    <message>
+        <source>Проход %1: из узла %2 в узел %3, Best %4</source>
+        <translation>Pass %1: from node %2 to node %3, Best %4</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSvg</name>
+    <message>
+        <source>Граф</source>
+        <translation>Graph</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTools</name>
+    <message>
+        <source>Команды рисунка</source>
+        <translation>Picture commands</translation>
+    </message>
+</context>
+<context>
+    <name>PictureWindow</name>
+    <message>
+        <source>Алгоритм Дейкстры — рисунок</source>
+        <translation>Dijkstra&apos;s Algorithm — picture</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayControls</name>
+    <message>
+        <source>Воспроизвести</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Воспроизвести шаги (пробел)</source>
+        <translation>Play the steps (Space)</translation>
+    </message>
+    <message>
+        <source>Остановить (пробел)</source>
+        <translation>Stop (Space)</translation>
+    </message>
+    <message>
+        <source>Воспроизвести проходы (пробел)</source>
+        <translation>Play the passes (Space)</translation>
+    </message>
+    <message>
+        <source>Скорость, шагов в секунду</source>
+        <translation>Speed, steps per second</translation>
+    </message>
+    <message>
+        <source>Шагов в секунду: %1 (− и +)</source>
+        <translation>Steps per second: %1 (− and +)</translation>
+    </message>
+    <message>
+        <source>%1/с</source>
+        <translation>%1/s</translation>
+    </message>
+</context>
+<context>
     <name>PracticeCheck</name>
     <message>
         <source>одна ошибка</source>
@@ -456,6 +1342,53 @@
             <numerusform>%n try</numerusform>
             <numerusform>%n tries</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeModel</name>
+    <message>
+        <source>Подсказка: строку заполнила программа («Показать верный шаг»)</source>
+        <translation>Hint: the program filled in the row (“Show the right step”)</translation>
+    </message>
+    <message>
+        <source>Показано: строку заполнила программа («Показать решение»)</source>
+        <translation>Shown: the program filled in the row (“Show the solution”)</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>%1, подсказка</source>
+        <translation>%1, hint</translation>
+    </message>
+    <message>
+        <source>%1, показано</source>
+        <translation>%1, shown</translation>
+    </message>
+    <message>
+        <source>%1, верно</source>
+        <translation>%1, right</translation>
+    </message>
+    <message>
+        <source>%1, ошибка</source>
+        <translation>%1, wrong</translation>
+    </message>
+    <message>
+        <source>Постоянный</source>
+        <translation>Permanent</translation>
+    </message>
+    <message>
+        <source>Узел %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>%1 · подсказка</source>
+        <translation>%1 · hint</translation>
+    </message>
+    <message>
+        <source>%1 · показано</source>
+        <translation>%1 · shown</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1638,109 @@
     </message>
 </context>
 <context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Проверь себя</source>
+        <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>%1. Назовите постоянный узел, впишите метки, что меняются; Enter ведёт по строке и в её конце проверяет, Ctrl+Enter — сразу.</source>
+        <translation>%1. Name the node made permanent and write in the labels that change; Enter moves along the row and checks it at its end, Ctrl+Enter at once.</translation>
+    </message>
+    <message>
+        <source>%1. Строка — раунд: впишите метки после него; Enter ведёт по строке и в её конце проверяет, Ctrl+Enter — сразу.</source>
+        <translation>%1. A row is a round: write in the labels after it; Enter moves along the row and checks it at its end, Ctrl+Enter at once.</translation>
+    </message>
+    <message>
+        <source>Проверка после каждого шага</source>
+        <translation>Check after every step</translation>
+    </message>
+    <message>
+        <source>Проверка в конце</source>
+        <translation>Check at the end</translation>
+    </message>
+    <message>
+        <source>Когда проверять</source>
+        <translation>When to check</translation>
+    </message>
+    <message>
+        <source>строго: меньший номер</source>
+        <translation>strict: smaller number</translation>
+    </message>
+    <message>
+        <source>Из равных наименьших меток верен только меньший номер узла, как в окне «Кратчайший путь по шагам»</source>
+        <translation>Of equal smallest labels only the smaller node number is right, as in the “Shortest path step by step” window</translation>
+    </message>
+    <message>
+        <source>Ваша таблица по шагам</source>
+        <translation>Your table, step by step</translation>
+    </message>
+    <message>
+        <source>Показать верный шаг</source>
+        <translation>Show the right step</translation>
+    </message>
+    <message>
+        <source>Показать решение</source>
+        <translation>Show the solution</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Новый вариант</source>
+        <translation>New variant</translation>
+    </message>
+    <message>
+        <source>Сохранить попытку…</source>
+        <translation>Save attempt…</translation>
+    </message>
+    <message>
+        <source>Сохранить попытку, чтобы сдать её или продолжить потом (%1)</source>
+        <translation>Save the attempt to hand it in or to go on with it later (%1)</translation>
+    </message>
+    <message>
+        <source>Начать заново (%1)</source>
+        <translation>Start over (%1)</translation>
+    </message>
+    <message>
+        <source>Проверить шаг (Ctrl+Enter; Enter — в конце строки)</source>
+        <translation>Check step (Ctrl+Enter; Enter at the end of the row)</translation>
+    </message>
+    <message>
+        <source>Новый граф с одним верным ответом в списке ветвей (Ctrl+Z в списке вернёт прежний)</source>
+        <translation>A new graph with one right answer in the edge list (Ctrl+Z in the list brings the old one back)</translation>
+    </message>
+    <message>
+        <source>Список изменён — начать заново?</source>
+        <translation>The edge list has changed — start over?</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Начать заново?</source>
+        <translation>Start over?</translation>
+    </message>
+    <message>
+        <source>Начать заново? Вписанные строки будут удалены.</source>
+        <translation>Start over? The rows you have written will be deleted.</translation>
+    </message>
+    <message>
+        <source>Оставить строки</source>
+        <translation>Keep the rows</translation>
+    </message>
+    <message>
+        <source>Проверить шаг</source>
+        <translation>Check step</translation>
+    </message>
+    <message>
+        <source>Проверить таблицу</source>
+        <translation>Check table</translation>
+    </message>
+</context>
+<context>
     <name>Pseudocode</name>
     <message>
         <source>d[1] ← 0; d[v] ← ∞ для остальных узлов</source>
@@ -896,6 +1932,37 @@
     </message>
 </context>
 <context>
+    <name>PseudocodePanel</name>
+    <message>
+        <source>&amp;Псевдокод</source>
+        <translation>&amp;Pseudocode</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть псевдокод (Alt+П)</source>
+        <translation>Show or hide the pseudocode (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Псевдокод: %1</source>
+        <translation>Pseudocode: %1</translation>
+    </message>
+    <message>
+        <source>выполнена</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>текущая строка</source>
+        <translation>current line</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2. %3</source>
+        <translation>Line %1: %2. %3</translation>
+    </message>
+</context>
+<context>
     <name>Roster</name>
     <message>
         <source>список класса пуст: в нём нет ни заголовка, ни учеников</source>
@@ -969,6 +2036,225 @@
     </message>
 </context>
 <context>
+    <name>StepTableModel</name>
+    <message>
+        <source>, постоянная метка</source>
+        <translation>, permanent label</translation>
+    </message>
+    <message>
+        <source>, метка обновлена</source>
+        <translation>, label lowered</translation>
+    </message>
+    <message>
+        <source>Узел %1</source>
+        <translation>Node %1</translation>
+    </message>
+</context>
+<context>
+    <name>StepWindow</name>
+    <message>
+        <source>По &amp;строкам</source>
+        <translation>By &amp;lines</translation>
+    </message>
+    <message>
+        <source>Каждая строка псевдокода — свой шаг: каждая ветвь проверяется отдельно (Ctrl+L)</source>
+        <translation>Every line of the pseudocode is a step of its own: each edge is examined separately (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Кратчайший путь по шагам</source>
+        <translation>Shortest path step by step</translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>В начало (Home)</source>
+        <translation>First step (Home)</translation>
+    </message>
+    <message>
+        <source>Назад (←)</source>
+        <translation>Back (←)</translation>
+    </message>
+    <message>
+        <source>Вперёд (→)</source>
+        <translation>Forward (→)</translation>
+    </message>
+    <message>
+        <source>В конец (End)</source>
+        <translation>Last step (End)</translation>
+    </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>Заполнить эту таблицу самому (F8)</source>
+        <translation>Fill in this table yourself (F8)</translation>
+    </message>
+    <message>
+        <source>Таблица скрыта, пока открыто окно «Проверь себя»: её заполняете вы. Она вернётся, когда оно закроется.</source>
+        <translation>The table is hidden while the “Test yourself” window is open: you are filling it in. It comes back when that window closes.</translation>
+    </message>
+    <message>
+        <source>Метки узлов по шагам</source>
+        <translation>Node labels step by step</translation>
+    </message>
+</context>
+<context>
+    <name>StudentDialog</name>
+    <message>
+        <source>Кто сдаёт попытку</source>
+        <translation>Who Is Handing In the Attempt</translation>
+    </message>
+    <message>
+        <source>Иванов Иван</source>
+        <translation>Smith John</translation>
+    </message>
+    <message>
+        <source>как в списке класса</source>
+        <translation>as in the class list</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя, ID или e-mail — как у учителя в списке класса. Программа запомнит их.</source>
+        <translation>Surname and first name, ID or e-mail — as the teacher&apos;s class list has them. The program will remember them.</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя:</source>
+        <translation>Surname and first name:</translation>
+    </message>
+    <message>
+        <source>ID или e-mail:</source>
+        <translation>ID or e-mail:</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Алгоритм Дейкстры — вариант %1</source>
+        <translation>Dijkstra&apos;s Algorithm — variant %1</translation>
+    </message>
+    <message>
+        <source>Алгоритм Дейкстры</source>
+        <translation>Dijkstra&apos;s Algorithm</translation>
+    </message>
+    <message>
+        <source>Выполнить</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Минимальный путь</source>
+        <translation>Minimum path</translation>
+    </message>
+    <message>
+        <source>Список ветвей</source>
+        <translation>Edge list</translation>
+    </message>
+    <message>
+        <source>Одна ветвь в строке, например 1,2=7;</source>
+        <translation>One edge per line, for example 1,2=7;</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О авторе</source>
+        <translation>About the author</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в списке?</source>
+        <translation>Save the changes to the list?</translation>
+    </message>
+    <message>
+        <source>Программу выполнил студент, Тальверов, группы ЛАс-000</source>
+        <translation>Program written by the student Talverov, group LAs-000</translation>
+    </message>
+    <message>
+        <source>Ветви и пути</source>
+        <translation>Edges and paths</translation>
+    </message>
+    <message>
+        <source>Отчёт PDF</source>
+        <translation>PDF report</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Is a named pipe</source>
+        <translation>Is a named pipe</translation>
+    </message>
+    <message>
+        <source>Is a socket</source>
+        <translation>Is a socket</translation>
+    </message>
+    <message>
+        <source>Is a block device</source>
+        <translation>Is a block device</translation>
+    </message>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>Is not a regular file</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Text exceeds memo capacity</translation>
+    </message>
+    <message>
+        <source>Is not a text file</source>
+        <translation>Is not a text file</translation>
+    </message>
+</context>
+<context>
     <name>VariantGenerator</name>
     <message>
         <source>за %1 попыток не получен ни один вариант с зерном %2</source>
@@ -1031,6 +2317,154 @@
     <message>
         <source>%1: ни один путь из узла 1 к нему не ведёт</source>
         <translation>%1: no path from node 1 leads to it</translation>
+    </message>
+</context>
+<context>
+    <name>WeightEditor</name>
+    <message>
+        <source>Вес ветви</source>
+        <translation>Edge weight</translation>
+    </message>
+</context>
+<context>
+    <name>WeightMatrix</name>
+    <message>
+        <source>%1: «%2» — не номер узла: узлы матрицы называются числами от 1 до 12</source>
+        <translation>%1: “%2” is not a node number: the nodes of a matrix are named by the numbers 1 to 12</translation>
+    </message>
+    <message>
+        <source>Матрица %1×%2 не квадратная: столбец %3 пуст во всех строках — лишние разделители в конце строк?</source>
+        <translation>The %1×%2 matrix is not square: column %3 is empty in every row — extra separators at the ends of the lines?</translation>
+    </message>
+    <message>
+        <source>Матрица %1×%2 не квадратная: столбцы %3–%4 пусты во всех строках — лишние разделители в конце строк?</source>
+        <translation>The %1×%2 matrix is not square: columns %3–%4 are empty in every row — extra separators at the ends of the lines?</translation>
+    </message>
+    <message>
+        <source>Матрица %1×%2 не квадратная: строка %3 из одних пустых клеток</source>
+        <translation>The %1×%2 matrix is not square: row %3 holds only empty cells</translation>
+    </message>
+    <message>
+        <source>Матрица %1×%2 не квадратная: строки %3–%4 из одних пустых клеток</source>
+        <translation>The %1×%2 matrix is not square: rows %3–%4 hold only empty cells</translation>
+    </message>
+    <message>
+        <source>Матрица %1×%2 не квадратная</source>
+        <translation>The %1×%2 matrix is not square</translation>
+    </message>
+    <message>
+        <source>В матрице нет ни одного узла</source>
+        <translation>The matrix has no nodes</translation>
+    </message>
+    <message>
+        <source>В матрице %1 узлов, а в графе их не больше 12</source>
+        <translation>The matrix has %1 nodes, but a graph has at most 12</translation>
+    </message>
+    <message>
+        <source>В файле нет ни одной строки матрицы</source>
+        <translation>The file holds no row of a matrix</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер узла</source>
+        <translation>%1: “%2” is not a node number</translation>
+    </message>
+    <message>
+        <source>%1: узел %2 вне диапазона от 1 до 12</source>
+        <translation>%1: node %2 is outside the range 1 to 12</translation>
+    </message>
+    <message>
+        <source>%1: строка названа узлом %2, а столбец %3 — узлом %4: строки и столбцы должны идти в одном порядке</source>
+        <translation>%1: the row is named node %2, but column %3 node %4: rows and columns must come in the same order</translation>
+    </message>
+    <message>
+        <source>Узел %1 назван в заголовке дважды</source>
+        <translation>Node %1 is named twice in the header</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не вес и не знак «нет ветви» (пусто, -, ∞, inf)</source>
+        <translation>%1: “%2” is neither a weight nor a “no edge” mark (empty, -, ∞, inf)</translation>
+    </message>
+    <message>
+        <source>%1: вес %2 не целый, а в списке ветвей веса только целые</source>
+        <translation>%1: weight %2 is not a whole number, and an edge list holds whole weights only</translation>
+    </message>
+    <message>
+        <source>ветви записаны по строкам матрицы сверху вниз, каждая строка слева направо</source>
+        <translation>edges written row by row from the top of the matrix, each row from left to right</translation>
+    </message>
+    <message>
+        <source>0 вне диагонали прочитан как ветвь веса 0</source>
+        <translation>0 off the diagonal read as an edge of weight 0</translation>
+    </message>
+    <message>
+        <source>0 вне диагонали прочитан как «нет ветви», как в учебниках</source>
+        <translation>0 off the diagonal read as “no edge”, as in textbooks</translation>
+    </message>
+    <message>
+        <source>Матрица читается двояко: с номерами узлов в первой строке и первом столбце (%1, %2) и без номеров, одними весами (%3, %4). Впишите в левую верхнюю клетку «№», если это номера узлов, или «-», если это веса</source>
+        <translation>The matrix reads two ways: with node numbers in the first row and the first column (%1, %2) and without numbers, as weights only (%3, %4). Write “#” in the top left cell if these are node numbers, or “-” if they are weights</translation>
+    </message>
+    <message>
+        <source>первая строка и первый столбец прочитаны как номера узлов: как веса они не читаются (%1)</source>
+        <translation>the first row and the first column read as node numbers: as weights they do not read (%1)</translation>
+    </message>
+    <message>
+        <source>первая строка и первый столбец прочитаны как веса: как номера узлов они не читаются (%1)</source>
+        <translation>the first row and the first column read as weights: as node numbers they do not read (%1)</translation>
+    </message>
+    <message>
+        <source>Матрица не читается ни с номерами узлов в первой строке и первом столбце: %1, ни одними весами: %2</source>
+        <translation>The matrix reads neither with node numbers in the first row and the first column: %1, nor as weights only: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ветвь|%n ветви|%n ветвей</source>
+        <translation>
+            <numerusform>%n edge</numerusform>
+            <numerusform>%n edges</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n узел|%n узла|%n узлов</source>
+        <translation>
+            <numerusform>%n node</numerusform>
+            <numerusform>%n nodes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Строка %1: %n клетка, а в строке %2 — %3: матрица весов должна быть квадратной|Строка %1: %n клетки, а в строке %2 — %3: матрица весов должна быть квадратной|Строка %1: %n клеток, а в строке %2 — %3: матрица весов должна быть квадратной</source>
+        <translation>
+            <numerusform>Row %1: %n cell, but row %2 has %3: a weight matrix must be square</numerusform>
+            <numerusform>Row %1: %n cells, but row %2 has %3: a weight matrix must be square</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Строка %1: строк с весами %2, а узлов в заголовке (строка %3) %n: матрица весов должна быть квадратной</source>
+        <translation>
+            <numerusform>Row %1: %2 rows of weights, but the header (row %3) names %n node: a weight matrix must be square</numerusform>
+            <numerusform>Row %1: %2 rows of weights, but the header (row %3) names %n nodes: a weight matrix must be square</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Строк с весами %n, а узлов в заголовке (строка %1) %2: матрица весов должна быть квадратной</source>
+        <translation>
+            <numerusform>%n row of weights, but the header (row %1) names %2 nodes: a weight matrix must be square</numerusform>
+            <numerusform>%n rows of weights, but the header (row %1) names %2 nodes: a weight matrix must be square</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPrompter</name>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,18 @@
 
 #include "edge_list_origin.h"
 #include "platform/file_dialog.h"
+#include "platform/language.h"
 #include "platform/memo.h"
+#include "route/core/types.h"
 #include "route/practice/practice_attempts.h"
+#include "route/variants/variant_checks.h"
 #include "window_place.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,10 @@ public:
     QAction* N5; // «Выход»
     QMenu* N6;   // «Помощь»
     QAction* N7; // «О авторе»
+    // «Язык / Language» after «О авторе»: «Русский» and «English», each named in its own
+    // language whichever is spoken, the one spoken checked.
+    QMenu* languageMenu() const { return languageMenu_; }
+    QAction* languageAction(platform::Language language) const;
     platform::SaveDialog* SaveDialog1;
     QLabel* Label1; // the cost
     QLabel* Label2; // title of the path box
@@ -86,8 +94,10 @@ public:
     // The edge list, its picture, results and tables on an A4 page, as a PDF file.
     void saveReport();
     // An exercise in place of the edge list, as one edit that Undo takes back, its seed in
-    // the caption until the list is next changed, so that a teacher can name it.
-    void newVariant(std::uint64_t seed);
+    // the caption until the list is next changed, so that a teacher can name it. Drawn in
+    // the arrangement its task sheet and answer key have (`options` as the set was made
+    // with; the window's own command makes them as `--generate` does by default).
+    void newVariant(std::uint64_t seed, const route::VariantOptions& options = {});
     // The same with a seed of six digits chosen at random.
     void newRandomVariant();
     // «Новый вариант» in the practice: a fresh list, and the practice on it.
@@ -107,6 +117,8 @@ public:
 protected:
     // Asks first where the list was changed since it was opened or saved.
     void closeEvent(QCloseEvent* event) override;
+    // A new language: every text again, the cost shown too.
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -128,6 +140,11 @@ private:
 
     void createComponents();
     void createMenu();
+    void createLanguageMenu();
+    // Every text of the window in the language spoken now.
+    void retranslate();
+    // «Алгоритм Дейкстры», with the variant's seed while the list is the variant.
+    QString caption() const;
     void addExportToPictureMenu();
     ImportBar* importBar();
     void connectCommands();
@@ -150,4 +167,12 @@ private:
     ImportBar* importBar_ = nullptr; // how a graph file other than an edge list was read
     QToolBar* importPlace_ = nullptr;
     GraphExportMenu* export_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QAction* russian_ = nullptr;
+    QAction* english_ = nullptr;
+    // The walk Execute showed last, said again in another language, and the line it wrote
+    // in the result box: a box cleared or typed over since is left as it is.
+    std::optional<route::TRouteResult> lastResult_;
+    QString resultShown_;
+    std::optional<std::uint64_t> variantSeed_; // the caption's, while the list is the variant
 };
