@@ -21,6 +21,8 @@ EXECUTABLE = None
 TEN_EDGES = "\n".join(["1,2=7;", "1,3=9;", "1,6=14;", "2,3=10;", "2,4=15;",
                        "3,4=11;", "3,6=2;", "4,5=6;", "5,12=9;", "6,5=9;"])
 CYRILLIC = re.compile("[\u0400-\u04ff]")
+# The way back to Russian is written so that a reader of either language finds it.
+BOTH_LANGUAGES = {"Язык / Language", "Русский"}
 
 WORDS = {
     "ru": {"title": "Алгоритм Дейкстры", "execute": "Выполнить", "picture": "Граф",
@@ -28,7 +30,7 @@ WORDS = {
            "step 0": "Шаг 0: одна ошибка", "practice table": "Ваша таблица по шагам"},
     "en": {"title": "Dijkstra's Algorithm", "execute": "Execute", "picture": "Graph",
            "help": "Help", "about": "About the author", "practice": "Test yourself",
-           "step 0": "Step 0: one mistake", "practice table": "Your step table"},
+           "step 0": "Step 0: one mistake", "practice table": "Your table, step by step"},
 }
 
 
@@ -152,15 +154,21 @@ class EveryWindowInALanguage(unittest.TestCase):
         titles, texts = self.open_everything("en", {"LANG": "en_US.UTF-8"})
         russian = [t for t in titles if CYRILLIC.search(t)]
         russian += [f"{where} {kind}: {text}" for where, kind, text in texts
-                    if CYRILLIC.search(text)]
+                    if CYRILLIC.search(text) and text not in BOTH_LANGUAGES]
         self.assertEqual(russian, [])
+        # Every window was there to be read: the main one and its About box, the large
+        # picture, the step, practice and pass windows.
+        self.assertEqual(len(titles), 6, titles)
         self.assertIn("Dijkstra's Algorithm", titles)
+        self.assertTrue(any("Talverov" in text for _, _, text in texts))
+        self.assertTrue(any(text.startswith("Step 0: one mistake") for _, _, text in texts))
 
     def test_russian_and_the_c_locale_say_the_same(self):
         russian = self.open_everything("ru", {"LANG": "ru_RU.UTF-8"})
         plain = self.open_everything("ru", {"LANG": "C"})
         self.assertEqual(russian[0], plain[0])
         self.assertEqual(russian[1], plain[1])
+        self.assertEqual(len(russian[0]), 6, russian[0])
         self.assertIn("Алгоритм Дейкстры", russian[0])
 
 
