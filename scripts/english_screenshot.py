@@ -42,10 +42,12 @@ def english_windows(executable, size, output, folder):
         program.click(picture)
         program.key("F8")
         wait_for("the practice table", lambda: program.control("table", words["practice table"]))
-        for i, cell in enumerate(["1", "", "8/1", "9 / 1", "", "", "14 / 1", ""]):
+        # Step 0 with node 2's label written 8 / 1: a cell per node after the permanent one.
+        row = ["1", "", "8/1", "9 / 1", "", "", "14 / 1"] + [""] * 6
+        for i, cell in enumerate(row):
             if cell:
                 program.type_text(cell)
-            if i < 7:
+            if i + 1 < len(row):
                 program.key("Tab")
         program.key("Return")
         wait_for("the reason", lambda: any(label.name.startswith(words["step 0"])
