@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AttemptRecord</name>
+    <message>
+        <source>файл изменён не программой: контрольное значение не сходится, попытка не засчитана</source>
+        <translation>the file was changed outside the program: its check value does not match, so the attempt does not count</translation>
+    </message>
+</context>
+<context>
     <name>ClassList</name>
     <message>
         <source>список класса «%1»: %2</source>
@@ -290,6 +297,152 @@
     </message>
 </context>
 <context>
+    <name>DijkstraSentences</name>
+    <message>
+        <source>Стр. %1: %2 → %3, %4 + %5 = %6 &lt; %7 — метка узла %3 обновлена: %8.</source>
+        <translation>Line %1: %2 → %3, %4 + %5 = %6 &lt; %7 — the label of node %3 is lowered to %8.</translation>
+    </message>
+    <message>
+        <source>Стр. %1: %2 → %3, %4 + %5 = %6 ≥ %7 — узел %3 уже постоянный.</source>
+        <translation>Line %1: %2 → %3, %4 + %5 = %6 ≥ %7 — node %3 is already permanent.</translation>
+    </message>
+    <message>
+        <source>Стр. %1: %2 → %3, %4 + %5 = %6 ≥ %7 — метка узла %3 остаётся %8.</source>
+        <translation>Line %1: %2 → %3, %4 + %5 = %6 ≥ %7 — the label of node %3 stays %8.</translation>
+    </message>
+    <message>
+        <source>%1: d(1) = 0, остальные метки ∞; узел %2 постоянный, d = %3.</source>
+        <translation>%1: d(1) = 0, all other labels ∞; node %2 becomes permanent, d = %3.</translation>
+    </message>
+    <message>
+        <source>%1: узел %2 постоянный, d = %3.</source>
+        <translation>%1: node %2 becomes permanent, d = %3.</translation>
+    </message>
+    <message>
+        <source>Из узла %1 ветвей нет.</source>
+        <translation>No edge leaves node %1.</translation>
+    </message>
+    <message>
+        <source>Временных узлов с конечной меткой больше нет.</source>
+        <translation>No tentative node with a finite label is left.</translation>
+    </message>
+    <message>
+        <source>%1, проверочный: ни одна ветвь не уменьшает метку — отрицательного цикла нет.</source>
+        <translation>%1 (check): no edge lowers a label — there is no negative cycle.</translation>
+    </message>
+    <message>
+        <source>%1, проверочный: %2</source>
+        <translation>%1 (check): %2</translation>
+    </message>
+    <message>
+        <source>Цикл отрицательной стоимости %1 (сумма весов %2) в узел 12 не ведёт.</source>
+        <translation>The negative cycle %1 (sum of weights %2) does not lead to node 12.</translation>
+    </message>
+    <message>
+        <source>%1: d(1) = 0, остальные метки ∞.</source>
+        <translation>%1: d(1) = 0, all other labels ∞.</translation>
+    </message>
+    <message>
+        <source>%1: ни одна метка не изменилась — расчёт окончен.</source>
+        <translation>%1: no label changed — the calculation is over.</translation>
+    </message>
+    <message>
+        <source>Стр. %1: %2 → %3, %4 + %5 = %6 &lt; %7 — ветвь %2 → %3 всё ещё уменьшает метку — отрицательный цикл.</source>
+        <translation>Line %1: %2 → %3, %4 + %5 = %6 &lt; %7 — edge %2 → %3 still lowers the label — a negative cycle.</translation>
+    </message>
+    <message>
+        <source>Шаг %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>Раунд %1</source>
+        <translation>Round %1</translation>
+    </message>
+    <message>
+        <source>Веса ветвей, достижимых из узла 1, неотрицательны: алгоритм Дейкстры</source>
+        <translation>The edges reachable from node 1 have no negative weights: Dijkstra&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>Отрицательный вес в строке %1: алгоритм Дейкстры неприменим, расчёт по Беллману — Форду</source>
+        <translation>Negative weight on line %1: Dijkstra&apos;s algorithm does not apply, so Bellman–Ford is used</translation>
+    </message>
+    <message>
+        <source>%1: узел %2 постоянный, d = %3</source>
+        <translation>%1: node %2 becomes permanent, d = %3</translation>
+    </message>
+    <message>
+        <source>%1: d(1) = 0, остальные метки ∞</source>
+        <translation>%1: d(1) = 0, all other labels ∞</translation>
+    </message>
+    <message>
+        <source>%1, проверочный: ни одна ветвь не уменьшает метку</source>
+        <translation>%1 (check): no edge lowers a label</translation>
+    </message>
+    <message>
+        <source>%1, проверочный: ветвь %2 → %3 всё ещё уменьшает метку — отрицательный цикл</source>
+        <translation>%1 (check): edge %2 → %3 still lowers the label — a negative cycle</translation>
+    </message>
+    <message>
+        <source>%1: ни одна метка не изменилась</source>
+        <translation>%1: no label changed</translation>
+    </message>
+    <message>
+        <source>%1: понижена метка узла %2</source>
+        <translation>%1: the label of node %2 is lowered</translation>
+    </message>
+    <message>
+        <source>%1: понижены метки узлов %2</source>
+        <translation>%1: the labels of nodes %2 are lowered</translation>
+    </message>
+    <message>
+        <source>%1; путь на рисунке, %2, стоит столько же</source>
+        <translation>%1; the path in the picture, %2, costs the same</translation>
+    </message>
+    <message>
+        <source>%1; путь на рисунке идёт через те же узлы по строкам %2 и стоит столько же</source>
+        <translation>%1; the path in the picture goes through the same nodes along lines %2 and costs the same</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeListEdit</name>
+    <message>
+        <source>Вес %1 не поместится в строку: читаются веса от %2 до %3.</source>
+        <translation>The weight %1 does not fit in the line: weights from %2 to %3 can be read.</translation>
+    </message>
+    <message>
+        <source>Узел %1 не записать: номера узлов от 1 до %2.</source>
+        <translation>Node %1 cannot be written: nodes are numbered from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Вес пуст: читаются веса от %1 до %2.</source>
+        <translation>The weight is empty: weights from %1 to %2 can be read.</translation>
+    </message>
+    <message>
+        <source>Вес «%1» — не целое число: читаются веса от %2 до %3.</source>
+        <translation>The weight “%1” is not a whole number: weights from %2 to %3 can be read.</translation>
+    </message>
+    <message>
+        <source>Ветвь некуда записать: все %1 читаемых строк заняты, а строки после %1-й не читаются.</source>
+        <translation>There is no line to write the edge on: all %1 lines that are read are taken, and lines after line %1 are not read.</translation>
+    </message>
+    <message>
+        <source>Новый узел не добавить: в графе уже все %1 узлов, больше их не бывает.</source>
+        <translation>No new node can be added: the graph already has all %1 nodes, and it never has more.</translation>
+    </message>
+    <message>
+        <source>Строки %1 среди читаемых нет.</source>
+        <translation>Line %1 is not among the lines that are read.</translation>
+    </message>
+    <message>
+        <source>Строка %1 не задаёт ветви между узлами от 1 до %2: вес не изменить.</source>
+        <translation>Line %1 gives no edge between nodes from 1 to %2: its weight cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Строки %1 нет.</source>
+        <translation>There is no line %1.</translation>
+    </message>
+</context>
+<context>
     <name>ExercisePdf</name>
     <message>
         <source>зерно %1</source>
@@ -341,6 +494,17 @@
     </message>
 </context>
 <context>
+    <name>ExerciseTask</name>
+    <message>
+        <source>Найдите кратчайший путь из узла 1 в узел 12 алгоритмом Дейкстры: строка таблицы — шаг, в нём одна метка становится постоянной (отметьте её «■»). В клетке — метка узла: расстояние / откуда пришли, ∞ — узел не достигнут. Затем пройдите список жадным обходом («Выполнить») и запишите его путь и стоимость или почему он не доходит до узла 12.</source>
+        <translation>Find the shortest path from node 1 to node 12 with Dijkstra&apos;s algorithm: a row of the table is a step, in which one label becomes permanent (mark it “■”). A cell holds the node&apos;s label: distance / where it came from; ∞ means the node is not reached. Then go through the list with the greedy walk (“Execute”) and write down its path and cost, or why it does not reach node 12.</translation>
+    </message>
+    <message>
+        <source>Найдите кратчайший путь из узла 1 в узел 12 алгоритмом Беллмана — Форда (в списке есть отрицательный вес): строка таблицы — раунд, в нём строки списка просматриваются по порядку. В клетке — метка узла: расстояние / откуда пришли, ∞ — узел не достигнут. Затем пройдите список жадным обходом («Выполнить») и запишите его путь и стоимость или почему он не доходит до узла 12.</source>
+        <translation>Find the shortest path from node 1 to node 12 with the Bellman–Ford algorithm (the list has a negative weight): a row of the table is a round, in which the lines of the list are examined in order. A cell holds the node&apos;s label: distance / where it came from; ∞ means the node is not reached. Then go through the list with the greedy walk (“Execute”) and write down its path and cost, or why it does not reach node 12.</translation>
+    </message>
+</context>
+<context>
     <name>Generate</name>
     <message>
         <source>не удалось удалить файл прежнего набора «%1»: %2</source>
@@ -359,6 +523,736 @@
     <message>
         <source>не удалось создать папку «%1»</source>
         <translation>could not create the folder &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>LineAccount</name>
+    <message>
+        <source>запятой нет среди первых 8 знаков</source>
+        <translation>there is no comma among the first 8 characters</translation>
+    </message>
+    <message>
+        <source>запятая стоит %1-м знаком, а должна стоять 2-м или 3-м</source>
+        <translation>the comma is character %1, but it must be character 2 or 3</translation>
+    </message>
+    <message>
+        <source>знака равенства нет среди первых 8 знаков</source>
+        <translation>there is no equals sign among the first 8 characters</translation>
+    </message>
+    <message>
+        <source>знак равенства стоит %1-м знаком, а должен стоять 4-м, 5-м или 6-м</source>
+        <translation>the equals sign is character %1, but it must be character 4, 5 or 6</translation>
+    </message>
+    <message>
+        <source>начальный узел</source>
+        <translation>source node</translation>
+    </message>
+    <message>
+        <source>конечный узел</source>
+        <translation>target node</translation>
+    </message>
+    <message>
+        <source>вес</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>ветвь из узла %1 в строке %2 выше по списку может увести его раньше</source>
+        <translation>the edge out of node %1 on line %2, higher up the list, may take it elsewhere first</translation>
+    </message>
+    <message>
+        <source>ветви из узла %1 в строках %2 выше по списку могут увести его раньше</source>
+        <translation>the edges out of node %1 on lines %2, higher up the list, may take it elsewhere first</translation>
+    </message>
+    <message>
+        <source>расчёт остановится на этой строке: первый же проход дойдёт до неё, когда обход стоит в узле 1</source>
+        <translation>the calculation will stop at this line: the very first pass reaches it while the walk stands at node 1</translation>
+    </message>
+    <message>
+        <source>расчёт остановится на этой строке, если проход дойдёт до неё, когда обход стоит в узле %1</source>
+        <translation>the calculation will stop at this line if a pass reaches it while the walk stands at node %1</translation>
+    </message>
+    <message>
+        <source>расчёт остановится на этой строке, если проход дойдёт до неё, когда обход стоит в узле %1 (%2)</source>
+        <translation>the calculation will stop at this line if a pass reaches it while the walk stands at node %1 (%2)</translation>
+    </message>
+    <message>
+        <source>«Выполнить» остановится с этой ошибкой</source>
+        <translation>“Execute” will stop with this error</translation>
+    </message>
+    <message>
+        <source>«Выполнить» остановится раньше, на ошибке поле «%1» строки %2 (%3): сначала читаются начальные узлы всех строк, затем конечные узлы, затем веса</source>
+        <translation>“Execute” will stop earlier, at the error in the “%1” field of line %2 (%3): the source nodes of all lines are read first, then the target nodes, then the weights</translation>
+    </message>
+    <message>
+        <source>Ветвь из двузначного узла в однозначный пишется с пробелом перед конечным: «%1»</source>
+        <translation>An edge from a two-digit node to a one-digit node is written with a space before the target: “%1”</translation>
+    </message>
+    <message>
+        <source>Ветвь %1 → %2, вес %3; узел %1 вне графа (узлы 1–12): обход эту ветвь не рассматривает</source>
+        <translation>Edge %1 → %2, weight %3; node %1 is outside the graph (nodes 1–12): the walk does not consider this edge</translation>
+    </message>
+    <message>
+        <source>Ветвь %1 → %2, вес %3; узел %2 вне графа (узлы 1–12): %4</source>
+        <translation>Edge %1 → %2, weight %3; node %2 is outside the graph (nodes 1–12): %4</translation>
+    </message>
+    <message>
+        <source>Ветвь %1 → %2, вес %3</source>
+        <translation>Edge %1 → %2, weight %3</translation>
+    </message>
+    <message>
+        <source>Поле «%1» не читается как число: %2</source>
+        <translation>The “%1” field does not read as a number: %2</translation>
+    </message>
+    <message>
+        <source>Неполная ветвь: начальный узел %1, конечный узел не прочитан (%2)</source>
+        <translation>Incomplete edge: source node %1, the target node is not read (%2)</translation>
+    </message>
+    <message>
+        <source>Неполная ветвь: начальный узел %1, конечный узел не прочитан (%2). Узел 0 вне диапазона от 1 до 12: %3</source>
+        <translation>Incomplete edge: source node %1, the target node is not read (%2). Node 0 is outside the range 1 to 12: %3</translation>
+    </message>
+    <message>
+        <source>Неполная ветвь: конечный узел %1, вес %2, начальный узел не прочитан (%3). Обход эту строку не рассматривает</source>
+        <translation>Incomplete edge: target node %1, weight %2, the source node is not read (%3). The walk does not consider this line</translation>
+    </message>
+    <message>
+        <source>Ветви нет: %1; %2. Вес %3 прочитан, но без узлов не используется</source>
+        <translation>No edge: %1; %2. The weight %3 is read, but without nodes it is not used</translation>
+    </message>
+    <message>
+        <source>Ветви нет: %1; %2</source>
+        <translation>No edge: %1; %2</translation>
+    </message>
+    <message>
+        <source>Строки после 25-й не участвуют в расчёте</source>
+        <translation>Lines after the 25th take no part in the calculation</translation>
+    </message>
+    <message>
+        <source>Пустая строка: ветви нет</source>
+        <translation>Empty line: no edge</translation>
+    </message>
+    <message>
+        <source>Знаки после 8-го не читаются</source>
+        <translation>Characters after the 8th are not read</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleQuestion</name>
+    <message>
+        <source>&lt;b&gt;Кратчайший путь&lt;/b&gt; из узла 1 в узел 12 (номера узлов через пробел): %1 стоимость: %2</source>
+        <translation>&lt;b&gt;Shortest path&lt;/b&gt; from node 1 to node 12 (node numbers apart by spaces): %1 cost: %2</translation>
+    </message>
+    <message>
+        <source>Узел</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Расстояние</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Расстояния от узла 1&lt;/b&gt; в последней строке таблицы (узел, не достигнутый ни разу, — «∞»):</source>
+        <translation>&lt;b&gt;Distances from node 1&lt;/b&gt; in the last row of the table (a node never reached: “∞”):</translation>
+    </message>
+    <message>
+        <source>доходит до узла 12</source>
+        <translation>reaches node 12</translation>
+    </message>
+    <message>
+        <source>ходит по кругу %1 без конца</source>
+        <translation>goes round the cycle %1 for ever</translation>
+    </message>
+    <message>
+        <source>ходит по кругу без конца</source>
+        <translation>goes round in circles for ever</translation>
+    </message>
+    <message>
+        <source>останавливается в узле %1</source>
+        <translation>stops at node %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Жадный обход&lt;/b&gt; («Выполнить»): он %1</source>
+        <translation>&lt;b&gt;The greedy walk&lt;/b&gt; (“Execute”): it %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Жадный обход&lt;/b&gt; («Выполнить»): путь %1 стоимость: %2</source>
+        <translation>&lt;b&gt;The greedy walk&lt;/b&gt; (“Execute”): path %1 cost: %2</translation>
+    </message>
+    <message>
+        <source>Список ветвей (строка «откуда,куда=вес;»):</source>
+        <translation>Edge list (each line “from,to=weight;”):</translation>
+    </message>
+    <message>
+        <source>Жадный обход: %1, стоимость %2.</source>
+        <translation>The greedy walk: %1, cost %2.</translation>
+    </message>
+    <message>
+        <source>Вариант %1 (зерно %2)</source>
+        <translation>Variant %1 (seed %2)</translation>
+    </message>
+    <message>
+        <source>Вариант %1 (зерно %2) — %3</source>
+        <translation>Variant %1 (seed %2) — %3</translation>
+    </message>
+    <message>
+        <source>Граф варианта %1</source>
+        <translation>Graph of variant %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeCheck</name>
+    <message>
+        <source>одна ошибка</source>
+        <translation>one mistake</translation>
+    </message>
+    <message>
+        <source>две ошибки</source>
+        <translation>two mistakes</translation>
+    </message>
+    <message>
+        <source>три ошибки</source>
+        <translation>three mistakes</translation>
+    </message>
+    <message>
+        <source>четыре ошибки</source>
+        <translation>four mistakes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ошибка|%n ошибки|%n ошибок</source>
+        <translation>
+            <numerusform>%n mistake</numerusform>
+            <numerusform>%n mistakes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: лишний — расчёт уже окончен</source>
+        <translation>%1: one too many — the algorithm has already ended</translation>
+    </message>
+    <message>
+        <source>%1: верно</source>
+        <translation>%1: right</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3</source>
+        <translation>%1: %2 — %3</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>пишите метку как «%1» (расстояние / откуда пришла), «∞» или «-»</source>
+        <translation>write a label as “%1” (distance / where it came from), “∞” or “-”</translation>
+    </message>
+    <message>
+        <source>Клетка пуста: %1</source>
+        <translation>The cell is empty: %1</translation>
+    </message>
+    <message>
+        <source>«%1» — не метка: %2</source>
+        <translation>“%1” is not a label: %2</translation>
+    </message>
+    <message>
+        <source>После «/» нужен номер узла, откуда пришла метка: «%1»</source>
+        <translation>After “/” comes the number of the node the label came from: “%1”</translation>
+    </message>
+    <message>
+        <source>После «/» нужен номер узла от 1 до 12, а не «%1»</source>
+        <translation>After “/” comes a node number from 1 to 12, not “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» — не узел таблицы: временных меток больше нет</source>
+        <translation>“%1” is not a node of the table: no tentative labels are left</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не узел таблицы: постоянным можно назвать узел %2</source>
+        <translation>“%1” is not a node of the table: the node to make permanent is node %2</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeHistory</name>
+    <message>
+        <source>лишняя строка</source>
+        <translation>a row too many</translation>
+    </message>
+    <message>
+        <source>постоянный узел</source>
+        <translation>permanent node</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>узел %1</source>
+        <translation>node %1</translation>
+    </message>
+    <message>
+        <source>узлы %1</source>
+        <translation>nodes %1</translation>
+    </message>
+    <message>
+        <source>подсказка</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>показано</source>
+        <translation>shown</translation>
+    </message>
+    <message>
+        <source>%1; затем %2</source>
+        <translation>%1; then %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n попытка|%n попытки|%n попыток</source>
+        <translation>
+            <numerusform>%n try</numerusform>
+            <numerusform>%n tries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeReasons</name>
+    <message>
+        <source>Стр. %1: %2 → %3, %4</source>
+        <translation>Line %1: %2 → %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>узла %1</source>
+        <translation>node %1</translation>
+    </message>
+    <message>
+        <source>узлов %1</source>
+        <translation>nodes %1</translation>
+    </message>
+    <message>
+        <source>Постоянный узел не назван: наименьшая временная метка у %1 — %2</source>
+        <translation>No node is named permanent: the smallest tentative label is %2, at %1</translation>
+    </message>
+    <message>
+        <source>Узел %1 уже постоянный; наименьшая временная метка у %2 — %3</source>
+        <translation>Node %1 is already permanent; the smallest tentative label is %3, at %2</translation>
+    </message>
+    <message>
+        <source>Метка узла %1 (%2) не наименьшая: у %3 — %4</source>
+        <translation>The label of node %1 (%2) is not the smallest: the smallest is %4, at %3</translation>
+    </message>
+    <message>
+        <source>Метки %1 равны (%2): строго постоянным становится меньший номер — узел %3</source>
+        <translation>The labels of %1 are equal (%2): with strict ties the smaller number is made permanent — node %3</translation>
+    </message>
+    <message>
+        <source>Узел %1 постоянный: его метка %2 не меняется</source>
+        <translation>Node %1 is permanent: its label %2 does not change</translation>
+    </message>
+    <message>
+        <source>Проверочный раунд только ищет ветвь, которая ещё уменьшает метку, и меток не меняет — метка узла %1 остаётся %2</source>
+        <translation>The checking round only looks for an edge that still lowers a label and changes no label — the label of node %1 stays %2</translation>
+    </message>
+    <message>
+        <source>Стр. %1 берёт уже новую метку узла %2: %3 — метка узла %4 должна стать %5</source>
+        <translation>Line %1 already takes the new label of node %2: %3 — the label of node %4 must become %5</translation>
+    </message>
+    <message>
+        <source>%1 &lt; %2 — метка узла %3 должна стать %4</source>
+        <translation>%1 &lt; %2 — the label of node %3 must become %4</translation>
+    </message>
+    <message>
+        <source>∞ неверно: %1 — метка узла %2 должна стать %3</source>
+        <translation>∞ is wrong: %1 — the label of node %2 must become %3</translation>
+    </message>
+    <message>
+        <source>∞ неверно: у узла %1 уже есть метка %2, а метки только понижаются</source>
+        <translation>∞ is wrong: node %1 already has the label %2, and labels are only ever lowered</translation>
+    </message>
+    <message>
+        <source>Узел %1 ещё не достигнут: в этом раунде ни одна строка не ведёт в узел %1 из узла с конечной меткой — метка остаётся ∞</source>
+        <translation>Node %1 is not reached yet: in this round no line leads into node %1 from a node with a finite label — the label stays ∞</translation>
+    </message>
+    <message>
+        <source>Узел %1 ещё не достигнут: узел 12 постоянный — поиск окончен, ветви больше не просматриваются — метка остаётся ∞</source>
+        <translation>Node %1 is not reached yet: node 12 is permanent — the search is over and no more edges are examined — the label stays ∞</translation>
+    </message>
+    <message>
+        <source>Узел %1 ещё не достигнут: из узла %2 ветви в узел %1 нет — метка остаётся ∞</source>
+        <translation>Node %1 is not reached yet: there is no edge from node %2 into node %1 — the label stays ∞</translation>
+    </message>
+    <message>
+        <source>%1 не меньше %2 — метка узла %3 остаётся %4</source>
+        <translation>%1 is not less than %2 — the label of node %3 stays %4</translation>
+    </message>
+    <message>
+        <source>%1 не меньше %2 — метка узла %3 остаётся %4; после шага она %5</source>
+        <translation>%1 is not less than %2 — the label of node %3 stays %4; after the step it is %5</translation>
+    </message>
+    <message>
+        <source>Расстояние %1 верно, но у узла %2 предшественника нет — метка %3</source>
+        <translation>The distance %1 is right, but node %2 has no predecessor — the label is %3</translation>
+    </message>
+    <message>
+        <source>Расстояние %1 верно, но пришло оно по стр. %2 из узла %3 — метка %4</source>
+        <translation>The distance %1 is right, but it came over line %2 from node %3 — the label is %4</translation>
+    </message>
+    <message>
+        <source>Расстояние %1 верно, и узел, откуда оно пришло, не меняется — метка %2</source>
+        <translation>The distance %1 is right, and the node it came from does not change — the label is %2</translation>
+    </message>
+    <message>
+        <source>В этом раунде ни одна строка не ведёт в узел %1 из узла с конечной меткой — метка узла %1 остаётся %2</source>
+        <translation>In this round no line leads into node %1 from a node with a finite label — the label of node %1 stays %2</translation>
+    </message>
+    <message>
+        <source>Узел 12 постоянный — поиск окончен, ветви больше не просматриваются — метка узла %1 остаётся %2</source>
+        <translation>Node 12 is permanent — the search is over and no more edges are examined — the label of node %1 stays %2</translation>
+    </message>
+    <message>
+        <source>Из узла %1 ветви в узел %2 нет — метка узла %2 остаётся %3</source>
+        <translation>There is no edge from node %1 into node %2 — the label of node %2 stays %3</translation>
+    </message>
+    <message>
+        <source>%1, не %2 — метка узла %3 должна стать %4</source>
+        <translation>%1, not %2 — the label of node %3 must become %4</translation>
+    </message>
+    <message>
+        <source>%1, не %2 — метка узла %3 остаётся %4</source>
+        <translation>%1, not %2 — the label of node %3 stays %4</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeScore</name>
+    <message numerus="yes">
+        <source>%n раунда|%n раундов|%n раундов</source>
+        <comment>после «из»</comment>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шага|%n шагов|%n шагов</source>
+        <comment>после «из»</comment>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Верно с первой попытки: %1 из %2 · попыток: %3 · подсказок: %4</source>
+        <translation>Right at the first try: %1 of %2 · tries: %3 · hints: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n раунд|%n раунда|%n раундов</source>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шаг|%n шага|%n шагов</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Верно с первой попытки: %1 из %2 · попыток: %3 · подсказок: %4 · решение показано: %5</source>
+        <translation>Right at the first try: %1 of %2 · tries: %3 · hints: %4 · solution shown: %5</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSession</name>
+    <message>
+        <source>Попытка «Проверь себя» не подходит к этому списку ветвей</source>
+        <translation>This “Test yourself” attempt does not fit this edge list</translation>
+    </message>
+    <message>
+        <source>%1, «Постоянный»: %2</source>
+        <translation>%1, “Permanent”: %2</translation>
+    </message>
+    <message>
+        <source>%1, узел %2: %3</source>
+        <translation>%1, node %2: %3</translation>
+    </message>
+    <message>
+        <source>впишите номер узла, что становится постоянным</source>
+        <translation>write the number of the node that is made permanent</translation>
+    </message>
+    <message>
+        <source>%1 записан; проверка — в конце</source>
+        <translation>%1 written; it is checked at the end</translation>
+    </message>
+    <message>
+        <source>Впишите хотя бы одну строку: проверять пока нечего</source>
+        <translation>Write at least one row: there is nothing to check yet</translation>
+    </message>
+    <message>
+        <source>Таблица проверена: все строки верны</source>
+        <translation>The table is checked: every row is right</translation>
+    </message>
+    <message>
+        <source>Таблица проверена. %1</source>
+        <translation>The table is checked. %1</translation>
+    </message>
+    <message>
+        <source>%1: показан верный шаг</source>
+        <translation>%1: the right step is shown</translation>
+    </message>
+    <message>
+        <source>Решение показано до конца.</source>
+        <translation>The solution is shown to the end.</translation>
+    </message>
+    <message>
+        <source>Решение показано до конца. Строки студента проверены: все верны</source>
+        <translation>The solution is shown to the end. The student&apos;s rows are checked: all are right</translation>
+    </message>
+    <message>
+        <source>Решение показано до конца. Строки студента проверены. %1</source>
+        <translation>The solution is shown to the end. The student&apos;s rows are checked. %1</translation>
+    </message>
+    <message>
+        <source>Строго: меньший номер.</source>
+        <translation>Strict ties: the smaller number.</translation>
+    </message>
+    <message>
+        <source>Из равных наименьших меток верна любая.</source>
+        <translation>Of equal smallest labels, any one is right.</translation>
+    </message>
+    <message>
+        <source>Проверка в конце.</source>
+        <translation>Check at the end.</translation>
+    </message>
+    <message>
+        <source>Проверка после каждого шага.</source>
+        <translation>Check after every step.</translation>
+    </message>
+    <message>
+        <source>Строки оставлены; проверка — в конце</source>
+        <translation>The rows are kept; they are checked at the end</translation>
+    </message>
+    <message>
+        <source>Строки оставлены и проверены заново: все верны</source>
+        <translation>The rows are kept and checked again: all are right</translation>
+    </message>
+    <message>
+        <source>Строки оставлены и проверены заново. %1</source>
+        <translation>The rows are kept and checked again. %1</translation>
+    </message>
+    <message>
+        <source>Записано строк: %1 · проверка — в конце</source>
+        <translation>Rows written: %1 · checked at the end</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeStep</name>
+    <message>
+        <source>Шаг %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>Раунд %1</source>
+        <translation>Round %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pseudocode</name>
+    <message>
+        <source>d[1] ← 0; d[v] ← ∞ для остальных узлов</source>
+        <translation>d[1] ← 0; d[v] ← ∞ for every other node</translation>
+    </message>
+    <message>
+        <source>пока есть временный узел с конечной меткой:</source>
+        <translation>while a tentative node has a finite label:</translation>
+    </message>
+    <message>
+        <source>    u ← временный узел с наименьшей d; u — постоянный</source>
+        <translation>    u ← the tentative node with the smallest d; make u permanent</translation>
+    </message>
+    <message>
+        <source>    если u = 12: стоп</source>
+        <translation>    if u = 12: stop</translation>
+    </message>
+    <message>
+        <source>    для каждой строки u,v=w по порядку:</source>
+        <translation>    for each line u,v=w in order:</translation>
+    </message>
+    <message>
+        <source>        d[v] ← min(d[v], d[u] + w)</source>
+        <translation>        d[v] ← min(d[v], d[u] + w)</translation>
+    </message>
+    <message>
+        <source>        если d[v] уменьшилась: пред[v] ← u</source>
+        <translation>        if d[v] decreased: pred[v] ← u</translation>
+    </message>
+    <message>
+        <source>путь: от узла 12 по пред[v] назад к узлу 1</source>
+        <translation>path: from node 12 back along pred[v] to node 1</translation>
+    </message>
+    <message>
+        <source>повторить n − 1 раз (n — узлов, достижимых из 1):</source>
+        <translation>repeat n − 1 times (n = number of nodes reachable from 1):</translation>
+    </message>
+    <message>
+        <source>    для каждой строки u,v=w по порядку, где d[u] &lt; ∞:</source>
+        <translation>    for each line u,v=w in order with d[u] &lt; ∞:</translation>
+    </message>
+    <message>
+        <source>    если ни одна метка не изменилась: стоп</source>
+        <translation>    if no label changed: stop</translation>
+    </message>
+    <message>
+        <source>проверка: для каждой строки u,v=w, где d[u] &lt; ∞:</source>
+        <translation>check: for each line u,v=w with d[u] &lt; ∞:</translation>
+    </message>
+    <message>
+        <source>    если d[u] + w &lt; d[v]: отрицательный цикл, стоп</source>
+        <translation>    if d[u] + w &lt; d[v]: negative cycle, stop</translation>
+    </message>
+    <message>
+        <source>узел ← 1; d[1] ← 0; d[v] ← 10000 для остальных</source>
+        <translation>node ← 1; d[1] ← 0; d[v] ← 10000 for the others</translation>
+    </message>
+    <message>
+        <source>пока узел ≠ 12:</source>
+        <translation>while node ≠ 12:</translation>
+    </message>
+    <message>
+        <source>    Best ← 10000</source>
+        <translation>    Best ← 10000</translation>
+    </message>
+    <message>
+        <source>    для строк k = 1 … 25 по порядку:</source>
+        <translation>    for lines k = 1 … 25 in order:</translation>
+    </message>
+    <message>
+        <source>        если строка k выходит из текущего узла:</source>
+        <translation>        if line k leaves the current node:</translation>
+    </message>
+    <message>
+        <source>            d[цель] ← d[узел] + вес</source>
+        <translation>            d[target] ← d[node] + weight</translation>
+    </message>
+    <message>
+        <source>            если d[цель] &lt; Best: Best ← d[цель]; узел ← цель</source>
+        <translation>            if d[target] &lt; Best: Best ← d[target]; node ← target</translation>
+    </message>
+    <message>
+        <source>    дописать узел в поле результата</source>
+        <translation>    append node to the result box</translation>
+    </message>
+    <message>
+        <source>стоимость ← Best</source>
+        <translation>cost ← Best</translation>
+    </message>
+    <message>
+        <source>Алгоритм Дейкстры</source>
+        <translation>Dijkstra&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>Алгоритм Беллмана — Форда</source>
+        <translation>Bellman–Ford algorithm</translation>
+    </message>
+    <message>
+        <source>Жадный обход («Выполнить»)</source>
+        <translation>Greedy walk (“Execute”)</translation>
+    </message>
+    <message>
+        <source>стр. %1: d[%2] = min(%3, %4 + %5) = %6</source>
+        <translation>line %1: d[%2] = min(%3, %4 + %5) = %6</translation>
+    </message>
+    <message>
+        <source>стр. %1: %2 + %3 = %4 &lt; %5 — цикл</source>
+        <translation>line %1: %2 + %3 = %4 &lt; %5 — cycle</translation>
+    </message>
+    <message>
+        <source>стр. %1: %2 + %3 = %4 ≥ %5</source>
+        <translation>line %1: %2 + %3 = %4 ≥ %5</translation>
+    </message>
+    <message>
+        <source>u = %1, d = %2</source>
+        <translation>u = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>раунд %1 из %2</source>
+        <translation>round %1 of %2</translation>
+    </message>
+    <message>
+        <source>метки изменились</source>
+        <translation>labels changed</translation>
+    </message>
+    <message>
+        <source>ни одна не изменилась</source>
+        <translation>none changed</translation>
+    </message>
+    <message>
+        <source>стр. %1: d[%2] = %3</source>
+        <translation>line %1: d[%2] = %3</translation>
+    </message>
+    <message>
+        <source>стр. %1: %2 &lt; %3 → узел %4</source>
+        <translation>line %1: %2 &lt; %3 → node %4</translation>
+    </message>
+    <message>
+        <source>проход %1</source>
+        <translation>pass %1</translation>
+    </message>
+    <message>
+        <source>узел %1</source>
+        <translation>node %1</translation>
+    </message>
+    <message>
+        <source>стр. %1: узел %2 вне графа — стоп</source>
+        <translation>line %1: node %2 outside the graph — stop</translation>
+    </message>
+    <message>
+        <source>стоимость %1</source>
+        <translation>cost %1</translation>
+    </message>
+    <message>
+        <source>%1, строка %2 из %3. %4</source>
+        <translation>%1, line %2 of %3. %4</translation>
+    </message>
+    <message>
+        <source>d(1) = 0, остальные метки ∞.</source>
+        <translation>d(1) = 0, all other labels ∞.</translation>
+    </message>
+    <message>
+        <source>Узел 12 постоянный — поиск окончен.</source>
+        <translation>Node 12 is permanent — the search is over.</translation>
+    </message>
+    <message>
+        <source>Раунд %1 из %2: каждая строка по порядку.</source>
+        <translation>Round %1 of %2: every line in order.</translation>
+    </message>
+    <message>
+        <source>Метки в раунде изменились — следующий раунд.</source>
+        <translation>Labels changed in this round — on to the next round.</translation>
+    </message>
+    <message>
+        <source>Ни одна метка не изменилась — расчёт окончен.</source>
+        <translation>No label changed — the calculation is over.</translation>
+    </message>
+    <message>
+        <source>Проверочный раунд: ищем строку, которая ещё уменьшает метку; метки не меняются.</source>
+        <translation>Checking round: looking for a line that still lowers a label; the labels do not change.</translation>
+    </message>
+    <message>
+        <source>Стр. %1: %2 → %3, %4 = %5 ≥ %6 — метку не уменьшает.</source>
+        <translation>Line %1: %2 → %3, %4 = %5 ≥ %6 — does not lower the label.</translation>
+    </message>
+    <message>
+        <source>Узел %1 постоянный, d = %2.</source>
+        <translation>Node %1 becomes permanent, d = %2.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +1472,45 @@
     </message>
 </context>
 <context>
+    <name>Roster</name>
+    <message>
+        <source>список класса пуст: в нём нет ни заголовка, ни учеников</source>
+        <translation>the class list is empty: it has neither a header nor students</translation>
+    </message>
+    <message>
+        <source>строка %1: в заголовке нет столбца с именем ученика: нужен «ФИО» или «Фамилия» и «Имя»</source>
+        <translation>line %1: the header has no column with the student&apos;s name: it needs “Full name”, or “Surname” and “First name”</translation>
+    </message>
+    <message>
+        <source>строка %1: в заголовке нет столбца «ID» или «Email», по которому различать учеников</source>
+        <translation>line %1: the header has no “ID” or “Email” column to tell the students apart by</translation>
+    </message>
+    <message>
+        <source>строка %1: нет имени ученика</source>
+        <translation>line %1: no student name</translation>
+    </message>
+    <message>
+        <source>строка %1: нет ID у ученика «%2»</source>
+        <translation>line %1: the student “%2” has no ID</translation>
+    </message>
+    <message>
+        <source>строка %1: нет e-mail у ученика «%2»</source>
+        <translation>line %1: the student “%2” has no e-mail</translation>
+    </message>
+    <message>
+        <source>строка %1: ID «%2» уже есть в строке %3</source>
+        <translation>line %1: the ID “%2” is already on line %3</translation>
+    </message>
+    <message>
+        <source>строка %1: e-mail «%2» уже есть в строке %3</source>
+        <translation>line %1: the e-mail “%2” is already on line %3</translation>
+    </message>
+    <message>
+        <source>в списке класса нет ни одного ученика, только заголовок (строка %1)</source>
+        <translation>the class list has no student, only the header (line %1)</translation>
+    </message>
+</context>
+<context>
     <name>RouteError</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -590,6 +1523,25 @@
     <message>
         <source>Строка %1: узел %2 вне диапазона от 1 до 12</source>
         <translation>Line %1: node %2 is outside the range 1 to 12</translation>
+    </message>
+</context>
+<context>
+    <name>ShortestPath</name>
+    <message>
+        <source>Из узла 1 в узел 12 пути нет</source>
+        <translation>There is no path from node 1 to node 12</translation>
+    </message>
+    <message>
+        <source>Кратчайший путь не определён: цикл отрицательной стоимости</source>
+        <translation>The shortest path is not defined: there is a negative cycle</translation>
+    </message>
+    <message>
+        <source>Кратчайший путь не определён: цикл отрицательной стоимости %1 (сумма весов %2)</source>
+        <translation>The shortest path is not defined: there is a negative cycle %1 (sum of weights %2)</translation>
+    </message>
+    <message>
+        <source>Кратчайший путь: %1, стоимость %2</source>
+        <translation>Shortest path: %1, cost %2</translation>
     </message>
 </context>
 <context>
@@ -755,6 +1707,13 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>VariantGenerator</name>
+    <message>
+        <source>за %1 попыток не получен ни один вариант с зерном %2</source>
+        <translation>no variant came out of %1 tries with the seed %2</translation>
+    </message>
+</context>
+<context>
     <name>WalkFailure</name>
     <message>
         <source>сумма весов %1</source>
@@ -791,6 +1750,25 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Узел 12 недостижим из узла 1</source>
         <translation>Node 12 cannot be reached from node 1</translation>
+    </message>
+</context>
+<context>
+    <name>WalkTrace</name>
+    <message>
+        <source>Расстояния за круг не растут, и обход никогда не закончится</source>
+        <translation>Over a round the distances do not grow, so the walk never ends</translation>
+    </message>
+    <message>
+        <source>Следующие проходы тоже не берут ни одной ветви: расстояние узла %1 от них не уменьшается</source>
+        <translation>The following passes take no edge either: they do not lower the distance of node %1</translation>
+    </message>
+    <message>
+        <source>После прохода %1 обход снова в том же состоянии, что после прохода %2 (узел %3, расстояние %4): дальше проходы повторяются без конца</source>
+        <translation>After pass %1 the walk is in the same state as after pass %2 (node %3, distance %4): from there on the passes repeat without end</translation>
+    </message>
+    <message>
+        <source>%1: ни один путь из узла 1 к нему не ведёт</source>
+        <translation>%1: no path from node 1 leads to it</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include "errors.h"
 #include "pass.h"
 #include "reachable.h"
+#include "text_format.h"
+#include "translate.h"
 #include "walk_failure.h"
 
 #include <array>
@@ -106,7 +108,8 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
                 verdict_.passedGoal = goal.entered();
                 decideCycle(start->pass, number - 1);
                 decideNeverEnds(number - 1,
-                                "Расстояния за круг не растут, и обход никогда не закончится");
+                                Translate("WalkTrace", "Расстояния за круг не растут, и обход "
+                                                       "никогда не закончится"));
                 return;
             }
         }
@@ -139,9 +142,11 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
                 verdict_.standsAtHasEdges = leavesNode(edges_, pass.node);
                 // Its self-loops may still raise the node's distance, pass after pass; they
                 // never lower it, so no later pass takes a slot either.
-                decideNeverEnds(number, "Следующие проходы тоже не берут ни одной ветви: "
-                                        "расстояние узла " +
-                                            std::to_string(pass.node) + " от них не уменьшается");
+                decideNeverEnds(
+                    number,
+                    Format(Translate("WalkTrace", "Следующие проходы тоже не берут ни одной ветви: "
+                                                  "расстояние узла %1 от них не уменьшается"),
+                           pass.node));
                 return;
             }
             // A distance here lies within a few hundred of 10000: the key is exact.
@@ -151,12 +156,13 @@ WalkTrace::WalkTrace(const TEdgeTable& edges) : edges_(edges)
             if (!isNew) {
                 verdict_.passedGoal = goal.entered();
                 decideCycle(earlier->second + 1, number);
-                decideNeverEnds(number, "После прохода " + std::to_string(number) +
-                                            " обход снова в том же состоянии, что после прохода " +
-                                            std::to_string(earlier->second) + " (узел " +
-                                            std::to_string(pass.node) + ", расстояние " +
-                                            std::to_string(pass.distance) +
-                                            "): дальше проходы повторяются без конца");
+                decideNeverEnds(
+                    number,
+                    Format(Translate("WalkTrace", "После прохода %1 обход снова в том же "
+                                                  "состоянии, что после прохода %2 (узел %3, "
+                                                  "расстояние %4): дальше проходы повторяются "
+                                                  "без конца"),
+                           number, earlier->second, pass.node, pass.distance));
                 return;
             }
         }
@@ -172,8 +178,12 @@ void WalkTrace::decideNeverEnds(std::uint64_t lastPass, const std::string& why)
     verdict_.kind = WalkVerdict::Kind::NeverEnds;
     verdict_.summary = WalkFailureSummary(verdict_);
     verdict_.reason = verdict_.summary;
+    // Sentences follow each other with ". " in every language the program speaks.
     if (!verdict_.goalReachable)
-        verdict_.reason += ": ни один путь из узла 1 к нему не ведёт. " + WalkBehaviour(verdict_);
+        verdict_.reason =
+            Format(Translate("WalkTrace", "%1: ни один путь из узла 1 к нему не ведёт"),
+                   verdict_.summary) +
+            ". " + WalkBehaviour(verdict_);
     verdict_.reason += ". " + why;
 }
 

@@ -1,6 +1,7 @@
 #include "attempt_record.h"
 
 #include "sha256.h"
+#include "translate.h"
 
 namespace route {
 namespace {
@@ -152,8 +153,9 @@ AttemptSummary SummaryOf(const AttemptRecord& record, const std::string& file)
     summary.lines = record.lines;
     summary.read = record.check == AttemptCheckValue(record);
     if (!summary.read)
-        summary.problem = "файл изменён не программой: контрольное значение не сходится, "
-                          "попытка не засчитана";
+        summary.problem =
+            Translate("AttemptRecord", "файл изменён не программой: контрольное значение не "
+                                       "сходится, попытка не засчитана");
     summary.rightFirstTry = record.rightFirstTry;
     summary.steps = record.steps;
     summary.tries = record.tries;

@@ -1,5 +1,8 @@
 #include "roster.h"
 
+#include "text_format.h"
+#include "translate.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -124,11 +127,6 @@ std::optional<Column> columnOf(const std::string& header)
     return found->second;
 }
 
-std::string lineText(int line)
-{
-    return "строка " + std::to_string(line);
-}
-
 char separatorOf(std::string_view header)
 {
     if (header.find(';') != std::string_view::npos)
@@ -170,7 +168,8 @@ Roster ReadRoster(std::string_view text)
         text.remove_prefix(ByteOrderMark.size());
     const std::vector<Line> lines = nonBlankLines(text);
     if (lines.empty())
-        throw RosterError("список класса пуст: в нём нет ни заголовка, ни учеников");
+        throw RosterError(
+            Translate("Roster", "список класса пуст: в нём нет ни заголовка, ни учеников"));
 
     const Line& headerLine = lines.front();
     const char separator = separatorOf(headerLine.text);
@@ -182,13 +181,13 @@ Roster ReadRoster(std::string_view text)
     }
     const bool fullName = at.count(Column::FullName) > 0;
     if (!fullName && !(at.count(Column::Surname) && at.count(Column::FirstName)))
-        throw RosterError(lineText(headerLine.number) +
-                          ": в заголовке нет столбца с именем ученика: нужен «ФИО» или "
-                          "«Фамилия» и «Имя»");
+        throw RosterError(Format(Translate("Roster", "строка %1: в заголовке нет столбца с именем "
+                                                     "ученика: нужен «ФИО» или «Фамилия» и «Имя»"),
+                                 headerLine.number));
     if (!at.count(Column::Id) && !at.count(Column::Email))
-        throw RosterError(lineText(headerLine.number) +
-                          ": в заголовке нет столбца «ID» или «Email», по которому различать "
-                          "учеников");
+        throw RosterError(Format(Translate("Roster", "строка %1: в заголовке нет столбца «ID» или "
+                                                     "«Email», по которому различать учеников"),
+                                 headerLine.number));
 
     Roster roster;
     roster.key = at.count(Column::Id) ? Roster::Key::Id : Roster::Key::Email;
@@ -209,22 +208,28 @@ Roster ReadRoster(std::string_view text)
                                           " " + cell(Column::Patronymic));
         student.email = folded(cell(Column::Email));
         student.id = roster.key == Roster::Key::Id ? cell(Column::Id) : student.email;
-        const std::string where = lineText(student.line) + ": ";
+        const bool byId = roster.key == Roster::Key::Id;
         if (student.name.empty())
-            throw RosterError(where + "нет имени ученика");
+            throw RosterError(
+                Format(Translate("Roster", "строка %1: нет имени ученика"), student.line));
         if (student.id.empty())
-            throw RosterError(where + (roster.key == Roster::Key::Id ? "нет ID" : "нет e-mail") +
-                              " у ученика «" + student.name + "»");
+            throw RosterError(
+                Format(byId ? Translate("Roster", "строка %1: нет ID у ученика «%2»")
+                            : Translate("Roster", "строка %1: нет e-mail у ученика «%2»"),
+                       student.line, student.name));
         const auto [earlier, fresh] = seen.emplace(student.id, student.line);
         if (!fresh)
-            throw RosterError(where + (roster.key == Roster::Key::Id ? "ID «" : "e-mail «") +
-                              student.id + "» уже есть в строке " +
-                              std::to_string(earlier->second));
+            throw RosterError(
+                Format(byId ? Translate("Roster", "строка %1: ID «%2» уже есть в строке %3")
+                            : Translate("Roster", "строка %1: e-mail «%2» уже есть в строке %3"),
+                       student.line, student.id, earlier->second));
         roster.students.push_back(student);
     }
     if (roster.students.empty())
-        throw RosterError("в списке класса нет ни одного ученика, только заголовок (" +
-                          lineText(headerLine.number) + ")");
+        throw RosterError(
+            Format(Translate("Roster",
+                             "в списке класса нет ни одного ученика, только заголовок (строка %1)"),
+                   headerLine.number));
     return roster;
 }
 

@@ -4,6 +4,8 @@
 #include "edge_list.h"
 #include "graph.h"
 #include "stored_line.h"
+#include "text_format.h"
+#include "translate.h"
 
 #include <algorithm>
 
@@ -12,22 +14,24 @@ namespace {
 
 constexpr std::int32_t MinWeight = -9;
 
-std::string weightRange()
+std::string say(const char* text)
 {
-    return "читаются веса от " + std::to_string(MinWeight) + " до " + std::to_string(MaxWeight);
+    return Translate("EdgeListEdit", text);
 }
 
 std::string weightRefusal(const std::string& typed)
 {
-    return "Вес " + typed + " не поместится в строку: " + weightRange() + ".";
+    return Format(say(ROUTE_TEXT("EdgeListEdit",
+                                 "Вес %1 не поместится в строку: читаются веса от %2 до %3.")),
+                  typed, MinWeight, MaxWeight);
 }
 
 std::optional<std::string> nodeRefusal(std::int32_t node)
 {
     if (IsNode(node))
         return std::nullopt;
-    return "Узел " + std::to_string(node) + " не записать: номера узлов от 1 до " +
-           std::to_string(NodeCount) + ".";
+    return Format(say(ROUTE_TEXT("EdgeListEdit", "Узел %1 не записать: номера узлов от 1 до %2.")),
+                  node, NodeCount);
 }
 
 bool blank(const std::string& line)
@@ -113,8 +117,14 @@ WeightOutcome ReadTypedWeight(std::string_view text)
     const bool number = !digits.empty() && std::all_of(digits.begin(), digits.end(),
                                                        [](char c) { return c >= '0' && c <= '9'; });
     if (!number) {
-        const std::string shown = typed.empty() ? "пуст" : "«" + typed + "» — не целое число";
-        return {std::nullopt, "Вес " + shown + ": " + weightRange() + "."};
+        if (typed.empty())
+            return {std::nullopt,
+                    Format(say(ROUTE_TEXT("EdgeListEdit", "Вес пуст: читаются веса от %1 до %2.")),
+                           MinWeight, MaxWeight)};
+        return {std::nullopt,
+                Format(say(ROUTE_TEXT("EdgeListEdit", "Вес «%1» — не целое число: читаются веса "
+                                                      "от %2 до %3.")),
+                       typed, MinWeight, MaxWeight)};
     }
     // Leading zeros change nothing; beyond five digits the value matters no more than that
     // it is too large.
@@ -151,9 +161,9 @@ std::optional<std::string> NoLineForEdge(const std::vector<std::string>& lines)
     const std::size_t read = std::min(lines.size(), EdgeSlots);
     if (lines.size() < EdgeSlots || std::any_of(lines.begin(), lines.begin() + read, blank))
         return std::nullopt;
-    return "Ветвь некуда записать: все " + std::to_string(EdgeSlots) +
-           " читаемых строк заняты, а строки после " + std::to_string(EdgeSlots) +
-           "-й не читаются.";
+    return Format(say(ROUTE_TEXT("EdgeListEdit", "Ветвь некуда записать: все %1 читаемых строк "
+                                                 "заняты, а строки после %1-й не читаются.")),
+                  EdgeSlots);
 }
 
 std::optional<std::int32_t> FreeNode(const std::vector<std::string>& lines)
@@ -171,8 +181,10 @@ EditOutcome AddEdgeToNewNode(const std::vector<std::string>& lines, std::int32_t
 {
     const std::optional<std::int32_t> node = FreeNode(lines);
     if (!node)
-        return EditOutcome::refused("Новый узел не добавить: в графе уже все " +
-                                    std::to_string(NodeCount) + " узлов, больше их не бывает.");
+        return EditOutcome::refused(
+            Format(say(ROUTE_TEXT("EdgeListEdit", "Новый узел не добавить: в графе уже все %1 "
+                                                  "узлов, больше их не бывает.")),
+                   NodeCount));
     return AddEdgeLine(lines, {source, *node, weight});
 }
 
@@ -180,16 +192,18 @@ EditOutcome ChangeEdgeWeight(const std::vector<std::string>& lines, std::size_t 
                              std::int32_t weight)
 {
     if (line >= lines.size() || line >= EdgeSlots)
-        return EditOutcome::refused("Строки " + std::to_string(line + 1) + " среди читаемых нет.");
+        return EditOutcome::refused(
+            Format(say(ROUTE_TEXT("EdgeListEdit", "Строки %1 среди читаемых нет.")), line + 1));
     if (weight < MinWeight || weight > MaxWeight)
         return EditOutcome::refused(weightRefusal(std::to_string(weight)));
     const std::string& old = lines[line];
     const LineReading reading = ReadEdgeLine(old);
     const TEdge edge{reading.edge.Source, reading.edge.Target, weight};
     if (reading.error || !IsNode(edge.Source) || !IsNode(edge.Target))
-        return EditOutcome::refused("Строка " + std::to_string(line + 1) +
-                                    " не задаёт ветви между узлами от 1 до " +
-                                    std::to_string(NodeCount) + ": вес не изменить.");
+        return EditOutcome::refused(
+            Format(say(ROUTE_TEXT("EdgeListEdit", "Строка %1 не задаёт ветви между узлами от 1 "
+                                                  "до %2: вес не изменить.")),
+                   line + 1, NodeCount));
     const std::optional<std::string> kept = withWeightChars(old, std::to_string(weight));
     const std::string text = kept && readsAs(*kept, edge) ? *kept : FormatEdgeLine(edge);
     return {LineEdit{LineEdit::Kind::Replace, line, text}, {}};
@@ -198,7 +212,8 @@ EditOutcome ChangeEdgeWeight(const std::vector<std::string>& lines, std::size_t 
 EditOutcome RemoveEdgeLine(const std::vector<std::string>& lines, std::size_t line)
 {
     if (line >= lines.size())
-        return EditOutcome::refused("Строки " + std::to_string(line + 1) + " нет.");
+        return EditOutcome::refused(
+            Format(say(ROUTE_TEXT("EdgeListEdit", "Строки %1 нет.")), line + 1));
     // Removing a read line would pull line 26, never read nor drawn, into the read lines:
     // an edge the user never saw would join the walk. Emptied, the line keeps the rest.
     if (line < EdgeSlots && lines.size() > EdgeSlots)

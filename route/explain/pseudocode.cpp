@@ -67,8 +67,9 @@ PseudocodeView blank(Pseudocode code)
 {
     PseudocodeView view;
     view.code = code;
-    view.lit.assign(text::Lines(code).size(), false);
-    view.notes.assign(text::Lines(code).size(), {});
+    const std::size_t lines = text::Lines(code).size();
+    view.lit.assign(lines, false);
+    view.notes.assign(lines, {});
     return view;
 }
 
@@ -87,9 +88,9 @@ void addNote(PseudocodeView& view, int line, const std::string& note)
 
 std::string checkNote(const Relaxation& r)
 {
-    return text::Fill(r.improved ? text::Checked : text::CheckedNot,
-                      {lineNumber(r.slot), number(r.sourceDistance), weightText(r.weight),
-                       number(r.candidate), distanceText(r.before)});
+    return text::Say(r.improved ? text::Checked : text::CheckedNot,
+                     {lineNumber(r.slot), number(r.sourceDistance), weightText(r.weight),
+                      number(r.candidate), distanceText(r.before)});
 }
 
 // What part `part` of the step says beside its line.
@@ -98,14 +99,14 @@ std::string noteOf(const ShortestPathTrace& trace, std::size_t step, const SubSt
     const TraceStep& row = trace.steps[step];
     switch (part.kind) {
     case Kind::Choose:
-        return text::Fill(text::Chosen,
-                          {number(row.madePermanent), distanceText(row.labels[row.madePermanent])});
+        return text::Say(text::Chosen,
+                         {number(row.madePermanent), distanceText(row.labels[row.madePermanent])});
     case Kind::Round:
-        return text::Fill(text::RoundOf, {number(row.number), number(trace.rounds)});
+        return text::Say(text::RoundOf, {number(row.number), number(trace.rounds)});
     case Kind::Relax:
         return RelaxationNote(row.relaxations[part.relaxation]);
     case Kind::RoundEnd:
-        return row.changed ? text::RoundChanged : text::RoundQuiet;
+        return text::Say(row.changed ? text::RoundChanged : text::RoundQuiet);
     case Kind::CheckRelax:
         return checkNote(row.relaxations[part.relaxation]);
     case Kind::End:
@@ -219,8 +220,8 @@ PseudocodeView SubStepPseudocode(const ShortestPathTrace& trace, std::size_t ste
 std::string RelaxationNote(const Relaxation& r)
 {
     const std::string result = r.improved ? number(r.candidate) : distanceText(r.before);
-    return text::Fill(text::Relaxed, {lineNumber(r.slot), number(r.target), distanceText(r.before),
-                                      number(r.sourceDistance), weightText(r.weight), result});
+    return text::Say(text::Relaxed, {lineNumber(r.slot), number(r.target), distanceText(r.before),
+                                     number(r.sourceDistance), weightText(r.weight), result});
 }
 
 std::string DescribeSubStep(const ShortestPathTrace& trace, std::size_t step, std::size_t sub)
@@ -231,17 +232,17 @@ std::string DescribeSubStep(const ShortestPathTrace& trace, std::size_t step, st
     std::string what;
     switch (part.kind) {
     case Kind::Start:
-        what = text::StartSentence;
+        what = text::Say(text::StartSentence);
         break;
     case Kind::Choose:
-        what = text::Fill(text::ChooseSentence,
-                          {number(row.madePermanent), distanceText(row.labels[row.madePermanent])});
+        what = text::Say(text::ChooseSentence,
+                         {number(row.madePermanent), distanceText(row.labels[row.madePermanent])});
         break;
     case Kind::Goal:
-        what = text::GoalSentence;
+        what = text::Say(text::GoalSentence);
         break;
     case Kind::Round:
-        what = text::Fill(text::RoundSentence, {number(row.number), number(trace.rounds)});
+        what = text::Say(text::RoundSentence, {number(row.number), number(trace.rounds)});
         break;
     case Kind::Relax: {
         const Relaxation& r = row.relaxations[part.relaxation];
@@ -250,20 +251,20 @@ std::string DescribeSubStep(const ShortestPathTrace& trace, std::size_t step, st
         break;
     }
     case Kind::RoundEnd:
-        what = row.changed ? text::ChangedSentence : text::QuietSentence;
+        what = text::Say(row.changed ? text::ChangedSentence : text::QuietSentence);
         break;
     case Kind::Check:
-        what = text::CheckSentence;
+        what = text::Say(text::CheckSentence);
         break;
     case Kind::CheckRelax: {
         const Relaxation& r = row.relaxations[part.relaxation];
         if (r.improved) {
             what = DescribeStillLowering(r);
         } else {
-            what = text::Fill(text::CheckNotSentence,
-                              {lineNumber(r.slot), number(r.source), number(r.target),
-                               number(r.sourceDistance) + " + " + weightText(r.weight),
-                               number(r.candidate), distanceText(r.before)});
+            what = text::Say(text::CheckNotSentence,
+                             {lineNumber(r.slot), number(r.source), number(r.target),
+                              number(r.sourceDistance) + " + " + weightText(r.weight),
+                              number(r.candidate), distanceText(r.before)});
         }
         break;
     }
@@ -271,9 +272,9 @@ std::string DescribeSubStep(const ShortestPathTrace& trace, std::size_t step, st
         what = DescribeTraceResult(trace) + ".";
         break;
     }
-    return text::Fill(text::SubStepTitle,
-                      {StepTitle(trace, step), number(static_cast<std::int64_t>(sub) + 1),
-                       number(static_cast<std::int64_t>(parts.size())), what});
+    return text::Say(text::SubStepTitle,
+                     {StepTitle(trace, step), number(static_cast<std::int64_t>(sub) + 1),
+                      number(static_cast<std::int64_t>(parts.size())), what});
 }
 
 NodeLabels LabelsAfterSubStep(const ShortestPathTrace& trace, std::size_t step, std::size_t sub)
@@ -305,7 +306,7 @@ PseudocodeView PassPseudocode(const PassRecord& pass, bool arrives)
     for (const int line : {greedy::Loop, greedy::Best, greedy::ForLines})
         light(view, line);
     addNote(view, greedy::Best,
-            text::Fill(text::PassNumber, {number(static_cast<std::int64_t>(pass.number))}));
+            text::Say(text::PassNumber, {number(static_cast<std::int64_t>(pass.number))}));
     view.current = greedy::ForLines;
     if (!pass.examined.empty() || pass.stoppedAt)
         light(view, greedy::Leaves);
@@ -314,12 +315,12 @@ PseudocodeView PassPseudocode(const PassRecord& pass, bool arrives)
         light(view, greedy::Compare);
         view.current = greedy::Sum;
         addNote(view, greedy::Sum,
-                text::Fill(text::Summed,
-                           {lineNumber(slot.slot), number(slot.target), number(slot.sum)}));
+                text::Say(text::Summed,
+                          {lineNumber(slot.slot), number(slot.target), number(slot.sum)}));
         if (slot.taken)
             addNote(view, greedy::Compare,
-                    text::Fill(text::Taken, {lineNumber(slot.slot), number(slot.sum),
-                                             number(slot.bestBefore), number(slot.target)}));
+                    text::Say(text::Taken, {lineNumber(slot.slot), number(slot.sum),
+                                            number(slot.bestBefore), number(slot.target)}));
     }
     if (pass.stoppedAt) {
         view.current = greedy::Leaves;
@@ -330,10 +331,10 @@ PseudocodeView PassPseudocode(const PassRecord& pass, bool arrives)
             view.current = greedy::Compare;
     }
     light(view, greedy::Append);
-    addNote(view, greedy::Append, text::Fill(text::PassEnd, {number(pass.endNode)}));
+    addNote(view, greedy::Append, text::Say(text::PassEnd, {number(pass.endNode)}));
     if (arrives) {
         light(view, greedy::Cost);
-        addNote(view, greedy::Cost, text::Fill(text::Cost, {number(pass.best)}));
+        addNote(view, greedy::Cost, text::Say(text::Cost, {number(pass.best)}));
         view.current = greedy::Cost;
     }
     return view;

@@ -11,15 +11,20 @@ enum class Pseudocode { Dijkstra, BellmanFord, GreedyWalk };
 
 // Every sentence the pseudocode panels say lives in pseudocode_text.cpp, one whole
 // template each with numbered arguments, so that one file holds all there is to
-// translate.
+// translate (context "Pseudocode"). The lines and the title come in the chosen language,
+// asked for afresh each time, so that a window redrawn after the language changes speaks
+// the new one.
 namespace text {
 
-const std::vector<std::string>& Lines(Pseudocode code);
-const std::string& Title(Pseudocode code);
+std::vector<std::string> Lines(Pseudocode code);
+std::string Title(Pseudocode code);
 
 // "%1 … %2" with each %n replaced by the n-th argument.
 std::string Fill(const std::string& pattern, std::initializer_list<std::string> arguments);
+// One of the patterns below in the chosen language, filled.
+std::string Say(const char* pattern, std::initializer_list<std::string> arguments = {});
 
+// The patterns in Russian; Say() gives them in the chosen language.
 extern const char* const Relaxed;      // стр. %1: d[%2] = min(%3, %4 + %5) = %6
 extern const char* const Checked;      // стр. %1: %2 + %3 = %4 < %5 — цикл
 extern const char* const CheckedNot;   // стр. %1: %2 + %3 = %4 ≥ %5

@@ -2,6 +2,8 @@
 
 #include "negative_cycle.h"
 #include "reachable.h"
+#include "text_format.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +26,14 @@ struct Walk
 bool better(const Walk& a, const Walk& b)
 {
     return std::pair(a.cost, a.nodes) < std::pair(b.cost, b.nodes);
+}
+
+std::string nodesText(const std::vector<std::int32_t>& nodes, const char* separator)
+{
+    std::string text;
+    for (const std::int32_t node : nodes)
+        text += (text.empty() ? "" : separator) + std::to_string(node);
+    return text;
 }
 
 } // namespace
@@ -89,22 +99,20 @@ std::string DescribeShortestPath(const ShortestPath& path)
 {
     switch (path.kind) {
     case ShortestPath::Kind::NoPath:
-        return "Из узла 1 в узел 12 пути нет";
+        return Translate("ShortestPath", "Из узла 1 в узел 12 пути нет");
     case ShortestPath::Kind::NegativeCycle: {
-        std::string text = "Кратчайший путь не определён: цикл отрицательной стоимости";
         if (path.cycleSlots.empty())
-            return text;
-        for (std::size_t i = 0; i < path.nodes.size(); ++i)
-            text += (i == 0 ? " " : " → ") + std::to_string(path.nodes[i]);
-        return text + " (сумма весов " + std::to_string(path.cost) + ")";
+            return Translate("ShortestPath",
+                             "Кратчайший путь не определён: цикл отрицательной стоимости");
+        return Format(Translate("ShortestPath", "Кратчайший путь не определён: цикл "
+                                                "отрицательной стоимости %1 (сумма весов %2)"),
+                      nodesText(path.nodes, " → "), path.cost);
     }
     case ShortestPath::Kind::Found:
         break;
     }
-    std::string text = "Кратчайший путь:";
-    for (const std::int32_t node : path.nodes)
-        text += ' ' + std::to_string(node);
-    return text + ", стоимость " + std::to_string(path.cost);
+    return Format(Translate("ShortestPath", "Кратчайший путь: %1, стоимость %2"),
+                  nodesText(path.nodes, " "), path.cost);
 }
 
 } // namespace route

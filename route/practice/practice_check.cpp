@@ -1,21 +1,25 @@
 #include "practice_check.h"
 
+#include "text_format.h"
+#include "translate.h"
+
 #include <algorithm>
 
 namespace route {
 namespace {
 
+// «одна ошибка» … «четыре ошибки» in words, as one says them; more in digits.
 std::string errorsText(int count)
 {
-    static const char* const words[] = {"", "одна", "две", "три", "четыре"};
-    const std::string amount = count < 5 ? words[count] : std::to_string(count);
-    const int last = count % 10;
-    const bool teens = count % 100 >= 11 && count % 100 <= 14;
-    if (last == 1 && !teens)
-        return amount + " ошибка";
-    if (last >= 2 && last <= 4 && !teens)
-        return amount + " ошибки";
-    return amount + " ошибок";
+    static const char* const Words[] = {
+        ROUTE_TEXT("PracticeCheck", "одна ошибка"),
+        ROUTE_TEXT("PracticeCheck", "две ошибки"),
+        ROUTE_TEXT("PracticeCheck", "три ошибки"),
+        ROUTE_TEXT("PracticeCheck", "четыре ошибки"),
+    };
+    if (count >= 1 && count <= 4)
+        return Translate("PracticeCheck", Words[count - 1]);
+    return Translate("PracticeCheck", "%n ошибка|%n ошибки|%n ошибок", nullptr, count);
 }
 
 CellVerdict checkPermanent(const PracticeState& previous, const AlgorithmStep& step,
@@ -41,18 +45,23 @@ CellVerdict checkPermanent(const PracticeState& previous, const AlgorithmStep& s
 std::string verdictSentence(const RowVerdict& verdict)
 {
     if (verdict.extra)
-        return verdict.title + ": лишний — расчёт уже окончен";
+        return Format(Translate("PracticeCheck", "%1: лишний — расчёт уже окончен"), verdict.title);
     const int errors = verdict.errors();
     if (errors == 0)
-        return verdict.title + ": верно";
-    std::string text = verdict.title + ": " + errorsText(errors) + " —";
+        return Format(Translate("PracticeCheck", "%1: верно"), verdict.title);
+    // Each wrong cell's reason a sentence of its own.
+    std::string reasons;
+    const auto add = [&reasons](const std::string& sentence) {
+        reasons += (reasons.empty() ? "" : " ") + sentence + '.';
+    };
     if (verdict.permanent && !verdict.permanent->right())
-        text += ' ' + verdict.permanent->sentence + '.';
+        add(verdict.permanent->sentence);
     for (const CellVerdict& cell : verdict.cells) {
         if (!cell.right())
-            text += ' ' + cell.sentence + '.';
+            add(cell.sentence);
     }
-    return text;
+    return Format(Translate("PracticeCheck", "%1: %2 — %3"), verdict.title, errorsText(errors),
+                  reasons);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "practice_entry.h"
 
+#include "text_format.h"
+#include "translate.h"
 #include "types.h"
 
 #include <algorithm>
@@ -64,11 +66,6 @@ std::optional<std::int64_t> readInteger(std::string_view text)
     return negative ? -value : value;
 }
 
-std::string quoted(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
-}
-
 // A label in a sentence keeps the spaces round its «/» unbroken (U+00A0), so that a
 // line never ends inside it.
 std::string sampleLabel(std::string_view distance)
@@ -76,8 +73,13 @@ std::string sampleLabel(std::string_view distance)
     return std::string(distance) + "\xC2\xA0/\xC2\xA0" + "2";
 }
 
-const std::string Example =
-    "пишите метку как «" + sampleLabel("22") + "» (расстояние / откуда пришла), «∞» или «-»";
+// How a label is written, told after every text that is none.
+std::string example()
+{
+    return Format(Translate("PracticeEntry",
+                            "пишите метку как «%1» (расстояние / откуда пришла), «∞» или «-»"),
+                  sampleLabel("22"));
+}
 
 } // namespace
 
@@ -86,7 +88,7 @@ LabelEntry ReadLabelEntry(std::string_view text)
     LabelEntry entry;
     const std::string_view cell = trimmed(text);
     if (cell.empty()) {
-        entry.error = "Клетка пуста: " + Example;
+        entry.error = Format(Translate("PracticeEntry", "Клетка пуста: %1"), example());
         return entry;
     }
     if (isInfinity(cell))
@@ -95,7 +97,7 @@ LabelEntry ReadLabelEntry(std::string_view text)
     const std::string_view distanceText = trimmed(cell.substr(0, slash));
     const std::optional<std::int64_t> distance = readInteger(distanceText);
     if (!distance) {
-        entry.error = quoted(cell) + " — не метка: " + Example;
+        entry.error = Format(Translate("PracticeEntry", "«%1» — не метка: %2"), cell, example());
         return entry;
     }
     entry.label.reached = true;
@@ -104,13 +106,16 @@ LabelEntry ReadLabelEntry(std::string_view text)
         return entry;
     const std::string_view fromText = trimmed(cell.substr(slash + 1));
     if (fromText.empty()) {
-        entry.error =
-            "После «/» нужен номер узла, откуда пришла метка: «" + sampleLabel(distanceText) + "»";
+        entry.error = Format(
+            Translate("PracticeEntry", "После «/» нужен номер узла, откуда пришла метка: «%1»"),
+            sampleLabel(distanceText));
         return entry;
     }
     const std::optional<std::int64_t> from = readInteger(fromText);
     if (!from || *from < StartNode || *from > NodeCount) {
-        entry.error = "После «/» нужен номер узла от 1 до 12, а не " + quoted(fromText);
+        entry.error =
+            Format(Translate("PracticeEntry", "После «/» нужен номер узла от 1 до 12, а не «%1»"),
+                   fromText);
         return entry;
     }
     entry.label.predecessor = static_cast<std::int32_t>(*from);
@@ -126,17 +131,20 @@ NodeEntry ReadNodeEntry(std::string_view text, const std::vector<std::int32_t>& 
         return entry;
     const std::optional<std::int64_t> node = readInteger(cell);
     if (!node || std::find(columns.begin(), columns.end(), *node) == columns.end()) {
-        entry.error = quoted(cell) + " — не узел таблицы: ";
         if (choices.empty()) {
-            entry.error += "временных меток больше нет";
+            entry.error = Format(
+                Translate("PracticeEntry", "«%1» — не узел таблицы: временных меток больше нет"),
+                cell);
             return entry;
         }
-        entry.error += "постоянным можно назвать узел ";
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            if (i > 0)
-                entry.error += i + 1 == choices.size() ? " или " : ", ";
-            entry.error += std::to_string(choices[i]);
-        }
+        std::string list = std::to_string(choices.front());
+        for (std::size_t i = 1; i < choices.size(); ++i)
+            list = i + 1 == choices.size()
+                       ? Format(Translate("PracticeEntry", "%1 или %2"), list, choices[i])
+                       : list + ", " + std::to_string(choices[i]);
+        entry.error = Format(
+            Translate("PracticeEntry", "«%1» — не узел таблицы: постоянным можно назвать узел %2"),
+            cell, list);
         return entry;
     }
     entry.node = static_cast<std::int32_t>(*node);

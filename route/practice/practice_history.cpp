@@ -1,58 +1,53 @@
 #include "practice_history.h"
 
+#include "text_format.h"
+#include "translate.h"
+
 namespace route {
 namespace {
-
-std::string triesText(std::size_t count)
-{
-    const std::size_t last = count % 10;
-    const bool teens = count % 100 >= 11 && count % 100 <= 14;
-    const char* word = last == 1 && !teens                ? "попытка"
-                       : last >= 2 && last <= 4 && !teens ? "попытки"
-                                                          : "попыток";
-    return std::to_string(count) + ' ' + word;
-}
 
 // «постоянный узел», «узел 4», «узлы 4 и 6», «постоянный узел, узлы 4 и 6».
 std::string wrongText(const PracticeTry& first, const std::vector<std::int32_t>& columns)
 {
     if (first.wrong.empty())
-        return "лишняя строка";
+        return Translate("PracticeHistory", "лишняя строка");
     std::string text;
     std::vector<std::int32_t> nodes;
     for (const int column : first.wrong) {
         const std::int32_t node = columns.at(static_cast<std::size_t>(column));
         if (node == 0)
-            text = "постоянный узел";
+            text = Translate("PracticeHistory", "постоянный узел");
         else
             nodes.push_back(node);
     }
     if (nodes.empty())
         return text;
-    if (!text.empty())
-        text += ", ";
-    text += nodes.size() == 1 ? "узел " : "узлы ";
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == nodes.size() ? " и " : ", ";
-        text += std::to_string(nodes[i]);
-    }
-    return text;
+    std::string list = std::to_string(nodes.front());
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        list = i + 1 == nodes.size()
+                   ? Format(Translate("PracticeHistory", "%1 и %2"), list, nodes[i])
+                   : list + ", " + std::to_string(nodes[i]);
+    const std::string named = Format(nodes.size() == 1 ? Translate("PracticeHistory", "узел %1")
+                                                       : Translate("PracticeHistory", "узлы %1"),
+                                     list);
+    return text.empty() ? named : text + ", " + named;
 }
 
 } // namespace
 
 std::string RowHistoryText(const PracticeRowRecord& row, const std::vector<std::int32_t>& columns)
 {
-    const char* given = row.given == RowGiven::Hint       ? "подсказка"
-                        : row.given == RowGiven::Solution ? "показано"
-                                                          : nullptr;
     std::string text;
-    if (!row.tries.empty() && !row.tries.front().right)
-        text = triesText(row.tries.size()) + ": " + wrongText(row.tries.front(), columns);
-    if (given)
-        text += (text.empty() ? "" : "; затем ") + std::string(given);
-    return text;
+    const int tries = static_cast<int>(row.tries.size());
+    if (tries > 0 && !row.tries.front().right)
+        text = Translate("PracticeHistory", "%n попытка|%n попытки|%n попыток", nullptr, tries) +
+               ": " + wrongText(row.tries.front(), columns);
+    if (row.given == RowGiven::None)
+        return text;
+    const std::string given = row.given == RowGiven::Hint
+                                  ? Translate("PracticeHistory", "подсказка")
+                                  : Translate("PracticeHistory", "показано");
+    return text.empty() ? given : Format(Translate("PracticeHistory", "%1; затем %2"), text, given);
 }
 
 } // namespace route

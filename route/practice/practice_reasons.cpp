@@ -1,6 +1,8 @@
 #include "practice_reasons.h"
 
 #include "dijkstra_sentences.h"
+#include "text_format.h"
+#include "translate.h"
 
 namespace route {
 namespace {
@@ -26,7 +28,8 @@ std::string sum(const Relaxation& r)
 // "Стр. 5: 2 → 4, 7 + 15 = 22".
 std::string lineSum(const Relaxation& r)
 {
-    return "Стр. " + line(r) + ": " + number(r.source) + " → " + number(r.target) + ", " + sum(r);
+    return Format(Translate("PracticeReasons", "Стр. %1: %2 → %3, %4"), line(r), number(r.source),
+                  number(r.target), sum(r));
 }
 
 std::string distanceText(const NodeLabel& label)
@@ -34,23 +37,17 @@ std::string distanceText(const NodeLabel& label)
     return label.reached ? number(label.distance) : "∞";
 }
 
-// "узла 2" or "узлов 4 и 5", then the list.
+// "узла 2" or "узлов 4 и 5": the nodes a sentence names after «у» or «метки».
 std::string nodesText(const std::vector<std::int32_t>& nodes)
 {
-    std::string text = nodes.size() == 1 ? "узла " : "узлов ";
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == nodes.size() ? " и " : ", ";
-        text += number(nodes[i]);
-    }
-    return text;
-}
-
-// "у узла 2 — 7": where the smallest temporary label is.
-std::string smallestText(const PracticeState& previous, const AlgorithmStep& step)
-{
-    return "у " + nodesText(step.choices) + " — " +
-           distanceText(previous.labels[step.choices.front()]);
+    std::string list = number(nodes.front());
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        list = i + 1 == nodes.size()
+                   ? Format(Translate("PracticeReasons", "%1 и %2"), list, number(nodes[i]))
+                   : list + ", " + number(nodes[i]);
+    return Format(nodes.size() == 1 ? Translate("PracticeReasons", "узла %1")
+                                    : Translate("PracticeReasons", "узлов %1"),
+                  list);
 }
 
 // The last line that lowered the node's label in the step: the label's own line.
@@ -114,18 +111,18 @@ const Relaxation* newerSource(const PracticeState& previous, const AlgorithmStep
     return nullptr;
 }
 
-// Why no line of the step reaches the node; `opening` starts a sentence with it.
-std::string nowhereText(const Practice& practice, const AlgorithmStep& step, std::int32_t node,
-                        bool opening)
+// Why no line of the step reaches the node.
+enum class Nowhere {
+    NoFiniteSource, // Bellman-Ford: no line into it from a node with a label
+    SearchOver,     // node 12 made permanent: no edge is looked at
+    NoEdge,         // no edge from the node made permanent into it
+};
+
+Nowhere nowhere(const Practice& practice, const AlgorithmStep& step)
 {
     if (!practice.dijkstra())
-        return (opening ? "В" : "в") + std::string(" этом раунде ни одна строка не ведёт в узел ") +
-               number(node) + " из узла с конечной меткой";
-    if (step.madePermanent == GoalNode)
-        return (opening ? "Узел" : "узел") +
-               std::string(" 12 постоянный — поиск окончен, ветви больше не просматриваются");
-    return (opening ? "Из" : "из") + std::string(" узла ") + number(step.madePermanent) +
-           " ветви в узел " + number(node) + " нет";
+        return Nowhere::NoFiniteSource;
+    return step.madePermanent == GoalNode ? Nowhere::SearchOver : Nowhere::NoEdge;
 }
 
 CellFault fault(CellReason reason, std::string sentence)
@@ -139,21 +136,27 @@ std::string PermanentReason(CellReason reason, std::int32_t named, const Practic
                             const AlgorithmStep& step)
 {
     const std::string node = number(named);
+    // Where the smallest temporary label is: "узла 2" and "7".
+    const auto smallestAt = [&] { return nodesText(step.choices); };
+    const auto smallest = [&] { return distanceText(previous.labels[step.choices.front()]); };
     switch (reason) {
     case CellReason::NoneNamed:
-        return "Постоянный узел не назван: наименьшая временная метка " +
-               smallestText(previous, step);
+        return Format(Translate("PracticeReasons",
+                                "Постоянный узел не назван: наименьшая временная метка у %1 — %2"),
+                      smallestAt(), smallest());
     case CellReason::AlreadyPermanent:
-        return "Узел " + node + " уже постоянный; наименьшая временная метка " +
-               smallestText(previous, step);
+        return Format(Translate("PracticeReasons",
+                                "Узел %1 уже постоянный; наименьшая временная метка у %2 — %3"),
+                      node, smallestAt(), smallest());
     case CellReason::NotSmallest:
-        return "Метка узла " + node + " (" + distanceText(previous.labels[named]) +
-               ") не наименьшая: " + smallestText(previous, step);
+        return Format(Translate("PracticeReasons", "Метка узла %1 (%2) не наименьшая: у %3 — %4"),
+                      node, distanceText(previous.labels[named]), smallestAt(), smallest());
     case CellReason::TieToSmaller:
-        return "Метки " + nodesText(step.choices) + " равны (" +
-               distanceText(previous.labels[named]) +
-               "): строго постоянным становится меньший номер — узел " +
-               number(step.choices.front());
+        return Format(Translate("PracticeReasons",
+                                "Метки %1 равны (%2): строго постоянным становится меньший номер — "
+                                "узел %3"),
+                      smallestAt(), distanceText(previous.labels[named]),
+                      number(step.choices.front()));
     default:
         return {};
     }
@@ -169,70 +172,136 @@ CellFault LabelFault(const Practice& practice, const PracticeState& previous,
     const std::string rightText = SentenceLabelText(right);
     const bool dijkstra = practice.dijkstra();
     if (dijkstra && (previous.permanent[node] || node == step.madePermanent))
-        return fault(CellReason::PermanentChanged,
-                     "Узел " + name + " постоянный: его метка " + rightText + " не меняется");
+        return fault(
+            CellReason::PermanentChanged,
+            Format(Translate("PracticeReasons", "Узел %1 постоянный: его метка %2 не меняется"),
+                   name, rightText));
 
     if (step.check)
         return fault(CellReason::CheckChanged,
-                     "Проверочный раунд только ищет ветвь, которая ещё уменьшает метку, и меток "
-                     "не меняет — метка узла " +
-                         name + " остаётся " + rightText);
+                     Format(Translate("PracticeReasons",
+                                      "Проверочный раунд только ищет ветвь, которая ещё уменьшает "
+                                      "метку, и меток не меняет — метка узла %1 остаётся %2"),
+                            name, rightText));
 
     const Relaxation* lowered = deciding(step, node);
     if (!dijkstra && SameLabel(written, fromPreviousRound(practice, previous, node))) {
         if (const Relaxation* r = newerSource(previous, step, node))
-            return fault(CellReason::StaleLabel,
-                         "Стр. " + line(*r) + " берёт уже новую метку узла " + number(r->source) +
-                             ": " + sum(*r) + " — метка узла " + name + " должна стать " +
-                             rightText);
+            return fault(
+                CellReason::StaleLabel,
+                Format(Translate("PracticeReasons",
+                                 "Стр. %1 берёт уже новую метку узла %2: %3 — метка узла %4 "
+                                 "должна стать %5"),
+                       line(*r), number(r->source), sum(*r), name, rightText));
     }
     if (lowered && SameLabel(written, previous.labels[node]))
-        return fault(CellReason::NotLowered, lineSum(*lowered) + " < " +
-                                                 distanceText(lowered->before) + " — метка узла " +
-                                                 name + " должна стать " + rightText);
+        return fault(CellReason::NotLowered,
+                     Format(Translate("PracticeReasons", "%1 < %2 — метка узла %3 должна стать %4"),
+                            lineSum(*lowered), distanceText(lowered->before), name, rightText));
     if (!written.reached) {
         if (lowered)
-            return fault(CellReason::InfinityForLabel, "∞ неверно: " + lineSum(*lowered) +
-                                                           " — метка узла " + name +
-                                                           " должна стать " + rightText);
-        return fault(CellReason::InfinityForLabel, "∞ неверно: у узла " + name +
-                                                       " уже есть метка " + rightText +
-                                                       ", а метки только понижаются");
+            return fault(CellReason::InfinityForLabel,
+                         Format(Translate("PracticeReasons",
+                                          "∞ неверно: %1 — метка узла %2 должна стать %3"),
+                                lineSum(*lowered), name, rightText));
+        return fault(CellReason::InfinityForLabel,
+                     Format(Translate("PracticeReasons",
+                                      "∞ неверно: у узла %1 уже есть метка %2, а метки только "
+                                      "понижаются"),
+                            name, rightText));
     }
-    if (!right.reached)
-        return fault(CellReason::LabelForInfinity, "Узел " + name + " ещё не достигнут: " +
-                                                       nowhereText(practice, step, node, false) +
-                                                       " — метка остаётся ∞");
+    if (!right.reached) {
+        switch (nowhere(practice, step)) {
+        case Nowhere::NoFiniteSource:
+            return fault(
+                CellReason::LabelForInfinity,
+                Format(Translate("PracticeReasons",
+                                 "Узел %1 ещё не достигнут: в этом раунде ни одна строка не "
+                                 "ведёт в узел %1 из узла с конечной меткой — метка остаётся ∞"),
+                       name));
+        case Nowhere::SearchOver:
+            return fault(
+                CellReason::LabelForInfinity,
+                Format(Translate("PracticeReasons",
+                                 "Узел %1 ещё не достигнут: узел 12 постоянный — поиск "
+                                 "окончен, ветви больше не просматриваются — метка остаётся ∞"),
+                       name));
+        case Nowhere::NoEdge:
+            break;
+        }
+        return fault(CellReason::LabelForInfinity,
+                     Format(Translate("PracticeReasons",
+                                      "Узел %1 ещё не достигнут: из узла %2 ветви в узел %1 нет — "
+                                      "метка остаётся ∞"),
+                            name, number(step.madePermanent)));
+    }
     if (const Relaxation* r = notSmallerSum(step, node, written, right)) {
-        std::string text = lineSum(*r) + " не меньше " + distanceText(r->before) +
-                           " — метка узла " + name + " остаётся " + SentenceLabelText(r->before);
-        if (!SameLabel(r->before, right))
-            text += "; после шага она " + rightText;
-        return fault(CellReason::NotSmaller, text);
+        if (SameLabel(r->before, right))
+            return fault(
+                CellReason::NotSmaller,
+                Format(Translate("PracticeReasons", "%1 не меньше %2 — метка узла %3 остаётся %4"),
+                       lineSum(*r), distanceText(r->before), name, SentenceLabelText(r->before)));
+        return fault(
+            CellReason::NotSmaller,
+            Format(Translate("PracticeReasons",
+                             "%1 не меньше %2 — метка узла %3 остаётся %4; после шага она %5"),
+                   lineSum(*r), distanceText(r->before), name, SentenceLabelText(r->before),
+                   rightText));
     }
     if (written.distance == right.distance) {
+        const std::string distance = number(right.distance);
         if (right.predecessor == 0)
             return fault(CellReason::WrongPredecessor,
-                         "Расстояние " + number(right.distance) + " верно, но у узла " + name +
-                             " предшественника нет — метка " + rightText);
+                         Format(Translate("PracticeReasons",
+                                          "Расстояние %1 верно, но у узла %2 предшественника нет — "
+                                          "метка %3"),
+                                distance, name, rightText));
         if (lowered)
-            return fault(CellReason::WrongPredecessor,
-                         "Расстояние " + number(right.distance) + " верно, но пришло оно по стр. " +
-                             line(*lowered) + " из узла " + number(lowered->source) + " — метка " +
-                             rightText);
-        return fault(CellReason::WrongPredecessor,
-                     "Расстояние " + number(right.distance) +
-                         " верно, и узел, откуда оно пришло, не меняется — метка " + rightText);
+            return fault(
+                CellReason::WrongPredecessor,
+                Format(Translate("PracticeReasons",
+                                 "Расстояние %1 верно, но пришло оно по стр. %2 из узла %3 — "
+                                 "метка %4"),
+                       distance, line(*lowered), number(lowered->source), rightText));
+        return fault(
+            CellReason::WrongPredecessor,
+            Format(Translate("PracticeReasons",
+                             "Расстояние %1 верно, и узел, откуда оно пришло, не меняется — "
+                             "метка %2"),
+                   distance, rightText));
     }
     const Relaxation* first = firstInto(step, node);
-    if (!first)
-        return fault(CellReason::NoLineReaches, nowhereText(practice, step, node, true) +
-                                                    " — метка узла " + name + " остаётся " +
-                                                    rightText);
-    const Relaxation& r = lowered ? *lowered : *first;
-    return fault(CellReason::WrongSum, lineSum(r) + ", не " + number(written.distance) +
-                                           " — метка узла " + name +
-                                           (lowered ? " должна стать " : " остаётся ") + rightText);
+    if (!first) {
+        switch (nowhere(practice, step)) {
+        case Nowhere::NoFiniteSource:
+            return fault(
+                CellReason::NoLineReaches,
+                Format(Translate("PracticeReasons",
+                                 "В этом раунде ни одна строка не ведёт в узел %1 из узла с "
+                                 "конечной меткой — метка узла %1 остаётся %2"),
+                       name, rightText));
+        case Nowhere::SearchOver:
+            return fault(CellReason::NoLineReaches,
+                         Format(Translate("PracticeReasons",
+                                          "Узел 12 постоянный — поиск окончен, ветви больше не "
+                                          "просматриваются — метка узла %1 остаётся %2"),
+                                name, rightText));
+        case Nowhere::NoEdge:
+            break;
+        }
+        return fault(CellReason::NoLineReaches,
+                     Format(Translate("PracticeReasons",
+                                      "Из узла %1 ветви в узел %2 нет — метка узла %2 остаётся %3"),
+                            number(step.madePermanent), name, rightText));
+    }
+    if (lowered)
+        return fault(
+            CellReason::WrongSum,
+            Format(Translate("PracticeReasons", "%1, не %2 — метка узла %3 должна стать %4"),
+                   lineSum(*lowered), number(written.distance), name, rightText));
+    return fault(CellReason::WrongSum,
+                 Format(Translate("PracticeReasons", "%1, не %2 — метка узла %3 остаётся %4"),
+                        lineSum(*first), number(written.distance), name, rightText));
 }
 
 } // namespace route

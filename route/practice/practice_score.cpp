@@ -1,5 +1,8 @@
 #include "practice_score.h"
 
+#include "text_format.h"
+#include "translate.h"
+
 namespace route {
 
 PracticeScore ScoreAttempt(const std::vector<StepAttempt>& attempts, int steps)
@@ -15,33 +18,24 @@ PracticeScore ScoreAttempt(const std::vector<StepAttempt>& attempts, int steps)
     return score;
 }
 
-namespace {
-
-// "1 шаг", "3 шага", "11 шагов" after `count`; the genitive "из 1 шага" also.
-std::string stepsWord(int count, bool rounds, bool genitive)
-{
-    const int last = count % 10;
-    const bool teens = count % 100 >= 11 && count % 100 <= 14;
-    const std::string stem = rounds ? "раунд" : "шаг";
-    if (last == 1 && !teens)
-        return stem + (genitive ? "а" : "");
-    if (last >= 2 && last <= 4 && !teens && !genitive)
-        return stem + "а";
-    return stem + "ов";
-}
-
-} // namespace
-
 std::string ScoreText(const PracticeScore& score, bool rounds)
 {
-    std::string text = "Верно с первой попытки: " + std::to_string(score.rightFirstTry) + " из " +
-                       std::to_string(score.steps) + ' ' + stepsWord(score.steps, rounds, true) +
-                       " · попыток: " + std::to_string(score.tries) +
-                       " · подсказок: " + std::to_string(score.hints);
-    if (score.solution > 0)
-        text += " · решение показано: " + std::to_string(score.solution) + ' ' +
-                stepsWord(score.solution, rounds, false);
-    return text;
+    // The table's length follows «из»: «из 1 шага», «из 2 шагов», «из 21 шага».
+    const std::string steps =
+        rounds ? Translate("PracticeScore", "%n раунда|%n раундов|%n раундов", "после «из»",
+                           score.steps)
+               : Translate("PracticeScore", "%n шага|%n шагов|%n шагов", "после «из»", score.steps);
+    if (score.solution == 0)
+        return Format(Translate("PracticeScore",
+                                "Верно с первой попытки: %1 из %2 · попыток: %3 · подсказок: %4"),
+                      score.rightFirstTry, steps, score.tries, score.hints);
+    const std::string shown =
+        rounds
+            ? Translate("PracticeScore", "%n раунд|%n раунда|%n раундов", nullptr, score.solution)
+            : Translate("PracticeScore", "%n шаг|%n шага|%n шагов", nullptr, score.solution);
+    return Format(Translate("PracticeScore", "Верно с первой попытки: %1 из %2 · попыток: %3 · "
+                                             "подсказок: %4 · решение показано: %5"),
+                  score.rightFirstTry, steps, score.tries, score.hints, shown);
 }
 
 } // namespace route

@@ -3,6 +3,8 @@
 #include "dijkstra_sentences.h"
 #include "practice_entry.h"
 #include "practice_history.h"
+#include "text_format.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,7 +55,8 @@ PracticeSession::PracticeSession(Practice practice, PracticeRecord record)
 
 void PracticeSession::checkShape()
 {
-    const std::invalid_argument misfit("Попытка «Проверь себя» не подходит к этому списку ветвей");
+    const std::invalid_argument misfit(
+        Translate("PracticeSession", "Попытка «Проверь себя» не подходит к этому списку ветвей"));
     if (rowCount() > maxRows_)
         throw misfit;
     for (const PracticeRowRecord& row : record_.rows) {
@@ -263,8 +266,11 @@ std::string PracticeSession::entryError(int row, int column) const
 std::string PracticeSession::cellSentence(int row, int column, const std::string& why) const
 {
     const std::int32_t node = nodeAt(column);
-    return RowTitle(practice_, row) + ", " +
-           (node == 0 ? std::string("«Постоянный»") : "узел " + std::to_string(node)) + ": " + why;
+    if (node == 0)
+        return Format(Translate("PracticeSession", "%1, «Постоянный»: %2"),
+                      RowTitle(practice_, row), why);
+    return Format(Translate("PracticeSession", "%1, узел %2: %3"), RowTitle(practice_, row), node,
+                  why);
 }
 
 std::string PracticeSession::entrySentence(int row, int column) const
@@ -363,7 +369,7 @@ std::optional<PracticeRow> PracticeSession::parse(int row, const std::vector<std
         std::string why = entryError(row, column, cell);
         // A row names its permanent node: a row without one is unfinished, not the end.
         if (why.empty() && node == 0 && trimmed(cell).empty())
-            why = "впишите номер узла, что становится постоянным";
+            why = Translate("PracticeSession", "впишите номер узла, что становится постоянным");
         if (!why.empty()) {
             *error = cellSentence(row, column, why);
             return std::nullopt;
@@ -402,7 +408,8 @@ std::string PracticeSession::check(int row)
         if (finished_)
             return gradeTable();
         openRowIfDue();
-        return RowTitle(practice_, row) + " записан; проверка — в конце";
+        return Format(Translate("PracticeSession", "%1 записан; проверка — в конце"),
+                      RowTitle(practice_, row));
     }
     followAbove([&] { addTry(row, record.cells); });
     openRowIfDue();
@@ -440,7 +447,7 @@ std::string PracticeSession::wrongRowsText() const
     for (int row = 0; row < rowCount(); ++row) {
         const std::optional<RowVerdict>& checked = verdict(row);
         if (checked && !checked->right() && given(row) == RowGiven::None)
-            text += ' ' + checked->sentence;
+            text += (text.empty() ? "" : " ") + checked->sentence;
     }
     return text;
 }
@@ -453,13 +460,14 @@ std::string PracticeSession::gradeTable()
     for (const PracticeRowRecord& row : record_.rows)
         written = written || row.written;
     if (!written && !typed())
-        return "Впишите хотя бы одну строку: проверять пока нечего";
+        return Translate("PracticeSession", "Впишите хотя бы одну строку: проверять пока нечего");
     std::string error;
     if (!gradeWritten(&error))
         return error;
     openRowIfDue();
     const std::string wrong = wrongRowsText();
-    return wrong.empty() ? "Таблица проверена: все строки верны" : "Таблица проверена." + wrong;
+    return wrong.empty() ? Translate("PracticeSession", "Таблица проверена: все строки верны")
+                         : Format(Translate("PracticeSession", "Таблица проверена. %1"), wrong);
 }
 
 std::int32_t PracticeSession::namedNode(int row) const
@@ -499,21 +507,26 @@ std::string PracticeSession::showStep(int row)
         return {};
     followAbove([&] { fill(row, RowGiven::Hint); });
     openRowIfDue();
-    return RowTitle(practice_, row) + ": показан верный шаг";
+    return Format(Translate("PracticeSession", "%1: показан верный шаг"), RowTitle(practice_, row));
 }
 
 std::string PracticeSession::showSolution()
 {
     if (closed())
         return {};
-    std::string graded;
+    // At the end the student's rows are graded first, and the sentence says how they went.
+    std::string said = Translate("PracticeSession", "Решение показано до конца.");
     if (record_.mode == Mode::AtEnd && !record_.graded) {
         std::string error;
         if (!gradeWritten(&error))
             return error;
         const std::string wrong = wrongRowsText();
-        graded = wrong.empty() ? " Строки студента проверены: все верны"
-                               : " Строки студента проверены." + wrong;
+        said = wrong.empty()
+                   ? Translate("PracticeSession", "Решение показано до конца. Строки студента "
+                                                  "проверены: все верны")
+                   : Format(Translate("PracticeSession",
+                                      "Решение показано до конца. Строки студента проверены. %1"),
+                            wrong);
         openRowIfDue();
     }
     // Each row wrong, from the top, and then the rest: a row put right above may leave one
@@ -524,7 +537,7 @@ std::string PracticeSession::showSolution()
     }
     record_.solutionShown = true;
     refresh();
-    return "Решение показано до конца." + graded;
+    return said;
 }
 
 std::string PracticeSession::changeSettings(PracticeSettings settings, Mode mode)
@@ -537,12 +550,18 @@ std::string PracticeSession::changeSettings(PracticeSettings settings, Mode mode
         refresh();
         return {};
     }
+    // What changed, a sentence each, before what became of the rows.
     std::string said;
     if (settings.strictTies != was.settings.strictTies)
-        said += settings.strictTies ? "Строго: меньший номер. "
-                                    : "Из равных наименьших меток верна любая. ";
+        said += (settings.strictTies
+                     ? Translate("PracticeSession", "Строго: меньший номер.")
+                     : Translate("PracticeSession", "Из равных наименьших меток верна любая.")) +
+                ' ';
     if (mode != was.mode)
-        said += mode == Mode::AtEnd ? "Проверка в конце. " : "Проверка после каждого шага. ";
+        said +=
+            (mode == Mode::AtEnd ? Translate("PracticeSession", "Проверка в конце.")
+                                 : Translate("PracticeSession", "Проверка после каждого шага.")) +
+            ' ';
     refresh();
     // Every check again under the new settings, each against the rows above it.
     for (int row = 0; row < rowCount(); ++row) {
@@ -571,10 +590,13 @@ std::string PracticeSession::changeSettings(PracticeSettings settings, Mode mode
     for (int row = 0; row < rowCount(); ++row)
         checked = checked || verdict(row).has_value();
     if (!checked)
-        return said + "Строки оставлены; проверка — в конце";
+        return said + Translate("PracticeSession", "Строки оставлены; проверка — в конце");
     const std::string wrong = wrongRowsText();
-    return said + (wrong.empty() ? "Строки оставлены и проверены заново: все верны"
-                                 : "Строки оставлены и проверены заново." + wrong);
+    return said +
+           (wrong.empty()
+                ? Translate("PracticeSession", "Строки оставлены и проверены заново: все верны")
+                : Format(Translate("PracticeSession", "Строки оставлены и проверены заново. %1"),
+                         wrong));
 }
 
 bool PracticeSession::closed() const
@@ -616,7 +638,8 @@ std::string PracticeSession::scoreText() const
         int written = 0;
         for (const PracticeRowRecord& row : record_.rows)
             written += row.written || !row.tries.empty() || row.given != RowGiven::None ? 1 : 0;
-        return "Записано строк: " + std::to_string(written) + " · проверка — в конце";
+        return Format(Translate("PracticeSession", "Записано строк: %1 · проверка — в конце"),
+                      written);
     }
     return ScoreText(score(), !practice_.dijkstra());
 }

@@ -1,5 +1,8 @@
 #include "practice_step.h"
 
+#include "text_format.h"
+#include "translate.h"
+
 #include <algorithm>
 
 namespace route {
@@ -144,7 +147,8 @@ std::vector<PracticeRow> CompleteFrom(const Practice& practice, PracticeState st
 
 std::string RowTitle(const Practice& practice, int row)
 {
-    return practice.dijkstra() ? "Шаг " + std::to_string(row) : "Раунд " + std::to_string(row + 1);
+    return practice.dijkstra() ? Format(Translate("PracticeStep", "Шаг %1"), row)
+                               : Format(Translate("PracticeStep", "Раунд %1"), row + 1);
 }
 
 } // namespace route

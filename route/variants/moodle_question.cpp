@@ -4,6 +4,8 @@
 #include "dijkstra_sentences.h"
 #include "exercise_task.h"
 #include "route_text.h"
+#include "text_format.h"
+#include "translate.h"
 #include "walk_failure.h"
 #include "walk_trace.h"
 
@@ -65,16 +67,21 @@ std::string paragraph(const std::string& html)
 std::string shortestPathPart(const ShortestPathTrace& trace)
 {
     const TraceResult& result = trace.result;
-    return paragraph("<b>Кратчайший путь</b> из узла 1 в узел 12 (номера узлов через пробел): " +
-                     ClozeShortAnswer(ShortestPathWeight, pathSpellings(result.nodes)) +
-                     " стоимость: " + ClozeNumerical(ShortestCostWeight, result.cost));
+    return paragraph(
+        Format(Translate("MoodleQuestion", "<b>Кратчайший путь</b> из узла 1 в узел 12 "
+                                           "(номера узлов через пробел): %1 "
+                                           "стоимость: %2"),
+               ClozeShortAnswer(ShortestPathWeight, pathSpellings(result.nodes)),
+               ClozeNumerical(ShortestCostWeight, result.cost)));
 }
 
 std::string distancesPart(const ShortestPathTrace& trace)
 {
     const NodeLabels& labels = trace.steps.back().labels;
-    std::string heads = "<th>Узел</th>";
-    std::string cells = "<th>Расстояние</th>";
+    std::string heads = "<th>" + Translate("MoodleQuestion", "Узел") + "</th>";
+    std::string cells = "<th>" + Translate("MoodleQuestion", "Расстояние") + "</th>";
+    // How a student may write «no distance»; the word is the student's language's.
+    const std::vector<std::string> none = {"∞", "inf", "-", Translate("MoodleQuestion", "нет")};
     for (const std::int32_t node : trace.nodes) {
         if (node == StartNode)
             continue;
@@ -82,11 +89,12 @@ std::string distancesPart(const ShortestPathTrace& trace)
         heads += "<th>" + std::to_string(node) + "</th>";
         cells += "<td>" +
                  (label.reached ? ClozeNumerical(NodeDistanceWeight, label.distance)
-                                : ClozeShortAnswer(NodeDistanceWeight, {"∞", "inf", "-", "нет"})) +
+                                : ClozeShortAnswer(NodeDistanceWeight, none)) +
                  "</td>";
     }
-    return paragraph("<b>Расстояния от узла 1</b> в последней строке таблицы (узел, не "
-                     "достигнутый ни разу, — «∞»):") +
+    return paragraph(Translate("MoodleQuestion",
+                               "<b>Расстояния от узла 1</b> в последней строке "
+                               "таблицы (узел, не достигнутый ни разу, — «∞»):")) +
            "<table border=\"1\" cellpadding=\"4\">\n<tr>" + heads + "</tr>\n<tr>" + cells +
            "</tr>\n</table>\n";
 }
@@ -97,10 +105,11 @@ std::string walkChoice(const WalkVerdict& verdict)
     const bool circles = !verdict.cycle.empty();
     const std::int32_t stop = circles ? verdict.cycle.front() : verdict.standsAt;
     const std::vector<std::string> choices = {
-        "доходит до узла 12",
-        circles ? "ходит по кругу " + CycleText(verdict.cycle, 60) + " без конца"
-                : "ходит по кругу без конца",
-        "останавливается в узле " + std::to_string(stop),
+        Translate("MoodleQuestion", "доходит до узла 12"),
+        circles ? Format(Translate("MoodleQuestion", "ходит по кругу %1 без конца"),
+                         CycleText(verdict.cycle, 60))
+                : Translate("MoodleQuestion", "ходит по кругу без конца"),
+        Format(Translate("MoodleQuestion", "останавливается в узле %1"), stop),
     };
     return ClozeMultiChoice(WalkBehaviourWeight, choices, circles ? 1 : 2);
 }
@@ -108,9 +117,10 @@ std::string walkChoice(const WalkVerdict& verdict)
 std::string walkPart(const WalkTrace& trace)
 {
     const WalkVerdict& verdict = trace.verdict();
-    const std::string title = "<b>Жадный обход</b> («Выполнить»): ";
     if (verdict.kind != WalkVerdict::Kind::Arrives)
-        return paragraph(title + "он " + walkChoice(verdict));
+        return paragraph(
+            Format(Translate("MoodleQuestion", "<b>Жадный обход</b> («Выполнить»): он %1"),
+                   walkChoice(verdict)));
 
     // The result box's text, and the whole route where the box cuts it short.
     std::vector<std::string> answers = pathSpellings(numbersOf(verdict.pathText));
@@ -120,8 +130,9 @@ std::string walkPart(const WalkTrace& trace)
             route.push_back(trace.pass(pass).endNode);
         addUnique(answers, pathSpellings(route));
     }
-    return paragraph(title + "путь " + ClozeShortAnswer(WalkPathWeight, answers) +
-                     " стоимость: " + ClozeNumerical(WalkCostWeight, verdict.cost));
+    return paragraph(Format(
+        Translate("MoodleQuestion", "<b>Жадный обход</b> («Выполнить»): путь %1 стоимость: %2"),
+        ClozeShortAnswer(WalkPathWeight, answers), ClozeNumerical(WalkCostWeight, verdict.cost)));
 }
 
 std::string edgeListPart(const Variant& variant)
@@ -129,15 +140,18 @@ std::string edgeListPart(const Variant& variant)
     std::string items;
     for (const std::string& line : variant.lines)
         items += "<li><code>" + ClozeHtmlText(line) + "</code></li>\n";
-    return paragraph("Список ветвей (строка «откуда,куда=вес;»):") + "<ol>\n" + items + "</ol>\n";
+    return paragraph(ClozeHtmlText(
+               Translate("MoodleQuestion", "Список ветвей (строка «откуда,куда=вес;»):"))) +
+           "<ol>\n" + items + "</ol>\n";
 }
 
 std::string feedbackOf(const Variant& variant, const WalkVerdict& verdict)
 {
-    const std::string walkSentence = verdict.kind == WalkVerdict::Kind::Arrives
-                                         ? "Жадный обход: " + verdict.pathText + ", стоимость " +
-                                               std::to_string(verdict.cost) + "."
-                                         : WalkFailureSummary(verdict) + ".";
+    const std::string walkSentence =
+        verdict.kind == WalkVerdict::Kind::Arrives
+            ? Format(Translate("MoodleQuestion", "Жадный обход: %1, стоимость %2."),
+                     verdict.pathText, verdict.cost)
+            : WalkFailureSummary(verdict) + ".";
     return paragraph(ClozeHtmlText(DescribeTraceResult(variant.trace) + ".")) +
            paragraph(ClozeHtmlText(walkSentence));
 }
@@ -159,13 +173,18 @@ MoodleQuestion VariantQuestion(const Variant& variant, const std::string& number
 {
     const WalkTrace walk(variant.edges);
     MoodleQuestion question;
-    question.name = "Вариант " + number + " (зерно " + std::to_string(variant.seed) + ")" +
-                    (student.empty() ? "" : " — " + student);
-    question.text = paragraph(ClozeHtmlText(ExerciseTask(variant.trace))) +
-                    paragraph("<img src=\"@@PLUGINFILE@@/" + ClozeHtmlText(picture) +
-                              "\" alt=\"Граф варианта " + ClozeHtmlText(number) + "\">") +
-                    edgeListPart(variant) + shortestPathPart(variant.trace) +
-                    distancesPart(variant.trace) + walkPart(walk);
+    question.name =
+        student.empty()
+            ? Format(Translate("MoodleQuestion", "Вариант %1 (зерно %2)"), number, variant.seed)
+            : Format(Translate("MoodleQuestion", "Вариант %1 (зерно %2) — %3"), number,
+                     variant.seed, student);
+    question.text =
+        paragraph(ClozeHtmlText(ExerciseTask(variant.trace))) +
+        paragraph("<img src=\"@@PLUGINFILE@@/" + ClozeHtmlText(picture) + "\" alt=\"" +
+                  ClozeHtmlText(Format(Translate("MoodleQuestion", "Граф варианта %1"), number)) +
+                  "\">") +
+        edgeListPart(variant) + shortestPathPart(variant.trace) + distancesPart(variant.trace) +
+        walkPart(walk);
     question.feedback = feedbackOf(variant, walk.verdict());
     question.grade = gradeOf(variant, walk.verdict());
     return question;

@@ -3,6 +3,8 @@
 #include "edge_line_format.h"
 #include "edge_list.h"
 #include "random_source.h"
+#include "text_format.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -105,9 +107,9 @@ Variant GenerateVariant(std::uint64_t seed, const VariantOptions& options)
         variant.measures = Measure(variant.trace);
         return variant;
     }
-    throw std::runtime_error("за " + std::to_string(MaxTries) +
-                             " попыток не получен ни один вариант с зерном " +
-                             std::to_string(seed));
+    throw std::runtime_error(Format(
+        Translate("VariantGenerator", "за %1 попыток не получен ни один вариант с зерном %2"),
+        MaxTries, seed));
 }
 
 std::vector<std::uint64_t> VariantSeeds(std::uint64_t setSeed, std::size_t count)

@@ -278,6 +278,56 @@ TEST(Score, CountsFirstTriesTriesAndHints)
               "Верно с первой попытки: 2 из 2 раундов · попыток: 3 · подсказок: 0");
 }
 
+// The table's length after «из» and the steps shown, in the form each count takes.
+TEST(Score, RussianFormsOfTheCounts)
+{
+    const struct
+    {
+        int count;
+        const char* ofSteps;
+        const char* steps;
+        const char* ofRounds;
+        const char* rounds;
+    } cases[] = {
+        {1, "из 1 шага", "1 шаг", "из 1 раунда", "1 раунд"},
+        {2, "из 2 шагов", "2 шага", "из 2 раундов", "2 раунда"},
+        {4, "из 4 шагов", "4 шага", "из 4 раундов", "4 раунда"},
+        {5, "из 5 шагов", "5 шагов", "из 5 раундов", "5 раундов"},
+        {11, "из 11 шагов", "11 шагов", "из 11 раундов", "11 раундов"},
+        {12, "из 12 шагов", "12 шагов", "из 12 раундов", "12 раундов"},
+        {21, "из 21 шага", "21 шаг", "из 21 раунда", "21 раунд"},
+        {22, "из 22 шагов", "22 шага", "из 22 раундов", "22 раунда"},
+        {111, "из 111 шагов", "111 шагов", "из 111 раундов", "111 раундов"},
+    };
+    for (const auto& c : cases) {
+        const route::PracticeScore score{0, c.count, 0, 0, c.count};
+        EXPECT_EQ(route::ScoreText(score, false),
+                  std::string("Верно с первой попытки: 0 ") + c.ofSteps +
+                      " · попыток: 0 · подсказок: 0 · решение показано: " + c.steps);
+        EXPECT_EQ(route::ScoreText(score, true),
+                  std::string("Верно с первой попытки: 0 ") + c.ofRounds +
+                      " · попыток: 0 · подсказок: 0 · решение показано: " + c.rounds);
+    }
+}
+
+// Up to four mistakes in words, more in digits.
+TEST(StepVerdict, CountsTheMistakes)
+{
+    const Practice practice = route::MakePractice(route::ReadEdgeList(TenEdgeExample));
+    const std::vector<PracticeRow> rows = rightRows(practice);
+    const PracticeState before = stateBefore(practice, rows, 1);
+    PracticeRow entered = rows[1];
+    const char* const counts[] = {"одна ошибка",   "две ошибки", "три ошибки",
+                                  "четыре ошибки", "5 ошибок",   "6 ошибок"};
+    const std::vector<std::pair<std::int32_t, const char*>> slips = {
+        {3, "16 / 2"}, {4, "21 / 2"}, {5, "20 / 2"}, {6, "12 / 2"}, {12, "1 / 2"}, {1, "3"}};
+    for (std::size_t n = 0; n < slips.size(); ++n) {
+        entered.labels[slips[n].first] = label(slips[n].second);
+        const std::string said = CheckRow(practice, before, entered, {}).sentence;
+        EXPECT_EQ(said.rfind(std::string("Шаг 1: ") + counts[n] + " — ", 0), 0u) << said;
+    }
+}
+
 // Random graphs: half with weights 0 to 9, where ties are common, half with weights down
 // to -3, worked by Bellman-Ford and now and then round a negative cycle.
 class RandomGraphs : public ::testing::Test
