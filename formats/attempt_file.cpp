@@ -2,6 +2,7 @@
 
 #include "route/course/file_stem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -38,6 +39,17 @@ QString givenName(route::AttemptRow::Given given)
     return QStringLiteral("none");
 }
 
+std::string said(const char* text)
+{
+    return QCoreApplication::translate("AttemptFile", text).toStdString();
+}
+
+// A sentence of the catalogue about a field or a value of the file, which goes in whole.
+std::string said(const char* pattern, const QString& name)
+{
+    return QCoreApplication::translate("AttemptFile", pattern).arg(name).toStdString();
+}
+
 // A field of the wrong kind or missing: the file is no attempt this program wrote.
 class Malformed : public std::runtime_error
 {
@@ -49,7 +61,7 @@ QJsonValue member(const QJsonObject& object, const char* name)
 {
     const QJsonValue value = object.value(QLatin1String(name));
     if (value.isUndefined())
-        throw Malformed(std::string("нет поля «") + name + "»");
+        throw Malformed(said(QT_TRANSLATE_NOOP("AttemptFile", "нет поля «%1»"), name));
     return value;
 }
 
@@ -57,7 +69,7 @@ QString textOf(const QJsonObject& object, const char* name)
 {
     const QJsonValue value = member(object, name);
     if (!value.isString())
-        throw Malformed(std::string("поле «") + name + "» не текст");
+        throw Malformed(said(QT_TRANSLATE_NOOP("AttemptFile", "поле «%1» не текст"), name));
     return value.toString();
 }
 
@@ -65,7 +77,8 @@ bool flagOf(const QJsonObject& object, const char* name)
 {
     const QJsonValue value = member(object, name);
     if (!value.isBool())
-        throw Malformed(std::string("поле «") + name + "» не true или false");
+        throw Malformed(
+            said(QT_TRANSLATE_NOOP("AttemptFile", "поле «%1» не true или false"), name));
     return value.toBool();
 }
 
@@ -74,7 +87,7 @@ int numberOf(const QJsonObject& object, const char* name)
     const QJsonValue value = member(object, name);
     const double number = value.toDouble(-1);
     if (!value.isDouble() || number < 0 || number > 1e9 || number != static_cast<int>(number))
-        throw Malformed(std::string("поле «") + name + "» не целое число");
+        throw Malformed(said(QT_TRANSLATE_NOOP("AttemptFile", "поле «%1» не целое число"), name));
     return static_cast<int>(number);
 }
 
@@ -82,15 +95,22 @@ QJsonArray arrayOf(const QJsonObject& object, const char* name)
 {
     const QJsonValue value = member(object, name);
     if (!value.isArray())
-        throw Malformed(std::string("поле «") + name + "» не список");
+        throw Malformed(said(QT_TRANSLATE_NOOP("AttemptFile", "поле «%1» не список"), name));
     return value.toArray();
 }
 
-QJsonObject objectOf(const QJsonValue& value, const char* what)
+// `refusal` says what is not an object: a field, a row of the table, a try.
+QJsonObject objectOf(const QJsonValue& value, const std::string& refusal)
 {
     if (!value.isObject())
-        throw Malformed(std::string(what) + " не объект");
+        throw Malformed(refusal);
     return value.toObject();
+}
+
+QJsonObject fieldObject(const QJsonObject& object, const char* name)
+{
+    return objectOf(member(object, name),
+                    said(QT_TRANSLATE_NOOP("AttemptFile", "поле «%1» не объект"), name));
 }
 
 std::vector<std::string> textsIn(const QJsonObject& object, const char* name)
@@ -98,7 +118,7 @@ std::vector<std::string> textsIn(const QJsonObject& object, const char* name)
     std::vector<std::string> texts;
     for (const QJsonValue& value : arrayOf(object, name)) {
         if (!value.isString())
-            throw Malformed(std::string("в списке «") + name + "» не текст");
+            throw Malformed(said(QT_TRANSLATE_NOOP("AttemptFile", "в списке «%1» не текст"), name));
         texts.push_back(value.toString().toStdString());
     }
     return texts;
@@ -109,7 +129,7 @@ route::AttemptRecord recordOf(const QJsonObject& root)
     route::AttemptRecord record;
     record.formatVersion = numberOf(root, "formatVersion");
     record.program = textOf(root, "program").toStdString();
-    const QJsonObject student = objectOf(member(root, "student"), "поле «student»");
+    const QJsonObject student = fieldObject(root, "student");
     record.studentName = textOf(student, "name").toStdString();
     record.studentId = textOf(student, "id").toStdString();
     record.lines = textsIn(root, "edgeList");
@@ -118,19 +138,21 @@ route::AttemptRecord recordOf(const QJsonObject& root)
         bool ok = false;
         record.seed = seed.toString().toULongLong(&ok);
         if (!ok)
-            throw Malformed("поле «seed» не число");
+            throw Malformed(said(QT_TRANSLATE_NOOP("AttemptFile", "поле «%1» не число"), "seed"));
     } else if (!seed.isNull()) {
-        throw Malformed("поле «seed» не число");
+        throw Malformed(said(QT_TRANSLATE_NOOP("AttemptFile", "поле «%1» не число"), "seed"));
     }
     const QString mode = textOf(root, "mode");
     if (mode != QLatin1String("each-step") && mode != QLatin1String("at-end"))
-        throw Malformed("неизвестный порядок проверки «" + mode.toStdString() + "»");
+        throw Malformed(
+            said(QT_TRANSLATE_NOOP("AttemptFile", "неизвестный порядок проверки «%1»"), mode));
     record.atEnd = mode == QLatin1String("at-end");
     record.strictTies = flagOf(root, "strictTies");
     record.graded = flagOf(root, "graded");
     record.solutionShown = flagOf(root, "solutionShown");
     for (const QJsonValue& value : arrayOf(root, "rows")) {
-        const QJsonObject object = objectOf(value, "строка таблицы");
+        const QJsonObject object =
+            objectOf(value, said(QT_TRANSLATE_NOOP("AttemptFile", "строка таблицы не объект")));
         route::AttemptRow row;
         row.cells = textsIn(object, "cells");
         const QString given = textOf(object, "given");
@@ -138,26 +160,29 @@ route::AttemptRecord recordOf(const QJsonObject& root)
                     : given == QLatin1String("solution") ? route::AttemptRow::Given::Solution
                                                          : route::AttemptRow::Given::None;
         if (row.given == route::AttemptRow::Given::None && given != QLatin1String("none"))
-            throw Malformed("неизвестное значение «" + given.toStdString() + "» поля «given»");
+            throw Malformed(said(
+                QT_TRANSLATE_NOOP("AttemptFile", "неизвестное значение «%1» поля «given»"), given));
         row.written = flagOf(object, "written");
         for (const QJsonValue& tryValue : arrayOf(object, "tries")) {
-            const QJsonObject t = objectOf(tryValue, "попытка");
+            const QJsonObject t =
+                objectOf(tryValue, said(QT_TRANSLATE_NOOP("AttemptFile", "попытка не объект")));
             route::AttemptTry attempt;
             attempt.cells = textsIn(t, "cells");
             attempt.right = flagOf(t, "right");
             for (const QJsonValue& column : arrayOf(t, "wrong")) {
                 if (!column.isDouble())
-                    throw Malformed("в списке «wrong» не число");
+                    throw Malformed(
+                        said(QT_TRANSLATE_NOOP("AttemptFile", "в списке «%1» не число"), "wrong"));
                 attempt.wrong.push_back(column.toInt());
             }
             row.tries.push_back(attempt);
         }
         record.rows.push_back(row);
     }
-    const QJsonObject times = objectOf(member(root, "time"), "поле «time»");
+    const QJsonObject times = fieldObject(root, "time");
     record.started = textOf(times, "started").toStdString();
     record.saved = textOf(times, "saved").toStdString();
-    const QJsonObject score = objectOf(member(root, "score"), "поле «score»");
+    const QJsonObject score = fieldObject(root, "score");
     record.rightFirstTry = numberOf(score, "rightFirstTry");
     record.steps = numberOf(score, "steps");
     record.tries = numberOf(score, "tries");
@@ -225,36 +250,49 @@ AttemptFileContent ReadAttemptBytes(const QByteArray& bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        const std::string where = " (" + error.errorString().toStdString() + ", байт " +
-                                  std::to_string(error.offset) + ")";
         // A file that begins as an attempt does, but does not parse, was cut short or
         // damaged on its way; anything else was never one.
+        const QString parser = error.errorString();
+        const QString offset = QString::number(error.offset);
         if (bytes.trimmed().isEmpty())
-            content.problem = "не файл попытки: файл пуст";
+            content.problem = said(QT_TRANSLATE_NOOP("AttemptFile", "не файл попытки: файл пуст"));
         else if (bytes.contains("\"deyroute-attempt\""))
-            content.problem = "файл попытки обрезан или испорчен" + where;
+            content.problem = QCoreApplication::translate(
+                                  "AttemptFile", "файл попытки обрезан или испорчен (%1, байт %2)")
+                                  .arg(parser, offset)
+                                  .toStdString();
         else
-            content.problem = "не файл попытки: не JSON" + where;
+            content.problem =
+                QCoreApplication::translate("AttemptFile", "не файл попытки: не JSON (%1, байт %2)")
+                    .arg(parser, offset)
+                    .toStdString();
         return content;
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QLatin1String("format")).toString() != Format) {
-        content.problem = "не файл попытки: в нём нет «\"format\": \"deyroute-attempt\"»";
+        content.problem = said(QT_TRANSLATE_NOOP(
+            "AttemptFile", "не файл попытки: в нём нет «\"format\": \"deyroute-attempt\"»"));
         return content;
     }
     const QJsonValue version = root.value(QLatin1String("formatVersion"));
     if (version.toDouble(-1) != route::AttemptFormatVersion) {
-        content.problem = "файл попытки версии " +
-                          (version.isDouble() ? QString::number(version.toDouble()).toStdString()
-                                              : std::string("без номера")) +
-                          ": эта программа читает версию " +
-                          std::to_string(route::AttemptFormatVersion);
+        const QString readable = QString::number(route::AttemptFormatVersion);
+        content.problem =
+            version.isDouble()
+                ? QCoreApplication::translate(
+                      "AttemptFile", "файл попытки версии %1: эта программа читает версию %2")
+                      .arg(QString::number(version.toDouble()), readable)
+                      .toStdString()
+                : said(QT_TRANSLATE_NOOP("AttemptFile", "файл попытки версии без номера: эта "
+                                                        "программа читает версию %1"),
+                       readable);
         return content;
     }
     try {
         content.record = recordOf(root);
     } catch (const Malformed& malformed) {
-        content.problem = std::string("файл попытки испорчен: ") + malformed.what();
+        content.problem = said(QT_TRANSLATE_NOOP("AttemptFile", "файл попытки испорчен: %1"),
+                               QString::fromStdString(malformed.what()));
     }
     return content;
 }
@@ -266,16 +304,18 @@ route::AttemptSummary ReadAttemptSummary(const QString& path)
     QFile file(path);
     const QFileInfo info(path);
     if (!info.exists()) {
-        summary.problem = "нет такого файла";
+        summary.problem = said(QT_TRANSLATE_NOOP("AttemptFile", "нет такого файла"));
         return summary;
     }
     // A pipe or a device would be waited on or read for ever.
     if (!info.isFile() || info.size() > LargestFile) {
-        summary.problem = "не файл попытки: не обычный файл или больше 16 МБ";
+        summary.problem = said(
+            QT_TRANSLATE_NOOP("AttemptFile", "не файл попытки: не обычный файл или больше 16 МБ"));
         return summary;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        summary.problem = "не удалось открыть: " + file.errorString().toStdString();
+        summary.problem =
+            said(QT_TRANSLATE_NOOP("AttemptFile", "не удалось открыть: %1"), file.errorString());
         return summary;
     }
     const AttemptFileContent content = ReadAttemptBytes(file.readAll());

@@ -1,7 +1,9 @@
 #include "dot_reader.h"
 
 #include "route/formats/cell_table.h"
+#include "route/text/translate.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -22,18 +24,26 @@ using route::ImportError;
 constexpr int TimeoutMs = 5000;
 constexpr qint64 MaxAnswerBytes = 4 * 1024 * 1024;
 
-// «2 раза», «5 раз»; «2 графа», «5 графов».
-std::string few(std::int64_t count, const char* twoToFour, const char* many)
+QString number(std::int64_t value)
 {
-    const std::int64_t last = count % 10;
-    const std::int64_t lastTwo = count % 100;
-    const bool two = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-    return std::to_string(count) + " " + (two ? twoToFour : many);
+    return QString::number(value);
 }
 
 std::string edgeName(std::int64_t source, std::int64_t target)
 {
-    return "Ветвь " + std::to_string(source) + " → " + std::to_string(target);
+    return QCoreApplication::translate("DotReader", "Ветвь %1 → %2")
+        .arg(number(source), number(target))
+        .toStdString();
+}
+
+// A sentence that starts at an edge's place, `%1`, with the file's own texts after it, all
+// filled in at once, so that a `%2` written in a label stays as it is.
+template <typename... Texts>
+ImportError errorAt(const char* pattern, const std::string& place, const Texts&... texts)
+{
+    return ImportError(QCoreApplication::translate("DotReader", pattern)
+                           .arg(QString::fromStdString(place), texts...)
+                           .toStdString());
 }
 
 // A JSON value Graphviz gives as a string or a number.
@@ -43,6 +53,11 @@ QString attribute(const QJsonObject& edge, const QString& name)
     if (value.isDouble())
         return QString::number(value.toDouble());
     return value.toString().trimmed();
+}
+
+std::string unclearAnswer()
+{
+    return QCoreApplication::translate("DotReader", "Graphviz дал непонятный ответ").toStdString();
 }
 
 std::int64_t weightOf(const QJsonObject& edge, const std::string& place)
@@ -56,15 +71,18 @@ std::int64_t weightOf(const QJsonObject& edge, const std::string& place)
         case route::CellNumber::Kind::Integer:
             return number.value;
         case route::CellNumber::Kind::Fraction:
-            throw ImportError(place + ": вес " + text.toStdString() +
-                              " не целый, а в списке ветвей веса только целые");
+            throw errorAt(QT_TRANSLATE_NOOP("DotReader",
+                                            "%1: вес %2 не целый, а в списке ветвей веса только "
+                                            "целые"),
+                          place, text);
         case route::CellNumber::Kind::NoEdge:
         case route::CellNumber::Kind::Other:
-            throw ImportError(place + ": " + name.toStdString() + "=«" + text.toStdString() +
-                              "» — не вес");
+            throw errorAt(QT_TRANSLATE_NOOP("DotReader", "%1: %2=«%3» — не вес"), place, name,
+                          text);
         }
     }
-    throw ImportError(place + ": у ветви нет веса (нужен label=7 или weight=7)");
+    throw errorAt(QT_TRANSLATE_NOOP("DotReader", "%1: у ветви нет веса (нужен label=7 или weight=7)"),
+                  place);
 }
 
 // Whether the file's text names the edges in the order Graphviz gives them, as far as
@@ -106,11 +124,13 @@ route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw ImportError("Graphviz дал непонятный ответ");
+        throw ImportError(unclearAnswer());
     const QJsonObject graph = document.object();
     if (!graph.value(QStringLiteral("directed")).toBool())
-        throw ImportError("Граф в файле ненаправленный (graph): ветви списка идут в одну "
-                          "сторону, нужен digraph");
+        throw ImportError(QCoreApplication::translate(
+                              "DotReader", "Граф в файле ненаправленный (graph): ветви списка идут "
+                                           "в одну сторону, нужен digraph")
+                              .toStdString());
 
     // Subgraphs come first among the objects, then the nodes; edges name objects by index.
     const QJsonArray objects = graph.value(QStringLiteral("objects")).toArray();
@@ -122,8 +142,11 @@ route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
         std::int64_t node = 0;
         if (!route::ReadNodeName(name.toStdString(), node) || node < 1 || node > 12 ||
             QString::number(node) != name)
-            throw ImportError("Узел «" + name.toStdString() +
-                              "»: узлы должны называться числами от 1 до 12");
+            throw ImportError(
+                QCoreApplication::translate("DotReader",
+                                            "Узел «%1»: узлы должны называться числами от 1 до 12")
+                    .arg(name)
+                    .toStdString());
         nodeOf[static_cast<std::size_t>(i)] = node;
         imported.nodes.push_back(node);
     }
@@ -139,7 +162,7 @@ route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
         const auto end = [&](const QString& key) {
             const int index = edge.value(key).toInt(-1);
             if (index < 0 || index >= objects.size())
-                throw ImportError("Graphviz дал непонятный ответ");
+                throw ImportError(unclearAnswer());
             return nodeOf[static_cast<std::size_t>(index)];
         };
         route::ImportedEdge imported_edge;
@@ -149,42 +172,58 @@ route::ImportedGraph ReadDotJson(const QByteArray& json, const QString& source)
         imported_edge.weight = weightOf(edge, imported_edge.place);
         written.push_back(imported_edge);
         const QString dir = attribute(edge, QStringLiteral("dir"));
-        const std::string arrow =
-            std::to_string(imported_edge.source) + " → " + std::to_string(imported_edge.target);
-        const std::string back =
-            std::to_string(imported_edge.target) + " → " + std::to_string(imported_edge.source);
+        const QString arrow =
+            QStringLiteral("%1 → %2").arg(imported_edge.source).arg(imported_edge.target);
+        const QString back =
+            QStringLiteral("%1 → %2").arg(imported_edge.target).arg(imported_edge.source);
         route::ImportedEdge reversed = imported_edge;
         std::swap(reversed.source, reversed.target);
         if (dir == QStringLiteral("none"))
-            throw ImportError(imported_edge.place +
-                              ": dir=none — ветвь без направления; для ветви в обе стороны "
-                              "напишите dir=both");
+            throw errorAt(QT_TRANSLATE_NOOP("DotReader",
+                                            "%1: dir=none — ветвь без направления; для ветви в "
+                                            "обе стороны напишите dir=both"),
+                          imported_edge.place);
         if (dir == QStringLiteral("back")) {
             imported.edges.push_back(reversed);
-            turned.push_back("ветвь " + arrow + " с dir=back прочитана как " + back);
+            turned.push_back(QCoreApplication::translate("DotReader",
+                                                         "ветвь %1 с dir=back прочитана как %2")
+                                 .arg(arrow, back)
+                                 .toStdString());
         } else if (dir == QStringLiteral("both")) {
             imported.edges.push_back(imported_edge);
             imported.edges.push_back(reversed);
-            turned.push_back("ветвь " + arrow + " с dir=both прочитана как две: " + arrow + " и " +
-                             back);
+            turned.push_back(QCoreApplication::translate(
+                                 "DotReader", "ветвь %1 с dir=both прочитана как две: %1 и %2")
+                                 .arg(arrow, back)
+                                 .toStdString());
         } else {
             imported.edges.push_back(imported_edge);
         }
         if (graph.value(QStringLiteral("strict")).toBool() && !source.isEmpty()) {
             const int times = timesWritten(source, imported_edge);
             if (times > 1)
-                imported.notes.push_back("граф strict: ветвь " + arrow + " записана в файле " +
-                                         few(times, "раза", "раз") +
-                                         ", а strict оставляет одну — прочитана одна, "
-                                         "вес " +
-                                         std::to_string(imported_edge.weight));
+                imported.notes.push_back(
+                    QString::fromStdString(
+                        route::Translate("DotReader",
+                                         "граф strict: ветвь %1 записана в файле %n раз, а strict "
+                                         "оставляет одну — прочитана одна, вес %2|граф strict: "
+                                         "ветвь %1 записана в файле %n раза, а strict оставляет "
+                                         "одну — прочитана одна, вес %2|граф strict: ветвь %1 "
+                                         "записана в файле %n раз, а strict оставляет одну — "
+                                         "прочитана одна, вес %2",
+                                         nullptr, times))
+                        .arg(arrow, number(imported_edge.weight))
+                        .toStdString());
         }
     }
     imported.notes.insert(imported.notes.end(), turned.begin(), turned.end());
     if (!source.isEmpty() && !sameOrderInText(source, written))
-        imported.notes.push_back("ветви записаны в порядке Graphviz, не в порядке строк "
-                                 "файла: по начальным узлам, из одного узла — по конечным, "
-                                 "узлы в порядке их первого упоминания");
+        imported.notes.push_back(
+            QCoreApplication::translate("DotReader",
+                                        "ветви записаны в порядке Graphviz, не в порядке строк "
+                                        "файла: по начальным узлам, из одного узла — по конечным, "
+                                        "узлы в порядке их первого упоминания")
+                .toStdString());
     return imported;
 }
 
@@ -192,11 +231,15 @@ route::ImportedGraph ReadDotFile(const QString& path)
 {
     const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
     if (dot.isEmpty())
-        throw ImportError("Файл DOT читает Graphviz, а программа dot не найдена");
+        throw ImportError(QCoreApplication::translate(
+                              "DotReader", "Файл DOT читает Graphviz, а программа dot не найдена")
+                              .toStdString());
     QProcess process;
     process.start(dot, {QStringLiteral("-Tjson0"), path});
     if (!process.waitForStarted())
-        throw ImportError("Файл DOT читает Graphviz, а программа dot не запустилась");
+        throw ImportError(QCoreApplication::translate(
+                              "DotReader", "Файл DOT читает Graphviz, а программа dot не запустилась")
+                              .toStdString());
     process.closeWriteChannel();
     QByteArray answer;
     QDeadlineTimer deadline(TimeoutMs);
@@ -204,29 +247,41 @@ route::ImportedGraph ReadDotFile(const QString& path)
         if (deadline.hasExpired() || answer.size() > MaxAnswerBytes) {
             process.kill();
             process.waitForFinished(-1);
-            throw ImportError("Graphviz не прочитал файл за " + std::to_string(TimeoutMs / 1000) +
-                              " с");
+            throw ImportError(
+                QCoreApplication::translate("DotReader", "Graphviz не прочитал файл за %1 с")
+                    .arg(TimeoutMs / 1000)
+                    .toStdString());
         }
         process.waitForFinished(20);
         answer += process.readAllStandardOutput();
     }
     answer += process.readAllStandardOutput();
     if (process.exitStatus() == QProcess::CrashExit)
-        throw ImportError("Graphviz завершился аварийно, читая файл");
+        throw ImportError(
+            QCoreApplication::translate("DotReader", "Graphviz завершился аварийно, читая файл")
+                .toStdString());
     if (process.exitCode() != 0) {
         const QString message = QString::fromUtf8(process.readAllStandardError()).trimmed();
         throw ImportError(
-            "Graphviz не принял файл: " +
-            (message.isEmpty() ? QStringLiteral("код %1").arg(process.exitCode()) : message)
+            (message.isEmpty()
+                 ? QCoreApplication::translate("DotReader", "Graphviz не принял файл: код %1")
+                       .arg(process.exitCode())
+                 : QCoreApplication::translate("DotReader", "Graphviz не принял файл: %1")
+                       .arg(message))
                 .toStdString());
     }
     // A file of several graphs gives several answers, one after another: only one graph
     // can become the edge list, and which one the user meant is not the program's guess.
     const qsizetype end = answer.indexOf("\n}\n");
     const qsizetype graphs = answer.count("\n}\n");
-    if (graphs > 1)
-        throw ImportError("В файле " + few(graphs, "графа", "графов") +
-                          ", а в список ветвей читается один: оставьте в файле один граф");
+    if (const int count = static_cast<int>(graphs); count > 1)
+        throw ImportError(route::Translate("DotReader",
+                                           "В файле %n граф, а в список ветвей читается один: "
+                                           "оставьте в файле один граф|В файле %n графа, а в "
+                                           "список ветвей читается один: оставьте в файле один "
+                                           "граф|В файле %n графов, а в список ветвей читается "
+                                           "один: оставьте в файле один граф",
+                                           nullptr, count));
     QFile file(path);
     QString source;
     if (file.open(QIODevice::ReadOnly))

@@ -3,6 +3,8 @@
 #include "platform/text_file.h"
 #include "route/formats/graph_export.h"
 
+#include <QCoreApplication>
+
 #include <numeric>
 
 namespace formats {
@@ -11,13 +13,16 @@ QString ExportFilter(ExportFormat format)
 {
     switch (format) {
     case ExportFormat::WeightMatrix:
-        return QStringLiteral("Матрица весов CSV *.csv|*.csv");
+        return QCoreApplication::translate("ExportFile", "Матрица весов CSV *.csv") +
+               QStringLiteral("|*.csv");
     case ExportFormat::EdgeTable:
-        return QStringLiteral("Список ветвей CSV *.csv|*.csv");
+        return QCoreApplication::translate("ExportFile", "Список ветвей CSV *.csv") +
+               QStringLiteral("|*.csv");
     case ExportFormat::Dot:
         break;
     }
-    return QStringLiteral("Граф Graphviz *.dot|*.dot;*.gv");
+    return QCoreApplication::translate("ExportFile", "Граф Graphviz *.dot") +
+           QStringLiteral("|*.dot;*.gv");
 }
 
 QString ExportExtension(ExportFormat format)
@@ -36,9 +41,9 @@ QString ExportGraph(const QString& path, const std::vector<std::string>& lines, 
     case ExportFormat::WeightMatrix:
         text = route::WriteWeightMatrixCsv(edges);
         if (route::MatrixReadingOrder(edges) != order)
-            reorders = QStringLiteral("Матрица весов не хранит порядок строк: открытая снова, "
-                                      "она даст ветви по строкам матрицы, и «Выполнить» может "
-                                      "пойти иначе.");
+            reorders = QCoreApplication::translate(
+                "ExportFile", "Матрица весов не хранит порядок строк: открытая снова, она даст "
+                              "ветви по строкам матрицы, и «Выполнить» может пойти иначе.");
         break;
     case ExportFormat::EdgeTable:
         text = route::WriteEdgeTableCsv(edges);
@@ -46,9 +51,10 @@ QString ExportGraph(const QString& path, const std::vector<std::string>& lines, 
     case ExportFormat::Dot:
         text = route::WriteDot(edges);
         if (route::DotReadingOrder(edges) != order)
-            reorders = QStringLiteral("Graphviz читает ветви по начальным и конечным узлам: "
-                                      "открытый снова, файл DOT даст их в другом порядке, и "
-                                      "«Выполнить» может пойти иначе.");
+            reorders = QCoreApplication::translate(
+                "ExportFile", "Graphviz читает ветви по начальным и конечным узлам: открытый "
+                              "снова, файл DOT даст их в другом порядке, и «Выполнить» может "
+                              "пойти иначе.");
         break;
     }
     platform::saveFile(path, QByteArray::fromStdString(text));

@@ -7,6 +7,7 @@
 #include "route/formats/edge_table.h"
 #include "route/formats/weight_matrix.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace formats {
@@ -25,24 +26,30 @@ QString KindName(GraphFileKind kind)
 {
     switch (kind) {
     case GraphFileKind::Matrix:
-        return QStringLiteral("матрица весов");
+        return QCoreApplication::translate("GraphFile", "матрица весов");
     case GraphFileKind::EdgeTable:
-        return QStringLiteral("список ветвей CSV");
+        return QCoreApplication::translate("GraphFile", "список ветвей CSV");
     case GraphFileKind::Dot:
-        return QStringLiteral("граф DOT");
+        return QCoreApplication::translate("GraphFile", "граф DOT");
     case GraphFileKind::EdgeListText:
         break;
     }
-    return QStringLiteral("список ветвей");
+    return QCoreApplication::translate("GraphFile", "список ветвей");
 }
 
 QString OpenFilter()
 {
-    return QStringLiteral("Ветви и пути *.dey|*.dey|"
-                          "Матрица весов или список ветвей CSV *.csv *.txt|*.csv;*.txt|"
-                          "Граф Graphviz *.dot *.gv|*.dot;*.gv|"
-                          "Попытка «Проверь себя» *.deyattempt|*.deyattempt|"
-                          "Все файлы *.*|*");
+    // The names are the user's to read; the patterns after each are the dialog's.
+    return QCoreApplication::translate("GraphFile", "Ветви и пути *.dey") +
+           QStringLiteral("|*.dey|") +
+           QCoreApplication::translate("GraphFile",
+                                       "Матрица весов или список ветвей CSV *.csv *.txt") +
+           QStringLiteral("|*.csv;*.txt|") +
+           QCoreApplication::translate("GraphFile", "Граф Graphviz *.dot *.gv") +
+           QStringLiteral("|*.dot;*.gv|") +
+           QCoreApplication::translate("GraphFile", "Попытка «Проверь себя» *.deyattempt") +
+           QStringLiteral("|*.deyattempt|") +
+           QCoreApplication::translate("GraphFile", "Все файлы *.*") + QStringLiteral("|*");
 }
 
 GraphFile ReadGraphFile(const QString& path, const route::ImportOptions& options)

@@ -4,27 +4,28 @@
 #include "platform/text_file.h"
 #include "route/formats/imported_graph.h"
 
+#include <QCoreApplication>
 #include <QStringConverter>
 #include <QStringDecoder>
 
 namespace formats {
 namespace {
 
-std::string encodingName(QStringConverter::Encoding encoding)
+QString encodingName(QStringConverter::Encoding encoding)
 {
     switch (encoding) {
     case QStringConverter::Utf16LE:
-        return "UTF-16 LE";
+        return QStringLiteral("UTF-16 LE");
     case QStringConverter::Utf16BE:
-        return "UTF-16 BE";
+        return QStringLiteral("UTF-16 BE");
     case QStringConverter::Utf32LE:
-        return "UTF-32 LE";
+        return QStringLiteral("UTF-32 LE");
     case QStringConverter::Utf32BE:
-        return "UTF-32 BE";
+        return QStringLiteral("UTF-32 BE");
     default:
         break;
     }
-    return QStringConverter::nameForEncoding(encoding);
+    return QString::fromLatin1(QStringConverter::nameForEncoding(encoding));
 }
 
 // Qt's UTF-16 decoder passes a lone surrogate through: a unit that pairs with none is as
@@ -54,13 +55,19 @@ QString decodeGraphText(const QByteArray& bytes)
         QStringDecoder decoder(*marked, QStringConverter::Flag::Stateless);
         QString text = decoder(bytes);
         if (decoder.hasError() || !wellFormed(text))
-            throw route::ImportError("Файл помечен как текст " + encodingName(*marked) +
-                                     ", но его байты в этой кодировке не читаются");
+            throw route::ImportError(
+                QCoreApplication::translate("GraphText", "Файл помечен как текст %1, но его байты "
+                                                         "в этой кодировке не читаются")
+                    .arg(encodingName(*marked))
+                    .toStdString());
         return platform::normalizeLineBreaks(text);
     }
     if (bytes.contains('\0'))
-        throw route::ImportError("В файле нулевые байты: похоже на UTF-16 без метки порядка "
-                                 "байтов. Сохраните его как CSV (UTF-8) или «Текст Юникод»");
+        throw route::ImportError(
+            QCoreApplication::translate("GraphText",
+                                        "В файле нулевые байты: похоже на UTF-16 без метки порядка "
+                                        "байтов. Сохраните его как CSV (UTF-8) или «Текст Юникод»")
+                .toStdString());
     return platform::normalizeLineBreaks(platform::decodeText(bytes));
 }
 

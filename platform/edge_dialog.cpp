@@ -1,7 +1,9 @@
 #include "edge_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -25,20 +27,24 @@ QSpinBox* spinBox(int least, int greatest, int value, QWidget* parent)
 
 EdgeDialog::EdgeDialog(const platform::EdgeRequest& request) : QDialog(request.owner)
 {
-    setWindowTitle(QStringLiteral("Добавить ветвь"));
     source_ = spinBox(FirstNode, LastNode, request.source, this);
     target_ = spinBox(FirstNode, LastNode, request.target, this);
     weight_ = spinBox(LeastWeight, GreatestWeight, request.weight, this);
-    auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Из узла:"), source_);
-    form->addRow(QStringLiteral("В узел:"), target_);
-    form->addRow(QStringLiteral("Вес:"), weight_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Добавить"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-    form->addRow(buttons);
+    form_ = new QFormLayout(this);
+    for (QSpinBox* field : {source_, target_, weight_}) {
+        auto* label = new QLabel(this);
+        label->setBuddy(field);
+        form_->addRow(label, field);
+    }
+    // Buttons of our own, not the box's standard ones: those the box names afresh on a
+    // change of language, after the dialog has named them.
+    auto* buttons = new QDialogButtonBox(this);
+    add_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    form_->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    retranslate();
     source_->setFocus();
     source_->selectAll();
 }
@@ -46,4 +52,24 @@ EdgeDialog::EdgeDialog(const platform::EdgeRequest& request) : QDialog(request.o
 platform::EdgeAnswer EdgeDialog::answer() const
 {
     return {source_->value(), target_->value(), weight_->value()};
+}
+
+void EdgeDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void EdgeDialog::retranslate()
+{
+    setWindowTitle(tr("Добавить ветвь"));
+    const auto label = [this](QWidget* field, const QString& text) {
+        static_cast<QLabel*>(form_->labelForField(field))->setText(text);
+    };
+    label(source_, tr("Из узла:"));
+    label(target_, tr("В узел:"));
+    label(weight_, tr("Вес:"));
+    add_->setText(tr("Добавить"));
+    cancel_->setText(tr("Отмена"));
 }

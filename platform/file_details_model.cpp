@@ -1,5 +1,7 @@
 #include "file_details_model.h"
 
+#include "route/text/translate.h"
+
 #include <QFileSystemModel>
 #include <QLocale>
 
@@ -15,8 +17,11 @@ QString fileSizeText(qint64 bytes)
 {
     // Qt's Russian writes «байты» after any number, and its binary units in Latin
     // («KiB»); the short units of Russian file managers read naturally after any count.
-    if (bytes < 1024)
-        return QStringLiteral("%1 байт").arg(bytes);
+    // English counts its bytes.
+    if (bytes < 1024) {
+        const int count = static_cast<int>(bytes); // lupdate takes a count only as a plain name
+        return QString::fromStdString(route::Translate("FileDetailsModel", "%n байт", nullptr, count));
+    }
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 

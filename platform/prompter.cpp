@@ -4,6 +4,7 @@
 #include "file_details_model.h"
 #include "student_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -58,10 +59,12 @@ SaveChoice WidgetPrompter::askToSave(const SaveRequest& request)
 {
     QMessageBox box(QMessageBox::Question, request.caption, request.text, QMessageBox::NoButton,
                     request.owner);
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton* discard =
-        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("WidgetPrompter", "Сохранить"),
+                                      QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(
+        QCoreApplication::translate("WidgetPrompter", "Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("WidgetPrompter", "Отмена"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -1,6 +1,7 @@
 #include "student_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,33 +9,53 @@
 
 StudentDialog::StudentDialog(const platform::StudentRequest& request) : QDialog(request.owner)
 {
-    setWindowTitle(QStringLiteral("Кто сдаёт попытку"));
     name_ = new QLineEdit(request.name, this);
-    name_->setPlaceholderText(QStringLiteral("Иванов Иван"));
     id_ = new QLineEdit(request.id, this);
-    id_->setPlaceholderText(QStringLiteral("как в списке класса"));
-    auto* form = new QFormLayout(this);
-    auto* note = new QLabel(QStringLiteral("Фамилия и имя, ID или e-mail — как у учителя в списке "
-                                           "класса. Программа запомнит их."),
-                            this);
-    note->setWordWrap(true);
-    form->addRow(note);
-    form->addRow(QStringLiteral("Фамилия и имя:"), name_);
-    form->addRow(QStringLiteral("ID или e-mail:"), id_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* save = buttons->button(QDialogButtonBox::Ok);
-    save->setText(QStringLiteral("Сохранить"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-    form->addRow(buttons);
-    const auto named = [this, save] { save->setEnabled(!name_->text().trimmed().isEmpty()); };
+    form_ = new QFormLayout(this);
+    note_ = new QLabel(this);
+    note_->setWordWrap(true);
+    form_->addRow(note_);
+    for (QLineEdit* field : {name_, id_}) {
+        auto* label = new QLabel(this);
+        label->setBuddy(field);
+        form_->addRow(label, field);
+    }
+    // Buttons of our own, not the box's standard ones: those the box names afresh on a
+    // change of language, after the dialog has named them.
+    auto* buttons = new QDialogButtonBox(this);
+    save_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    form_->addRow(buttons);
+    const auto named = [this] { save_->setEnabled(!name_->text().trimmed().isEmpty()); };
     connect(name_, &QLineEdit::textChanged, this, named);
     named();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    retranslate();
     name_->setFocus();
 }
 
 platform::StudentAnswer StudentDialog::answer() const
 {
     return {name_->text().simplified(), id_->text().trimmed()};
+}
+
+void StudentDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void StudentDialog::retranslate()
+{
+    setWindowTitle(tr("Кто сдаёт попытку"));
+    name_->setPlaceholderText(tr("Иванов Иван"));
+    id_->setPlaceholderText(tr("как в списке класса"));
+    note_->setText(tr("Фамилия и имя, ID или e-mail — как у учителя в списке класса. Программа "
+                      "запомнит их."));
+    static_cast<QLabel*>(form_->labelForField(name_))->setText(tr("Фамилия и имя:"));
+    static_cast<QLabel*>(form_->labelForField(id_))->setText(tr("ID или e-mail:"));
+    save_->setText(tr("Сохранить"));
+    cancel_->setText(tr("Отмена"));
 }

@@ -2,6 +2,7 @@
 
 #include "text_encoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -22,14 +23,14 @@ QString systemErrorText(int error)
 
 [[noreturn]] void cannotOpen(const QString& path, const QString& reason)
 {
-    throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
+    throw FileError(QCoreApplication::translate("TextFile", "Cannot open file \"%1\". %2")
                         .arg(QFileInfo(path).absoluteFilePath(), reason)
                         .toStdString());
 }
 
 [[noreturn]] void cannotCreate(const QString& path, const QString& reason)
 {
-    throw FileError(QStringLiteral("Cannot create file \"%1\". %2")
+    throw FileError(QCoreApplication::translate("TextFile", "Cannot create file \"%1\". %2")
                         .arg(QFileInfo(path).absoluteFilePath(), reason)
                         .toStdString());
 }
@@ -41,12 +42,12 @@ QString notAFileReason(mode_t mode)
     if (S_ISDIR(mode))
         return systemErrorText(EISDIR);
     if (S_ISFIFO(mode))
-        return QStringLiteral("Is a named pipe");
+        return QCoreApplication::translate("TextFile", "Is a named pipe");
     if (S_ISSOCK(mode))
-        return QStringLiteral("Is a socket");
+        return QCoreApplication::translate("TextFile", "Is a socket");
     if (S_ISBLK(mode))
-        return QStringLiteral("Is a block device");
-    return QStringLiteral("Is not a regular file");
+        return QCoreApplication::translate("TextFile", "Is a block device");
+    return QCoreApplication::translate("TextFile", "Is not a regular file");
 }
 
 // Closes a descriptor on every way out; close() errors are checked where they matter.
@@ -164,7 +165,8 @@ QByteArray loadFileBytes(const QString& path, qint64 capacity)
         size += n;
     }
     if (size > capacity)
-        throw FileError("Text exceeds memo capacity");
+        throw FileError(
+            QCoreApplication::translate("TextFile", "Text exceeds memo capacity").toStdString());
     bytes.truncate(size);
     return bytes;
 }
@@ -172,7 +174,7 @@ QByteArray loadFileBytes(const QString& path, qint64 capacity)
 void requireTextFile(const QString& path)
 {
     if (!isText(loadFileBytes(path, TextBoxCapacity)))
-        cannotOpen(path, QStringLiteral("Is not a text file"));
+        cannotOpen(path, QCoreApplication::translate("TextFile", "Is not a text file"));
 }
 
 void saveFile(const QString& path, const QByteArray& bytes)

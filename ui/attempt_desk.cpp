@@ -7,6 +7,7 @@
 #include "route/course/practice_attempt.h"
 #include "route/practice/practice_step.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,6 @@ AttemptDesk::AttemptDesk(QWidget* owner)
     : QObject(owner), owner_(owner), dialog_(new platform::SaveDialog(owner))
 {
     dialog_->setParent(this);
-    dialog_->setFilter(QStringLiteral("Попытка «Проверь себя» *.deyattempt|*.deyattempt"));
     const QSettings settings;
     name_ = settings.value(NameKey).toString();
     id_ = settings.value(IdKey).toString();
@@ -93,6 +93,10 @@ void AttemptDesk::save(const std::shared_ptr<route::PracticeSession>& attempt,
     const QString offered = AttemptFileName(name_.toStdString());
     const QString last = dialog_->fileName();
     dialog_->setFileName(last.isEmpty() ? offered : QFileInfo(last).dir().filePath(offered));
+    // Named as the dialog opens, in the language of the moment.
+    dialog_->setFilter(
+        QCoreApplication::translate("AttemptDesk", "Попытка «Проверь себя» *.deyattempt") +
+        QStringLiteral("|*.deyattempt"));
     if (!dialog_->execute())
         return;
     QString path = dialog_->fileName();

@@ -3,6 +3,7 @@
 #include "pseudocode_texts.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -21,26 +22,37 @@ namespace texts = pseudocode_texts;
 constexpr std::array<double, 5> Speeds = {0.25, 0.5, 1, 2, 4};
 constexpr int NormalSpeed = 2;
 
+// The ▶ tips the windows give: known by their sources, so that they follow the language.
+constexpr const char* KnownTips[] = {texts::PlayTip, texts::PlayPassesTip};
+
 QString speedText(double speed)
 {
-    return QString::fromUtf8(texts::SpeedValue).arg(QLocale().toString(speed));
+    return texts::PlayText(texts::SpeedValue).arg(QLocale().toString(speed));
 }
 
 } // namespace
+
+PlayControls::PlayControls(const char* playTip, QWidget* parent) : PlayControls(QString(), parent)
+{
+    playTipSource_ = playTip;
+    showPlaying();
+}
 
 PlayControls::PlayControls(const QString& playTip, QWidget* parent)
     : QWidget(parent), play_(new QToolButton(this)), speed_(new QSlider(Qt::Horizontal, this)),
       speedText_(new QLabel(this)), timer_(new QTimer(this)), playTip_(playTip)
 {
+    for (const char* known : KnownTips) {
+        if (playTip == QString::fromUtf8(known) || playTip == texts::PlayText(known))
+            playTipSource_ = known;
+    }
     play_->setFocusPolicy(Qt::TabFocus);
     speed_->setRange(0, static_cast<int>(Speeds.size()) - 1);
     speed_->setValue(NormalSpeed);
     speed_->setPageStep(1);
     speed_->setTickPosition(QSlider::TicksBelow);
     speed_->setFocusPolicy(Qt::TabFocus);
-    speed_->setAccessibleName(QString::fromUtf8(texts::SpeedName));
     speed_->setMaximumWidth(fontMetrics().averageCharWidth() * 14);
-    speedText_->setMinimumWidth(fontMetrics().horizontalAdvance(speedText(0.25)));
     connect(play_, &QToolButton::clicked, this, &PlayControls::toggle);
     connect(speed_, &QSlider::valueChanged, this, &PlayControls::showSpeed);
     connect(timer_, &QTimer::timeout, this, &PlayControls::tick);
@@ -50,8 +62,34 @@ PlayControls::PlayControls(const QString& playTip, QWidget* parent)
     layout->addWidget(play_);
     layout->addWidget(speed_);
     layout->addWidget(speedText_);
-    setPlaying(false);
+    retranslate();
+}
+
+void PlayControls::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void PlayControls::retranslate()
+{
+    speed_->setAccessibleName(texts::PlayText(texts::SpeedName));
+    speedText_->setMinimumWidth(fontMetrics().horizontalAdvance(speedText(0.25)));
+    showPlaying();
     showSpeed();
+}
+
+QString PlayControls::playTip() const
+{
+    return playTipSource_ ? texts::PlayText(playTipSource_) : playTip_;
+}
+
+void PlayControls::setPlayTip(const QString& playTip)
+{
+    playTipSource_ = nullptr;
+    playTip_ = playTip;
+    showPlaying();
 }
 
 bool PlayControls::playing() const
@@ -72,12 +110,18 @@ void PlayControls::setPlaying(bool playing)
     } else if (!playing) {
         timer_->stop();
     }
+    showPlaying();
+}
+
+void PlayControls::showPlaying()
+{
+    const bool playing = this->playing();
     // The style's own media icons: the pause sign is missing from many fonts (DejaVu among
     // them), and a box where it should be says nothing.
     play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     play_->setText(QString::fromUtf8(playing ? texts::Pause : texts::Play));
-    play_->setAccessibleName(QString::fromUtf8(playing ? texts::PauseName : texts::PlayName));
-    play_->setToolTip(playing ? QString::fromUtf8(texts::PauseTip) : playTip_);
+    play_->setAccessibleName(texts::PlayText(playing ? texts::PauseName : texts::PlayName));
+    play_->setToolTip(playing ? texts::PlayText(texts::PauseTip) : playTip());
     QAccessibleEvent event(play_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -97,7 +141,7 @@ void PlayControls::showSpeed()
     const QString text = speedText(stepsPerSecond());
     speedText_->setText(text);
     const QString tip =
-        QString::fromUtf8(texts::SpeedTip).arg(QLocale().toString(stepsPerSecond()));
+        texts::PlayText(texts::SpeedTip).arg(QLocale().toString(stepsPerSecond()));
     speed_->setToolTip(tip);
     speed_->setAccessibleDescription(tip);
     timer_->setInterval(static_cast<int>(1000 / stepsPerSecond()));

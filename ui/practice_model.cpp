@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <exception>
+
 namespace {
 
 QString fromUtf8(const std::string& text)
@@ -15,19 +17,6 @@ const QColor WrongBackground(255, 214, 214);
 const QColor RightBackground(214, 245, 214);
 // Darker than both in grey, and in italic: the program's rows stay apart without colour.
 const QColor GivenBackground(200, 212, 232);
-
-// «подсказка» or «показано», as the page names a row the program filled in.
-QString givenWord(route::RowGiven given)
-{
-    switch (given) {
-    case route::RowGiven::Hint:
-        return QStringLiteral("подсказка");
-    case route::RowGiven::Solution:
-        return QStringLiteral("показано");
-    default:
-        return {};
-    }
-}
 
 } // namespace
 
@@ -64,16 +53,16 @@ QString PracticeModel::reason(const QModelIndex& index) const
         return fromUtf8(error);
     switch (session_->given(index.row())) {
     case route::RowGiven::Hint:
-        return QStringLiteral("Подсказка: строку заполнила программа («Показать верный шаг»)");
+        return tr("Подсказка: строку заполнила программа («Показать верный шаг»)");
     case route::RowGiven::Solution:
-        return QStringLiteral("Показано: строку заполнила программа («Показать решение»)");
+        return tr("Показано: строку заполнила программа («Показать решение»)");
     default:
         break;
     }
     const route::CellVerdict* verdict = session_->cellVerdict(index.row(), index.column());
     if (!verdict)
         return {};
-    return verdict->right() ? QStringLiteral("Верно") : fromUtf8(verdict->sentence);
+    return verdict->right() ? tr("Верно") : fromUtf8(verdict->sentence);
 }
 
 QVariant PracticeModel::data(const QModelIndex& index, int role) const
@@ -92,13 +81,18 @@ QVariant PracticeModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleDescriptionRole:
         return reason(index);
     case Qt::AccessibleTextRole: {
-        if (session_->shown(index.row()))
-            return text + QStringLiteral(", ") + givenWord(session_->given(index.row()));
+        switch (session_->given(index.row())) {
+        case route::RowGiven::Hint:
+            return tr("%1, подсказка").arg(text);
+        case route::RowGiven::Solution:
+            return tr("%1, показано").arg(text);
+        default:
+            break;
+        }
         const QString checked = mark(index);
         if (checked.isEmpty())
             return text;
-        return text + (checked == QStringLiteral("✓") ? QStringLiteral(", верно")
-                                                      : QStringLiteral(", ошибка"));
+        return (checked == QStringLiteral("✓") ? tr("%1, верно") : tr("%1, ошибка")).arg(text);
     }
     case Qt::BackgroundRole: {
         if (session_->shown(index.row()))
@@ -161,7 +155,7 @@ QVariant PracticeModel::headerData(int section, Qt::Orientation orientation, int
         if (section < 0 || section >= columnCount())
             return {};
         const std::int32_t node = session_->nodeAt(section);
-        return node == 0 ? QStringLiteral("Постоянный") : QStringLiteral("Узел %1").arg(node);
+        return node == 0 ? tr("Постоянный") : tr("Узел %1").arg(node);
     }
     if (section < 0 || section >= rowCount())
         return {};
@@ -169,17 +163,54 @@ QVariant PracticeModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::ToolTipRole)
         return fromUtf8(session_->historyText(section));
     const QString title = fromUtf8(route::RowTitle(session_->practice(), section));
-    const QString given = givenWord(session_->given(section));
-    return given.isEmpty() ? title : title + QStringLiteral(" · ") + given;
+    switch (session_->given(section)) {
+    case route::RowGiven::Hint:
+        return tr("%1 · подсказка").arg(title);
+    case route::RowGiven::Solution:
+        return tr("%1 · показано").arg(title);
+    default:
+        return title;
+    }
+}
+
+void PracticeModel::retranslate(const QModelIndex& editing)
+{
+    // The reasons are worded when the rows are checked, in the language of that moment:
+    // the attempt is worked out again from its record, which is all it keeps.
+    try {
+        *session_ = route::PracticeSession(session_->practice(), session_->record());
+    } catch (const std::exception&) {
+        // A record this session made is one it takes back; were it not, its words stay.
+    }
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0)
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    // Row by row, round the cell being typed in: a view gives an open editor the model's
+    // text again for any cell it is told of, and the student's keys not yet taken in
+    // would go.
+    const int last = columnCount() - 1;
+    for (int row = 0; row < rowCount(); ++row) {
+        const int skip = editing.isValid() && editing.row() == row ? editing.column() : -1;
+        if (skip > 0)
+            emit dataChanged(index(row, 0), index(row, skip - 1));
+        if (skip < last)
+            emit dataChanged(index(row, skip + 1), index(row, last));
+    }
+}
+
+QString PracticeModel::act(const std::function<std::string(route::PracticeSession&)>& action)
+{
+    // At most 13 rows of at most 13 cells: telling the view everything costs nothing.
+    beginResetModel();
+    const QString sentence = fromUtf8(action(*session_));
+    endResetModel();
+    return sentence;
 }
 
 template <typename Action> QString PracticeModel::change(Action action)
 {
-    // At most 13 rows of at most 13 cells: telling the view everything costs nothing.
-    beginResetModel();
-    const QString sentence = fromUtf8(action());
-    endResetModel();
-    return sentence;
+    return act([&](route::PracticeSession&) { return action(); });
 }
 
 QString PracticeModel::check(int row)

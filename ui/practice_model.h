@@ -4,13 +4,16 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 // «Проверь себя»: the student's table over an attempt. The cells are plain text as typed;
 // a checked cell ends in ✓ or ✗, with the reason for a ✗ in its tool tip and accessible
 // description; a cell whose text is no label says why at once, the text left as typed. A
 // row the program filled in is set apart in italic on a blue-grey ground, its heading and
-// its cells' descriptions saying «подсказка» or «показано».
+// its cells' descriptions saying «подсказка» or «показано». Its words are the language's of
+// the moment; retranslate() has them said again in a new one.
 class PracticeModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -36,6 +39,13 @@ public:
     QString showSolution();
     QString gradeTable(); // «at the end»
     QString changeSettings(route::PracticeSettings settings, route::PracticeMode mode);
+    // Any other of the session's actions.
+    QString act(const std::function<std::string(route::PracticeSession&)>& action);
+
+    // A new language: the reasons worded again and the views told of every heading and
+    // cell, the rows as typed kept; the cell `editing` (an open editor's) is left as it is
+    // on the screen.
+    void retranslate(const QModelIndex& editing = {});
 
 signals:
     // A cell's text taken from the student (typed, or a node named by a click).

@@ -78,6 +78,11 @@ void PracticeTable::fitColumns()
     fitting_ = false;
 }
 
+QModelIndex PracticeTable::editedIndex() const
+{
+    return state() == EditingState ? currentIndex() : QModelIndex();
+}
+
 void PracticeTable::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);

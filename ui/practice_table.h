@@ -16,6 +16,10 @@ public:
     // headings go on two lines, so that the columns narrow to the cells' width.
     void fitColumns();
 
+    // The cell whose editor is open, holding keys not yet taken into the model; none
+    // when no editor is.
+    QModelIndex editedIndex() const;
+
 signals:
     // Enter in a cell: where it goes is the attempt's to say.
     void enterPressed();

@@ -8,6 +8,7 @@
 #include "route/explain/dijkstra_sentences.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -39,44 +41,26 @@ QLabel* textLabel(QWidget* parent)
 PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, QWidget* parent)
     : QDialog(parent), practice_(attempt->practice()), table_(new PracticeTable(this)),
       verdict_(textLabel(this)), score_(textLabel(this)),
-      check_(new QPushButton(QStringLiteral("Проверить шаг"), this)),
-      showStep_(new QPushButton(QStringLiteral("Показать верный шаг"), this)),
-      solution_(new QPushButton(QStringLiteral("Показать решение"), this)),
-      restart_(new QPushButton(QStringLiteral("Заново"), this)),
-      newVariant_(new QPushButton(QStringLiteral("Новый вариант"), this)),
-      saveAttempt_(new QPushButton(QStringLiteral("Сохранить попытку…"), this)),
-      mode_(new QComboBox(this)),
-      strict_(new QCheckBox(QStringLiteral("строго: меньший номер"), this)),
-      listChanged_(new QFrame(this)), restartBar_(new QFrame(this)),
-      restartConfirm_(new QPushButton(QStringLiteral("Начать заново"), restartBar_)),
-      restartKeep_(new QPushButton(QStringLiteral("Оставить строки"), restartBar_))
+      check_(new QPushButton(this)), showStep_(new QPushButton(this)),
+      solution_(new QPushButton(this)), restart_(new QPushButton(this)),
+      newVariant_(new QPushButton(this)), saveAttempt_(new QPushButton(this)),
+      mode_(new QComboBox(this)), strict_(new QCheckBox(this)), listChanged_(new QFrame(this)),
+      restartBar_(new QFrame(this)), restartConfirm_(new QPushButton(restartBar_)),
+      restartKeep_(new QPushButton(restartBar_))
 {
-    setWindowTitle(QStringLiteral("Проверь себя"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    QLabel* method = textLabel(this);
-    method->setText(QString::fromStdString(route::DescribeMethod(practice_.trace)) +
-                    (practice_.dijkstra()
-                         ? QStringLiteral(". Назовите постоянный узел, впишите метки, что "
-                                          "меняются; Enter ведёт по строке и в её конце "
-                                          "проверяет, Ctrl+Enter — сразу.")
-                         : QStringLiteral(". Строка — раунд: впишите метки после него; "
-                                          "Enter ведёт по строке и в её конце проверяет, "
-                                          "Ctrl+Enter — сразу.")));
-
-    mode_->addItem(QStringLiteral("Проверка после каждого шага"));
-    mode_->addItem(QStringLiteral("Проверка в конце"));
-    mode_->setAccessibleName(QStringLiteral("Когда проверять"));
-    strict_->setToolTip(QStringLiteral("Из равных наименьших меток верен только меньший номер "
-                                       "узла, как в окне «Кратчайший путь по шагам»"));
+    method_ = textLabel(this);
+    // Named in retranslate().
+    mode_->addItem(QString());
+    mode_->addItem(QString());
     strict_->setVisible(practice_.dijkstra());
     mode_->setCurrentIndex(attempt->mode() == Mode::AtEnd ? 1 : 0);
     strict_->setChecked(attempt->settings().strictTies);
     connect(mode_, &QComboBox::currentIndexChanged, this, &PracticeWindow::changeSettings);
     connect(strict_, &QCheckBox::toggled, this, &PracticeWindow::changeSettings);
 
-    table_->setAccessibleName(QStringLiteral("Ваша таблица по шагам"));
     connect(table_, &PracticeTable::checkRequested, this, &PracticeWindow::checkStep);
     connect(table_, &PracticeTable::enterPressed, this, &PracticeWindow::enterPressed);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -85,27 +69,19 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     for (QPushButton* button : {check_, showStep_, solution_, restart_, newVariant_, saveAttempt_})
         button->setAutoDefault(false);
     // Ctrl+S in this window hands the attempt in.
-    auto* saveKey = new QShortcut(QKeySequence::Save, this);
-    saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(saveKey, &QShortcut::activated, this, &PracticeWindow::saveAttemptRequested);
-    saveAttempt_->setToolTip(QStringLiteral("Сохранить попытку, чтобы сдать её или продолжить "
-                                            "потом (%1)")
-                                 .arg(saveKey->key().toString(QKeySequence::NativeText)));
+    saveKey_ = new QShortcut(QKeySequence::Save, this);
+    saveKey_->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(saveKey_, &QShortcut::activated, this, &PracticeWindow::saveAttemptRequested);
     connect(saveAttempt_, &QPushButton::clicked, this, &PracticeWindow::saveAttemptRequested);
     // A fresh attempt on the same list, the one kept with it replaced. The key starts it
     // at once, not after a button's pressed look.
-    auto* restartKey = new QShortcut(QKeySequence::New, this);
-    restartKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(restartKey, &QShortcut::activated, this, &PracticeWindow::askRestart);
-    restart_->setToolTip(QStringLiteral("Начать заново (%1)")
-                             .arg(restartKey->key().toString(QKeySequence::NativeText)));
+    restartKey_ = new QShortcut(QKeySequence::New, this);
+    restartKey_->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(restartKey_, &QShortcut::activated, this, &PracticeWindow::askRestart);
     connect(restart_, &QPushButton::clicked, this, &PracticeWindow::askRestart);
-    check_->setToolTip(QStringLiteral("Проверить шаг (Ctrl+Enter; Enter — в конце строки)"));
     connect(check_, &QPushButton::clicked, this, &PracticeWindow::checkStep);
     connect(showStep_, &QPushButton::clicked, this, &PracticeWindow::showStep);
     connect(solution_, &QPushButton::clicked, this, &PracticeWindow::showSolution);
-    newVariant_->setToolTip(QStringLiteral("Новый граф с одним верным ответом в списке ветвей "
-                                           "(Ctrl+Z в списке вернёт прежний)"));
     connect(newVariant_, &QPushButton::clicked, this, &PracticeWindow::newVariantRequested);
 
     buildListChangedBar();
@@ -127,7 +103,7 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChanged_);
     layout->addWidget(restartBar_);
-    layout->addWidget(method);
+    layout->addWidget(method_);
     layout->addLayout(settings);
     layout->addWidget(table_, 1);
     layout->addWidget(verdict_);
@@ -139,6 +115,8 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
         code_->setFolded(true);
     layout->addWidget(code_);
     layout->addLayout(buttons);
+
+    retranslate();
 
     // Rows as high as the type needs, so that six of them fit below a small screen's
     // main window and a whole table of 12 nodes on a large screen.
@@ -162,20 +140,19 @@ PracticeWindow::PracticeWindow(std::shared_ptr<route::PracticeSession> attempt, 
 void PracticeWindow::buildListChangedBar()
 {
     listChanged_->setFrameShape(QFrame::StyledPanel);
-    auto* restart = new QPushButton(QStringLiteral("Начать заново"), listChanged_);
-    restart->setAutoDefault(false);
-    connect(restart, &QPushButton::clicked, this, &PracticeWindow::restartRequested);
+    listChangedRestart_ = new QPushButton(listChanged_);
+    listChangedRestart_->setAutoDefault(false);
+    connect(listChangedRestart_, &QPushButton::clicked, this, &PracticeWindow::restartRequested);
+    listChangedText_ = new QLabel(listChanged_);
     auto* layout = new QHBoxLayout(listChanged_);
-    layout->addWidget(new QLabel(QStringLiteral("Список изменён — начать заново?"), listChanged_),
-                      1);
-    layout->addWidget(restart);
+    layout->addWidget(listChangedText_, 1);
+    layout->addWidget(listChangedRestart_);
     listChanged_->hide();
 }
 
 void PracticeWindow::buildRestartBar()
 {
     restartBar_->setFrameShape(QFrame::StyledPanel);
-    restartBar_->setAccessibleName(QStringLiteral("Начать заново?"));
     for (QPushButton* button : {restartConfirm_, restartKeep_})
         button->setAutoDefault(false);
     connect(restartConfirm_, &QPushButton::clicked, this, &PracticeWindow::startAttempt);
@@ -183,10 +160,9 @@ void PracticeWindow::buildRestartBar()
         restartBar_->hide();
         focusCurrentRow(table_->currentIndex());
     });
+    restartText_ = new QLabel(restartBar_);
     auto* layout = new QHBoxLayout(restartBar_);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Начать заново? Вписанные строки будут удалены."), restartBar_),
-        1);
+    layout->addWidget(restartText_, 1);
     layout->addWidget(restartConfirm_);
     layout->addWidget(restartKeep_);
     restartBar_->hide();
@@ -207,10 +183,10 @@ void PracticeWindow::changeSettings()
 {
     const Mode mode = mode_->currentIndex() == 1 ? Mode::AtEnd : Mode::EachStep;
     const QModelIndex was = table_->currentIndex();
-    const QString said =
-        model_->changeSettings(route::PracticeSettings{strict_->isChecked()}, mode);
-    updateButtons();
-    showVerdict(said);
+    const route::PracticeSettings settings{strict_->isChecked()};
+    act([settings, mode](route::PracticeSession& session) {
+        return session.changeSettings(settings, mode);
+    });
     focusCurrentRow(model_->index(was.row(), was.column()));
 }
 
@@ -231,6 +207,7 @@ void PracticeWindow::takeAttempt(std::shared_ptr<route::PracticeSession> attempt
     table_->setModel(model_);
     connect(model_, &PracticeModel::textEntered, this, &PracticeWindow::sayEntry);
     delete old;
+    said_ = {};
     showVerdict({});
     focusCurrentRow();
 }
@@ -255,7 +232,10 @@ void PracticeWindow::checkStep()
     // The model tells the view everything anew, the current cell too.
     const QModelIndex was = table_->currentIndex();
     const int row = rowInHand();
-    showVerdict(grade ? model_->gradeTable() : model_->check(row));
+    if (grade)
+        act([](route::PracticeSession& attempt) { return attempt.gradeTable(); });
+    else
+        act([row](route::PracticeSession& attempt) { return attempt.check(row); });
     focusCurrentRow(model_->index(was.row(), was.column()));
 }
 
@@ -279,13 +259,14 @@ void PracticeWindow::enterPressed()
 
 void PracticeWindow::showStep()
 {
-    showVerdict(model_->showStep(rowInHand()));
+    const int row = rowInHand();
+    act([row](route::PracticeSession& attempt) { return attempt.showStep(row); });
     focusCurrentRow();
 }
 
 void PracticeWindow::showSolution()
 {
-    showVerdict(model_->showSolution());
+    act([](route::PracticeSession& attempt) { return attempt.showSolution(); });
     focusCurrentRow();
 }
 
@@ -316,12 +297,21 @@ void PracticeWindow::nameColumnsNode(int column)
 void PracticeWindow::sayEntry(const QModelIndex& index)
 {
     const route::PracticeSession& session = model_->session();
-    std::string said = session.entrySentence(index.row(), index.column());
+    int column = index.column();
+    std::string said = session.entrySentence(index.row(), column);
     // Another cell of the row may still hold a fault that was said before.
-    for (int column = 0; said.empty() && entrySaid_ && column < session.columnCount(); ++column)
-        said = session.entrySentence(index.row(), column);
+    if (said.empty() && entrySaid_) {
+        for (column = 0; said.empty() && column < session.columnCount(); ++column)
+            said = session.entrySentence(index.row(), column);
+        --column;
+    }
     if (said.empty() && !entrySaid_)
         return;
+    // Said of the attempt as it stands: the same cell's fault, worded again.
+    const int row = index.row();
+    said_ = said.empty() ? Said{} : Said{[row, column](route::PracticeSession& attempt) {
+        return attempt.entrySentence(row, column);
+    }, std::nullopt};
     showVerdict(QString::fromStdString(said));
 }
 
@@ -343,12 +333,86 @@ void PracticeWindow::showVerdict(const QString& sentence)
     QAccessible::updateAccessibility(&event);
 }
 
+void PracticeWindow::act(const Action& action)
+{
+    said_ = {action, model_->session().record()};
+    showVerdict(model_->act(action));
+}
+
+// What the line under the table says, in the language of the moment: the action that said
+// it run again on the attempt as it stood before it, a copy; an entry's fault read again.
+QString PracticeWindow::retold() const
+{
+    if (!said_.say)
+        return {};
+    try {
+        if (!said_.before) {
+            return QString::fromStdString(said_.say(model_->session()));
+        }
+        route::PracticeSession before(model_->session().practice(), *said_.before);
+        return QString::fromStdString(said_.say(before));
+    } catch (const std::exception&) {
+        return verdict_->text(); // not to be had again: it stays as it was said
+    }
+}
+
+void PracticeWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+// Every word of the window in the language of the moment; the table's headings and
+// reasons, the line under it and the score worked out again, every row kept as typed.
+void PracticeWindow::retranslate()
+{
+    setWindowTitle(tr("Проверь себя"));
+    const QString method = QString::fromStdString(route::DescribeMethod(practice_.trace));
+    method_->setText(practice_.dijkstra()
+                         ? tr("%1. Назовите постоянный узел, впишите метки, что меняются; Enter "
+                              "ведёт по строке и в её конце проверяет, Ctrl+Enter — сразу.")
+                               .arg(method)
+                         : tr("%1. Строка — раунд: впишите метки после него; Enter ведёт по "
+                              "строке и в её конце проверяет, Ctrl+Enter — сразу.")
+                               .arg(method));
+    mode_->setItemText(0, tr("Проверка после каждого шага"));
+    mode_->setItemText(1, tr("Проверка в конце"));
+    mode_->setAccessibleName(tr("Когда проверять"));
+    strict_->setText(tr("строго: меньший номер"));
+    strict_->setToolTip(tr("Из равных наименьших меток верен только меньший номер узла, как в "
+                           "окне «Кратчайший путь по шагам»"));
+    table_->setAccessibleName(tr("Ваша таблица по шагам"));
+    showStep_->setText(tr("Показать верный шаг"));
+    solution_->setText(tr("Показать решение"));
+    restart_->setText(tr("Заново"));
+    newVariant_->setText(tr("Новый вариант"));
+    saveAttempt_->setText(tr("Сохранить попытку…"));
+    saveAttempt_->setToolTip(tr("Сохранить попытку, чтобы сдать её или продолжить потом (%1)")
+                                 .arg(saveKey_->key().toString(QKeySequence::NativeText)));
+    restart_->setToolTip(
+        tr("Начать заново (%1)").arg(restartKey_->key().toString(QKeySequence::NativeText)));
+    check_->setToolTip(tr("Проверить шаг (Ctrl+Enter; Enter — в конце строки)"));
+    newVariant_->setToolTip(tr("Новый граф с одним верным ответом в списке ветвей (Ctrl+Z в "
+                               "списке вернёт прежний)"));
+    listChangedText_->setText(tr("Список изменён — начать заново?"));
+    listChangedRestart_->setText(tr("Начать заново"));
+    restartBar_->setAccessibleName(tr("Начать заново?"));
+    restartText_->setText(tr("Начать заново? Вписанные строки будут удалены."));
+    restartConfirm_->setText(tr("Начать заново"));
+    restartKeep_->setText(tr("Оставить строки"));
+    if (!model_)
+        return; // the attempt is taken up next
+    // An editor open keeps the keys it has not handed in yet.
+    model_->retranslate(table_->editedIndex());
+    showVerdict(retold());
+}
+
 void PracticeWindow::updateButtons()
 {
     const route::PracticeSession& session = model_->session();
     const bool rowByRow = session.mode() == Mode::EachStep || session.graded();
-    check_->setText(rowByRow ? QStringLiteral("Проверить шаг")
-                             : QStringLiteral("Проверить таблицу"));
+    check_->setText(rowByRow ? tr("Проверить шаг") : tr("Проверить таблицу"));
     // Once the table is graded its rows are mended one by one, as in each step.
     showStep_->setVisible(rowByRow);
     const bool open = !session.closed();

@@ -2,7 +2,9 @@
 
 #include "route/practice/practice_session.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
 
 // «Проверь себя»: the student writes Dijkstra's table (or Bellman-Ford's rounds) row by
 // row and the program checks each row against the one the algorithm makes from the
 // student's row above, saying why each wrong cell is wrong. Beside the main window and
-// not modal; the focus opens in the first column of the row to write.
+// not modal; the focus opens in the first column of the row to write. A new language
+// changes every word of it at once, the reasons and the score too, the rows kept.
 class PracticeWindow : public QDialog
 {
     Q_OBJECT
@@ -83,8 +87,23 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    using Action = std::function<std::string(route::PracticeSession&)>;
+    // What the line under the table says, kept to be said again in another language: the
+    // action that said it, with the attempt's record as it was before it, or without one
+    // where it is read from the attempt as it stands (an entry's fault).
+    struct Said
+    {
+        Action say;
+        std::optional<route::PracticeRecord> before;
+    };
+
+    void retranslate();
+    // One of the attempt's actions, its sentence under the table.
+    void act(const Action& action);
+    QString retold() const;
     // A click on a node's heading names it made permanent in the row being written.
     void nameColumnsNode(int column);
     void buildListChangedBar();
@@ -105,6 +124,7 @@ private:
     route::Practice practice_;
     PracticeTable* table_;
     PracticeModel* model_ = nullptr;
+    QLabel* method_ = nullptr;
     QLabel* verdict_;
     QLabel* score_;
     PseudocodePanel* code_ = nullptr;
@@ -117,9 +137,15 @@ private:
     QComboBox* mode_;
     QCheckBox* strict_;
     QFrame* listChanged_;
+    QLabel* listChangedText_ = nullptr;
+    QPushButton* listChangedRestart_ = nullptr;
     QFrame* restartBar_;
+    QLabel* restartText_ = nullptr;
     QPushButton* restartConfirm_;
     QPushButton* restartKeep_;
+    QShortcut* saveKey_ = nullptr;
+    QShortcut* restartKey_ = nullptr;
+    Said said_;
     std::vector<std::string> lines_;
     bool placed_ = false;
     bool entrySaid_ = false; // the line under the table holds an entry's fault

@@ -3,6 +3,7 @@
 #include "pseudocode_texts.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QListView>
 #include <QStandardItemModel>
@@ -28,8 +29,6 @@ PseudocodePanel::PseudocodePanel(route::Pseudocode code, QWidget* parent)
     : QWidget(parent), toggle_(new QToolButton(this)), list_(new QListView(this)),
       model_(new QStandardItemModel(this)), code_(code)
 {
-    toggle_->setText(QString::fromUtf8(texts::PanelToggle));
-    toggle_->setToolTip(QString::fromUtf8(texts::PanelToggleTip));
     toggle_->setCheckable(true);
     toggle_->setChecked(true);
     toggle_->setArrowType(Qt::DownArrow);
@@ -38,8 +37,6 @@ PseudocodePanel::PseudocodePanel(route::Pseudocode code, QWidget* parent)
     toggle_->setFocusPolicy(Qt::TabFocus);
     connect(toggle_, &QToolButton::toggled, this, [this](bool open) { setFolded(!open); });
 
-    const QString title = fromUtf8(route::text::Title(code));
-    list_->setAccessibleName(QString::fromUtf8(texts::ListName).arg(title));
     list_->setModel(model_);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,7 +57,8 @@ PseudocodePanel::PseudocodePanel(route::Pseudocode code, QWidget* parent)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         model_->appendRow(item);
     }
-    showView(route::UnlitPseudocode(code));
+    view_ = route::UnlitPseudocode(code);
+    retranslate();
 
     // Tall enough for every line and a note or two; a longer note scrolls.
     const int lineHeight = list_->fontMetrics().lineSpacing();
@@ -76,8 +74,25 @@ PseudocodePanel::PseudocodePanel(route::Pseudocode code, QWidget* parent)
     layout->addWidget(list_, 1);
 }
 
+void PseudocodePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void PseudocodePanel::retranslate()
+{
+    toggle_->setText(texts::PanelText(texts::PanelToggle));
+    toggle_->setToolTip(texts::PanelText(texts::PanelToggleTip));
+    const QString title = fromUtf8(route::text::Title(code_));
+    list_->setAccessibleName(texts::PanelText(texts::ListName).arg(title));
+    showView(route::PseudocodeView(view_));
+}
+
 void PseudocodePanel::showView(const route::PseudocodeView& view)
 {
+    view_ = view;
     const std::vector<std::string>& lines = route::text::Lines(code_);
     const QColor unlit = palette().color(QPalette::Disabled, QPalette::Text);
     const bool anyLit = view.current >= 0;
@@ -92,13 +107,13 @@ void PseudocodePanel::showView(const route::PseudocodeView& view)
         const QString plain = fromUtf8(lines[i]).trimmed();
         item->setData(
             note.isEmpty()
-                ? QString::fromUtf8(texts::LineAccessible).arg(i + 1).arg(plain)
-                : QString::fromUtf8(texts::LineAccessibleNote).arg(i + 1).arg(plain, note),
+                ? texts::PanelText(texts::LineAccessible).arg(i + 1).arg(plain)
+                : texts::PanelText(texts::LineAccessibleNote).arg(i + 1).arg(plain, note),
             Qt::AccessibleTextRole);
         const bool lit = view.lit[i];
         const bool current = static_cast<int>(i) == view.current;
-        item->setData(current ? QString::fromUtf8(texts::LineCurrent)
-                      : lit   ? QString::fromUtf8(texts::LineLit)
+        item->setData(current ? texts::PanelText(texts::LineCurrent)
+                      : lit   ? texts::PanelText(texts::LineLit)
                               : QString(),
                       Qt::AccessibleDescriptionRole);
         item->setData(lit ? QVariant(LitBackground) : QVariant(), Qt::BackgroundRole);

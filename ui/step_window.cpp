@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -147,27 +148,19 @@ private:
 
 StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* parent)
     : QDialog(parent), table_(new GoalColumnTable(this)), model_(new StepTableModel(trace, this)),
-      sentence_(new QLabel(this)), first_(new QPushButton(QStringLiteral("В начало"), this)),
-      back_(new QPushButton(QStringLiteral("Назад"), this)),
-      forward_(new QPushButton(QStringLiteral("Вперёд"), this)),
-      last_(new QPushButton(QStringLiteral("В конец"), this)),
-      practice_(new QPushButton(QStringLiteral("Проверь себя"), this)),
-      code_(new PseudocodePanel(route::PseudocodeOf(*trace), this)),
-      byLines_(new QCheckBox(QString::fromUtf8(pseudocode_texts::ByLines), this)),
-      play_(new PlayControls(QString::fromUtf8(pseudocode_texts::PlayTip), this)),
-      hiddenNote_(new QLabel(QStringLiteral("Таблица скрыта, пока открыто окно «Проверь себя»: "
-                                            "её заполняете вы. Она вернётся, когда оно закроется."),
-                             this))
+      sentence_(new QLabel(this)), first_(new QPushButton(this)),
+      back_(new QPushButton(this)), forward_(new QPushButton(this)), last_(new QPushButton(this)),
+      practice_(new QPushButton(this)), code_(new PseudocodePanel(route::PseudocodeOf(*trace), this)),
+      byLines_(new QCheckBox(this)), play_(new PlayControls(pseudocode_texts::PlayTip, this)),
+      hiddenNote_(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Кратчайший путь по шагам"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    auto* method = new QLabel(fromUtf8(route::DescribeMethod(*trace)), this);
-    method->setWordWrap(true);
-    method->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    method_ = new QLabel(this);
+    method_->setWordWrap(true);
+    method_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    table_->setAccessibleName(QStringLiteral("Метки узлов по шагам"));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -179,8 +172,7 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     // At most 13 rows and 12 columns: measuring them all costs nothing.
     table_->setModel(model_);
-    table_->goalColumn()->setAccessibleName(
-        model_->headerData(model_->columnCount() - 1, Qt::Horizontal, Qt::DisplayRole).toString());
+    retranslate();
 
     sentence_->setWordWrap(true);
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -197,15 +189,10 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::TabFocus);
     }
-    first_->setToolTip(QStringLiteral("В начало (Home)"));
-    back_->setToolTip(QStringLiteral("Назад (←)"));
-    forward_->setToolTip(QStringLiteral("Вперёд (→)"));
-    last_->setToolTip(QStringLiteral("В конец (End)"));
     connect(first_, &QPushButton::clicked, this, &StepWindow::showFirstStep);
     connect(back_, &QPushButton::clicked, this, &StepWindow::stepBack);
     connect(forward_, &QPushButton::clicked, this, &StepWindow::stepForward);
     connect(last_, &QPushButton::clicked, this, &StepWindow::showLastStep);
-    practice_->setToolTip(QStringLiteral("Заполнить эту таблицу самому (F8)"));
     connect(practice_, &QPushButton::clicked, this, &StepWindow::practiceRequested);
     bindKey(Qt::Key_Home, &StepWindow::showFirstStep);
     bindKey(Qt::Key_Left, &StepWindow::stepBack);
@@ -221,7 +208,6 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     bindKey(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { byLines_->toggle(); });
     // The main window's F8 does not reach here: a window of its own takes its own keys.
     bindKey(Qt::Key_F8, &StepWindow::practiceRequested);
-    byLines_->setToolTip(QString::fromUtf8(pseudocode_texts::ByLinesTip));
     byLines_->setFocusPolicy(Qt::TabFocus);
     connect(byLines_, &QCheckBox::toggled, this, &StepWindow::setByLines);
     connect(play_, &PlayControls::tick, this, &StepWindow::playOn);
@@ -233,7 +219,7 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
 
     // Beside the sentence on the method, where it takes no width the buttons need.
     auto* top = new QHBoxLayout;
-    top->addWidget(method, 1);
+    top->addWidget(method_, 1);
     top->addWidget(practice_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -310,6 +296,52 @@ StepWindow::StepWindow(std::shared_ptr<const ShortestPathTrace> trace, QWidget* 
     setTabOrder(play_->playButton(), play_->speed());
     showStep(0);
     table_->setFocus();
+}
+
+void StepWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+// Every text of the window in the language of the moment; the table's headings and
+// labels, the method and the step's sentence worked out again in it.
+void StepWindow::retranslate()
+{
+    setWindowTitle(tr("Кратчайший путь по шагам"));
+    method_->setText(fromUtf8(route::DescribeMethod(trace())));
+    first_->setText(tr("В начало"));
+    back_->setText(tr("Назад"));
+    forward_->setText(tr("Вперёд"));
+    last_->setText(tr("В конец"));
+    first_->setToolTip(tr("В начало (Home)"));
+    back_->setToolTip(tr("Назад (←)"));
+    forward_->setToolTip(tr("Вперёд (→)"));
+    last_->setToolTip(tr("В конец (End)"));
+    practice_->setText(tr("Проверь себя"));
+    practice_->setToolTip(tr("Заполнить эту таблицу самому (F8)"));
+    byLines_->setText(pseudocode_texts::StepWindowText(pseudocode_texts::ByLines));
+    byLines_->setToolTip(pseudocode_texts::StepWindowText(pseudocode_texts::ByLinesTip));
+    hiddenNote_->setText(tr("Таблица скрыта, пока открыто окно «Проверь себя»: её заполняете "
+                            "вы. Она вернётся, когда оно закроется."));
+    table_->setAccessibleName(tr("Метки узлов по шагам"));
+
+    // The model words its headings and cells as it is asked: told they changed, the views
+    // ask again, and the columns are measured for the new words.
+    const int rows = model_->rowCount();
+    const int columns = model_->columnCount();
+    if (columns > 0)
+        emit model_->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (rows > 0)
+        emit model_->headerDataChanged(Qt::Vertical, 0, rows - 1);
+    if (rows > 0 && columns > 0)
+        emit model_->dataChanged(model_->index(0, 0), model_->index(rows - 1, columns - 1));
+    table_->goalColumn()->setAccessibleName(
+        model_->headerData(columns - 1, Qt::Horizontal, Qt::DisplayRole).toString());
+    table_->fitColumns();
+    if (current_ >= 0 && !solutionHidden_)
+        showCurrent();
 }
 
 // The keys move through the steps wherever the focus is in the window: on a button, on

@@ -18,7 +18,8 @@ class QTableView;
 // algorithm's pseudocode with the step's lines lit, and the buttons to move through the
 // steps, or play them; beside the main window and not modal, so that the picture stays in
 // view. It opens at step 0. «По строкам» steps through each step's parts instead: each
-// slot relaxed one of them.
+// slot relaxed one of them. A new language changes every word of it at once, the table
+// and the step's sentence too.
 class StepWindow : public QDialog
 {
     Q_OBJECT
@@ -67,8 +68,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void followCurrentRow(int row);
     void showPart(int step, int part);
     int partCount(int step) const;
@@ -79,6 +82,7 @@ private:
 
     GoalColumnTable* table_;
     StepTableModel* model_;
+    QLabel* method_ = nullptr;
     QLabel* sentence_;
     QPushButton* first_;
     QPushButton* back_;

@@ -1,5 +1,6 @@
 #include "step_window_buttons.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -54,9 +55,25 @@ QSize StepButtons::minimumSizeHint() const
             sizeHint().height()};
 }
 
+// A button's text changed (a new language), and its width with it: the buttons are placed
+// again, and the window told of the size they now take.
+bool StepButtons::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        fit();
+    }
+    return QWidget::event(event);
+}
+
 void StepButtons::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fit();
+}
+
+void StepButtons::fit()
+{
     const bool inARow = fitsInARow(width());
     if (inARow != inARow_) {
         inARow_ = inARow;

@@ -1,16 +1,14 @@
 #include "edge_table.h"
 
+#include "text_format.h"
+#include "translate.h"
+
 #include <algorithm>
 
 namespace route {
 namespace {
 
 constexpr std::size_t Columns = 3;
-
-std::string number(std::int64_t value)
-{
-    return std::to_string(value);
-}
 
 bool isWord(const std::string& cell)
 {
@@ -24,8 +22,8 @@ bool hasHeader(const CellTable& table)
            !ReadNodeName(table.rows[0].cells[0], node);
 }
 
-// A first header cell «№» (or «#», «n», «номер») heads a column that numbers the rows:
-// the edge stands in the three cells after it.
+// A first header cell «№» (or «#», «n», «номер», «No.», «number») heads a column that
+// numbers the rows: the edge stands in the three cells after it.
 bool numberedRows(const CellTable& table)
 {
     if (!hasHeader(table))
@@ -35,7 +33,8 @@ bool numberedRows(const CellTable& table)
     std::transform(first.begin(), first.end(), first.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool numbering = first == "№" || first == "#" || first == "n" || first == "no" ||
-                           first == "номер" || first == "n°";
+                           first == "no." || first == "number" || first == "номер" ||
+                           first == "n°";
     return numbering && header.size() > Columns &&
            std::all_of(header.begin() + 1, header.begin() + 1 + Columns, isWord);
 }
@@ -56,8 +55,9 @@ std::int64_t nodeAt(const CellRow& row, std::size_t column)
 {
     std::int64_t node = 0;
     if (!ReadNodeName(row.cells[column], node))
-        throw ImportError(CellPlace(row.line, static_cast<int>(column + 1)) + ": «" +
-                          row.cells[column] + "» — не номер узла");
+        throw ImportError(Format(Translate("EdgeTable", "%1: «%2» — не номер узла"),
+                                 CellPlace(row.line, static_cast<int>(column + 1)),
+                                 row.cells[column]));
     return node;
 }
 
@@ -96,12 +96,28 @@ ImportedGraph ReadEdgeTable(const CellTable& table)
         const std::size_t used = usedCells(row, trailing, Columns + skip);
         if (used != Columns + skip) {
             const std::size_t empty = row.cells.size() - usedCells(row, true, Columns + skip);
-            throw ImportError(
-                "Строка " + number(row.line) + ": клеток " + number(row.cells.size()) +
-                ", а у ветви их три: " + (skip ? "номер, " : "") + "откуда, куда, вес" +
-                (empty > 0 && !trailing ? " (последние " + number(empty) +
-                                              " пусты — лишние разделители в конце строк?)"
-                                        : ""));
+            // Russian says «клеток 4» whatever the count; a translation may need its forms.
+            const int cells = static_cast<int>(row.cells.size());
+            const std::string why =
+                empty > 0 && !trailing
+                    ? (skip ? Translate("EdgeTable",
+                                        "Строка %1: клеток %n, а у ветви их три: номер, откуда, "
+                                        "куда, вес (последние %2 пусты — лишние разделители в "
+                                        "конце строк?)",
+                                        nullptr, cells)
+                            : Translate("EdgeTable",
+                                        "Строка %1: клеток %n, а у ветви их три: откуда, куда, "
+                                        "вес (последние %2 пусты — лишние разделители в конце "
+                                        "строк?)",
+                                        nullptr, cells))
+                    : (skip ? Translate("EdgeTable",
+                                        "Строка %1: клеток %n, а у ветви их три: номер, откуда, "
+                                        "куда, вес",
+                                        nullptr, cells)
+                            : Translate("EdgeTable",
+                                        "Строка %1: клеток %n, а у ветви их три: откуда, куда, вес",
+                                        nullptr, cells));
+            throw ImportError(Format(why, row.line, empty));
         }
         ImportedEdge edge;
         edge.source = nodeAt(row, skip);
@@ -114,26 +130,30 @@ ImportedGraph ReadEdgeTable(const CellTable& table)
             edge.weight = weight.value;
             break;
         case CellNumber::Kind::Fraction:
-            throw ImportError(edge.place + ": вес " + text +
-                              " не целый, а в списке ветвей веса только целые");
+            throw ImportError(Format(
+                Translate("EdgeTable", "%1: вес %2 не целый, а в списке ветвей веса только целые"),
+                edge.place, text));
         case CellNumber::Kind::NoEdge:
-            throw ImportError(edge.place + ": у ветви нет веса");
+            throw ImportError(Format(Translate("EdgeTable", "%1: у ветви нет веса"), edge.place));
         case CellNumber::Kind::Other:
-            throw ImportError(edge.place + ": «" + text + "» — не вес");
+            throw ImportError(
+                Format(Translate("EdgeTable", "%1: «%2» — не вес"), edge.place, text));
         }
         // A node out of range points at its own cell, not at the weight.
         for (std::size_t column : {0, 1}) {
             const std::int64_t node = column == 0 ? edge.source : edge.target;
             if (node < 1 || node > 12)
-                throw ImportError(CellPlace(row.line, static_cast<int>(skip + column + 1)) +
-                                  ": узел " + number(node) + " вне диапазона от 1 до 12");
+                throw ImportError(
+                    Format(Translate("EdgeTable", "%1: узел %2 вне диапазона от 1 до 12"),
+                           CellPlace(row.line, static_cast<int>(skip + column + 1)), node));
         }
         graph.edges.push_back(edge);
     }
-    graph.notes.push_back("ветви записаны в порядке строк файла");
+    graph.notes.push_back(Translate("EdgeTable", "ветви записаны в порядке строк файла"));
     if (skip)
-        graph.notes.push_back("первый столбец («" + table.rows[0].cells[0] +
-                              "») — номера строк, он не читается");
+        graph.notes.push_back(
+            Format(Translate("EdgeTable", "первый столбец («%1») — номера строк, он не читается"),
+                   table.rows[0].cells[0]));
     return graph;
 }
 

@@ -1,6 +1,8 @@
 #include "graph_export.h"
 
 #include "edge_list.h"
+#include "text_format.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <numeric>
@@ -32,17 +34,21 @@ std::vector<ListedEdge> ListedEdges(const std::vector<std::string>& lines)
         // A line without its "=" names a source and no target: the reader's 0 is no node
         // the user wrote.
         if (!reading.hasTarget || !reading.hasSource)
-            throw ExportError("Строка " + number(static_cast<std::int64_t>(k + 1)) + ": «" +
-                              lines[k] + "» — " +
-                              (reading.hasSource ? "нет конечного узла" : "нет начального узла") +
-                              " (ветвь пишется так: 1,2=7;) — в файле графа такой ветви нет "
-                              "места");
+            throw ExportError(Format(
+                reading.hasSource
+                    ? Translate("GraphExport", "Строка %1: «%2» — нет конечного узла (ветвь "
+                                               "пишется так: 1,2=7;) — в файле графа такой ветви "
+                                               "нет места")
+                    : Translate("GraphExport", "Строка %1: «%2» — нет начального узла (ветвь "
+                                               "пишется так: 1,2=7;) — в файле графа такой ветви "
+                                               "нет места"),
+                k + 1, lines[k]));
         for (const std::int32_t node : {reading.edge.Source, reading.edge.Target}) {
             if (!IsNode(node))
-                throw ExportError(
-                    "Строка " + number(static_cast<std::int64_t>(k + 1)) + ": узел " +
-                    number(node) +
-                    " вне диапазона от 1 до 12 — в файле графа такой ветви нет места");
+                throw ExportError(Format(Translate("GraphExport",
+                                                   "Строка %1: узел %2 вне диапазона от 1 до 12 — "
+                                                   "в файле графа такой ветви нет места"),
+                                         k + 1, node));
         }
         edges.push_back({k + 1, reading.edge});
     }
@@ -57,14 +63,14 @@ std::string WriteWeightMatrixCsv(const std::vector<ListedEdge>& edges)
         const TEdge& edge = listed.edge;
         const ListedEdge*& slot = cell[edge.Source - 1][edge.Target - 1];
         if (slot)
-            throw ExportError("Строки " + number(static_cast<std::int64_t>(slot->line)) + " и " +
-                              number(static_cast<std::int64_t>(listed.line)) + ": две ветви " +
-                              number(edge.Source) + " → " + number(edge.Target) +
-                              ", а в матрице весов для них одна клетка");
+            throw ExportError(Format(Translate("GraphExport", "Строки %1 и %2: две ветви %3 → %4, а "
+                                                              "в матрице весов для них одна клетка"),
+                                     slot->line, listed.line, edge.Source, edge.Target));
         if (edge.Source == edge.Target && edge.Weight == 0)
-            throw ExportError("Строка " + number(static_cast<std::int64_t>(listed.line)) +
-                              ": петля " + number(edge.Source) + " → " + number(edge.Source) +
-                              " веса 0 — 0 на диагонали матрицы значит «нет ветви»");
+            throw ExportError(Format(Translate("GraphExport", "Строка %1: петля %2 → %2 веса 0 — 0 "
+                                                              "на диагонали матрицы значит «нет "
+                                                              "ветви»"),
+                                     listed.line, edge.Source));
         slot = &listed;
     }
     std::string text;
@@ -85,7 +91,9 @@ std::string WriteWeightMatrixCsv(const std::vector<ListedEdge>& edges)
 
 std::string WriteEdgeTableCsv(const std::vector<ListedEdge>& edges)
 {
-    std::string text = "откуда;куда;вес" + lineBreak();
+    // The header is for the reader of the file, in the interface's language; the rows under
+    // it read back under any header of words (ReadEdgeTable).
+    std::string text = Translate("GraphExport", "откуда;куда;вес") + lineBreak();
     for (const ListedEdge& listed : edges)
         text += number(listed.edge.Source) + ";" + number(listed.edge.Target) + ";" +
                 number(listed.edge.Weight) + lineBreak();

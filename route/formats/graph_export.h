@@ -34,7 +34,8 @@ std::vector<ListedEdge> ListedEdges(const std::vector<std::string>& lines);
 // both) and for a self-loop of weight 0 (a 0 on the diagonal is no edge).
 std::string WriteWeightMatrixCsv(const std::vector<ListedEdge>& edges);
 
-// The edge list as CSV: a header row, then "from;to;weight" in the list's order.
+// The edge list as CSV: a header row in the interface's language («откуда;куда;вес»,
+// "from;to;weight"), then "from;to;weight" in the list's order.
 std::string WriteEdgeTableCsv(const std::vector<ListedEdge>& edges);
 
 // The edge list in Graphviz's language, each weight as the edge's label, node 12 named

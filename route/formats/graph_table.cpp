@@ -1,26 +1,28 @@
 #include "graph_table.h"
 
 #include "edge_table.h"
+#include "text_format.h"
+#include "translate.h"
 
 #include <exception>
 
 namespace route {
 namespace {
 
-std::string number(std::size_t value)
+// «9 ветвей», beside the other reading's count in one sentence.
+std::string edges(std::size_t edges)
 {
-    return std::to_string(value);
+    const int count = static_cast<int>(edges); // lupdate takes a count only as a plain name
+    return Translate("GraphTable", "%n ветвь|%n ветви|%n ветвей", nullptr, count);
 }
 
-std::string edges(std::size_t count)
+std::string messageOf(const std::exception_ptr& error)
 {
-    const std::size_t last = count % 10;
-    const std::size_t lastTwo = count % 100;
-    if (last == 1 && lastTwo != 11)
-        return number(count) + " ветвь";
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return number(count) + " ветви";
-    return number(count) + " ветвей";
+    try {
+        std::rethrow_exception(error);
+    } catch (const ImportError& failed) {
+        return failed.what();
+    }
 }
 
 } // namespace
@@ -66,12 +68,12 @@ TableGraph ReadGraphTable(std::string_view text, const ImportOptions& options)
         }
     }
     if (matrix && list)
-        throw TwofoldReading("Файл читается двояко: как матрица весов " + number(matrixNodes) +
-                             "×" + number(matrixNodes) + " (" + edges(matrix->lines.lines.size()) +
-                             ") и как список ветвей «откуда; " + "куда; вес» (" +
-                             edges(list->lines.lines.size()) +
-                             "). Добавьте строку заголовка: «откуда;куда;вес» для списка или " +
-                             "номера узлов над столбцами матрицы");
+        throw TwofoldReading(Format(
+            Translate("GraphTable",
+                      "Файл читается двояко: как матрица весов %1×%1 (%2) и как список ветвей "
+                      "«откуда; куда; вес» (%3). Добавьте строку заголовка: «откуда;куда;вес» "
+                      "для списка или номера узлов над столбцами матрицы"),
+            matrixNodes, edges(matrix->lines.lines.size()), edges(list->lines.lines.size())));
     if (matrix)
         return *matrix;
     if (list)
@@ -80,18 +82,11 @@ TableGraph ReadGraphTable(std::string_view text, const ImportOptions& options)
     const bool listShaped = HasEdgeTableShape(table);
     // Rows of three numbers with no header may be a matrix that is not square as well as
     // an edge list: a 0 in them is no node, and both readings' faults are said.
-    if ((matrixShaped && listShaped) || (listShaped && HoldsOnlyNumbers(table))) {
-        std::string why;
-        for (const auto& [reading, error] : {std::pair("как матрица весов", matrixError),
-                                             std::pair("как список ветвей", listError)}) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const ImportError& failed) {
-                why += std::string(why.empty() ? "" : "; ") + reading + ": " + failed.what();
-            }
-        }
-        throw ImportError("Файл не читается ни как матрица весов, ни как список ветвей — " + why);
-    }
+    if ((matrixShaped && listShaped) || (listShaped && HoldsOnlyNumbers(table)))
+        throw ImportError(Format(Translate("GraphTable",
+                                           "Файл не читается ни как матрица весов, ни как список "
+                                           "ветвей — как матрица весов: %1; как список ветвей: %2"),
+                                 messageOf(matrixError), messageOf(listError)));
     std::rethrow_exception(listShaped ? listError : matrixError);
 }
 

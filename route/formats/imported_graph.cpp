@@ -1,22 +1,14 @@
 #include "imported_graph.h"
 
 #include "edge_line_format.h"
+#include "text_format.h"
+#include "translate.h"
 #include "types.h"
 
 #include <algorithm>
 
 namespace route {
 namespace {
-
-std::string number(std::int64_t value)
-{
-    return std::to_string(value);
-}
-
-ImportError errorAt(const std::string& place, const std::string& why)
-{
-    return ImportError(place + ": " + why);
-}
 
 // The node of the file that becomes node 12; 0 when every node keeps its number.
 std::int64_t goalOf(const ImportedGraph& graph, std::optional<std::int64_t> asked)
@@ -30,10 +22,12 @@ std::int64_t goalOf(const ImportedGraph& graph, std::optional<std::int64_t> aske
     };
     if (asked) {
         if (*asked == StartNode)
-            throw ImportError("Узел " + number(StartNode) +
-                              " — начало пути: его нельзя сделать целью");
+            throw ImportError(Format(
+                Translate("ImportedGraph", "Узел %1 — начало пути: его нельзя сделать целью"),
+                StartNode));
         if (!has(*asked))
-            throw ImportError("Узла " + number(*asked) + " в файле нет: его нельзя сделать целью");
+            throw ImportError(Format(
+                Translate("ImportedGraph", "Узла %1 в файле нет: его нельзя сделать целью"), *asked));
         return *asked == GoalNode ? 0 : *asked;
     }
     if (graph.nodes.empty() || has(GoalNode))
@@ -45,7 +39,7 @@ std::int64_t goalOf(const ImportedGraph& graph, std::optional<std::int64_t> aske
 
 std::string CellPlace(int line, int column)
 {
-    return "Строка " + number(line) + ", столбец " + number(column);
+    return Format(Translate("ImportedGraph", "Строка %1, столбец %2"), line, column);
 }
 
 ImportedLines WriteImportedLines(const ImportedGraph& graph, std::optional<std::int64_t> goal)
@@ -61,29 +55,33 @@ ImportedLines WriteImportedLines(const ImportedGraph& graph, std::optional<std::
     };
     if (renamed != 0) {
         written.goal = renamed;
-        std::string note = "узел " + number(renamed) + " записан как 12";
         const bool hasTwelve =
             std::any_of(graph.edges.begin(), graph.edges.end(),
                         [](const auto& edge) {
                             return edge.source == GoalNode || edge.target == GoalNode;
                         }) ||
             std::find(graph.nodes.begin(), graph.nodes.end(), GoalNode) != graph.nodes.end();
-        if (hasTwelve)
-            note += ", узел 12 — как " + number(renamed);
-        written.notes.push_back(note);
+        written.notes.push_back(
+            Format(hasTwelve ? Translate("ImportedGraph", "узел %1 записан как 12, узел 12 — как %1")
+                             : Translate("ImportedGraph", "узел %1 записан как 12"),
+                   renamed));
     }
     for (std::size_t k = 0; k < graph.edges.size(); ++k) {
         const ImportedEdge& edge = graph.edges[k];
         if (k == EdgeSlots)
-            throw errorAt(edge.place, "ветвь " + number(k + 1) + " лишняя: в списке ветвей " +
-                                          "читаются только первые " + number(EdgeSlots));
+            throw ImportError(Format(Translate("ImportedGraph", "%1: ветвь %2 лишняя: в списке "
+                                                                "ветвей читаются только первые %3"),
+                                     edge.place, k + 1, EdgeSlots));
         for (const std::int64_t node : {edge.source, edge.target}) {
             if (!IsNode(static_cast<std::int32_t>(std::clamp<std::int64_t>(node, -1, 13))))
-                throw errorAt(edge.place, "узел " + number(node) + " вне диапазона от 1 до 12");
+                throw ImportError(Format(
+                    Translate("ImportedGraph", "%1: узел %2 вне диапазона от 1 до 12"), edge.place,
+                    node));
         }
         if (edge.weight > MaxWeight || edge.weight < -9)
-            throw errorAt(edge.place, "вес " + number(edge.weight) +
-                                          " не помещается в два знака (от −9 до 99)");
+            throw ImportError(Format(
+                Translate("ImportedGraph", "%1: вес %2 не помещается в два знака (от −9 до 99)"),
+                edge.place, edge.weight));
         TEdge line;
         line.Source = static_cast<std::int32_t>(rename(edge.source));
         line.Target = static_cast<std::int32_t>(rename(edge.target));

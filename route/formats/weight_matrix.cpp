@@ -1,5 +1,7 @@
 #include "weight_matrix.h"
 
+#include "text_format.h"
+#include "translate.h"
 #include "types.h"
 
 #include <algorithm>
@@ -8,54 +10,18 @@
 namespace route {
 namespace {
 
-std::string number(std::int64_t value)
+// The counts a reading is told by, «2 узла, 3 ветви», beside each other in one sentence.
+// (lupdate takes a count only as a plain name, never a cast.)
+std::string edgeCount(std::size_t edges)
 {
-    return std::to_string(value);
+    const int count = static_cast<int>(edges);
+    return Translate("WeightMatrix", "%n ветвь|%n ветви|%n ветвей", nullptr, count);
 }
 
-std::string number(std::size_t value)
+std::string nodeCount(std::size_t nodes)
 {
-    return std::to_string(value);
-}
-
-std::string number(int value)
-{
-    return std::to_string(value);
-}
-
-std::string cellCount(std::size_t count)
-{
-    const std::size_t last = count % 10;
-    const std::size_t lastTwo = count % 100;
-    if (last == 1 && lastTwo != 11)
-        return number(count) + " клетка";
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return number(count) + " клетки";
-    return number(count) + " клеток";
-}
-
-std::string edgeCount(std::size_t count)
-{
-    const std::size_t last = count % 10;
-    const std::size_t lastTwo = count % 100;
-    if (last == 1 && lastTwo != 11)
-        return number(count) + " ветвь";
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return number(count) + " ветви";
-    return number(count) + " ветвей";
-}
-
-std::string nodeCount(std::size_t count)
-{
-    return number(count) + (count == 1 ? " узел" : count < 5 ? " узла" : " узлов");
-}
-
-// «столбец 4» or «столбцы 4–5», as a range of places from 1.
-std::string span(const char* one, const char* many, std::size_t first, std::size_t last)
-{
-    if (first == last)
-        return std::string(one) + " " + number(first);
-    return std::string(many) + " " + number(first) + "–" + number(last);
+    const int count = static_cast<int>(nodes);
+    return Translate("WeightMatrix", "%n узел|%n узла|%n узлов", nullptr, count);
 }
 
 // Where the names and the weights stand in the table.
@@ -107,9 +73,10 @@ void refuseWordNames(const std::vector<CellRow>& rows, std::size_t width)
 {
     const std::size_t height = rows.size();
     const auto refuse = [](const CellRow& row, std::size_t column) {
-        throw ImportError(CellPlace(row.line, static_cast<int>(column + 1)) + ": «" +
-                          row.cells[column] +
-                          "» — не номер узла: узлы матрицы называются числами от 1 до 12");
+        throw ImportError(Format(Translate("WeightMatrix", "%1: «%2» — не номер узла: узлы матрицы "
+                                                           "называются числами от 1 до 12"),
+                                 CellPlace(row.line, static_cast<int>(column + 1)),
+                                 row.cells[column]));
     };
     // The header row: all of it past a corner cell, where the shape leaves room for one.
     const std::size_t skip = width == height ? 1 : 0;
@@ -129,7 +96,6 @@ void refuseWordNames(const std::vector<CellRow>& rows, std::size_t width)
 std::string notSquare(const std::vector<CellRow>& rows, std::size_t width)
 {
     const std::size_t height = rows.size();
-    std::string why = "Матрица " + number(height) + "×" + number(width) + " не квадратная";
     const auto emptyCell = [](const std::string& cell) { return cell.empty(); };
     std::size_t columns = width;
     while (columns > 0 && std::all_of(rows.begin(), rows.end(), [&](const CellRow& row) {
@@ -140,23 +106,36 @@ std::string notSquare(const std::vector<CellRow>& rows, std::size_t width)
     while (filled > 0 &&
            std::all_of(rows[filled - 1].cells.begin(), rows[filled - 1].cells.end(), emptyCell))
         --filled;
-    if (columns < width && columns > 0)
-        why += ": " + span("столбец", "столбцы", columns + 1, width) +
-               (columns + 1 == width ? " пуст" : " пусты") +
-               " во всех строках — лишние разделители в конце строк?";
-    else if (filled < height && filled > 0)
-        why += ": " +
-               span("строка", "строки", static_cast<std::size_t>(rows[filled].line),
-                    static_cast<std::size_t>(rows[height - 1].line)) +
-               " из одних пустых клеток";
-    return why;
+    if (columns < width && columns > 0) {
+        if (columns + 1 == width)
+            return Format(Translate("WeightMatrix",
+                                    "Матрица %1×%2 не квадратная: столбец %3 пуст во всех строках "
+                                    "— лишние разделители в конце строк?"),
+                          height, width, width);
+        return Format(Translate("WeightMatrix",
+                                "Матрица %1×%2 не квадратная: столбцы %3–%4 пусты во всех строках "
+                                "— лишние разделители в конце строк?"),
+                      height, width, columns + 1, width);
+    }
+    if (filled < height && filled > 0) {
+        const int first = rows[filled].line;
+        const int last = rows[height - 1].line;
+        if (first == last)
+            return Format(Translate("WeightMatrix",
+                                    "Матрица %1×%2 не квадратная: строка %3 из одних пустых клеток"),
+                          height, width, first);
+        return Format(Translate("WeightMatrix",
+                                "Матрица %1×%2 не квадратная: строки %3–%4 из одних пустых клеток"),
+                      height, width, first, last);
+    }
+    return Format(Translate("WeightMatrix", "Матрица %1×%2 не квадратная"), height, width);
 }
 
 std::string sizeRefusal(std::size_t size)
 {
     if (size == 0)
-        return "В матрице нет ни одного узла";
-    return "В матрице " + number(size) + " узлов, а в графе их не больше 12";
+        return Translate("WeightMatrix", "В матрице нет ни одного узла");
+    return Format(Translate("WeightMatrix", "В матрице %1 узлов, а в графе их не больше 12"), size);
 }
 
 // The shapes the rows allow, one or two (names around the weights, or weights only), or
@@ -166,7 +145,7 @@ std::vector<MatrixShape> shapesOf(const CellTable& table, std::string* why)
 {
     const std::vector<CellRow>& rows = table.rows;
     if (rows.empty()) {
-        *why = "В файле нет ни одной строки матрицы";
+        *why = Translate("WeightMatrix", "В файле нет ни одной строки матрицы");
         return {};
     }
     const bool shortHeader = rows.size() > 1 && rows[0].cells.size() + 1 == rows[1].cells.size() &&
@@ -175,9 +154,15 @@ std::vector<MatrixShape> shapesOf(const CellTable& table, std::string* why)
     const std::size_t width = rows[first].cells.size();
     for (std::size_t r = first; r < rows.size(); ++r) {
         if (rows[r].cells.size() != width) {
-            *why = "Строка " + number(rows[r].line) + ": " + cellCount(rows[r].cells.size()) +
-                   ", а в строке " + number(rows[first].line) + " — " + number(width) +
-                   ": матрица весов должна быть квадратной";
+            const int cells = static_cast<int>(rows[r].cells.size());
+            *why = Format(Translate("WeightMatrix",
+                                    "Строка %1: %n клетка, а в строке %2 — %3: матрица весов "
+                                    "должна быть квадратной|Строка %1: %n клетки, а в строке %2 — "
+                                    "%3: матрица весов должна быть квадратной|Строка %1: %n "
+                                    "клеток, а в строке %2 — %3: матрица весов должна быть "
+                                    "квадратной",
+                                    nullptr, cells),
+                          rows[r].line, rows[first].line, width);
             return {};
         }
     }
@@ -189,21 +174,34 @@ std::vector<MatrixShape> shapesOf(const CellTable& table, std::string* why)
         const std::size_t names = rows[0].cells.size();
         const std::size_t weighted = height - 1;
         if (weighted != names) {
-            *why = (weighted > names ? "Строка " + number(rows[1 + names].line) + ": строк"
-                                     : std::string("Строк")) +
-                   " с весами " + number(weighted) + ", а узлов в заголовке (строка " +
-                   number(rows[0].line) + ") " + number(names) +
-                   ": матрица весов должна быть квадратной";
+            // The fewer of the two is the count (Russian says both alike; English may say
+            // «1 node»).
+            const int fewer = static_cast<int>(std::min(weighted, names));
+            *why = weighted > names
+                       ? Format(Translate("WeightMatrix",
+                                          "Строка %1: строк с весами %2, а узлов в заголовке "
+                                          "(строка %3) %n: матрица весов должна быть квадратной",
+                                          nullptr, fewer),
+                                rows[1 + names].line, weighted, rows[0].line)
+                       : Format(Translate("WeightMatrix",
+                                          "Строк с весами %n, а узлов в заголовке (строка %1) %2: "
+                                          "матрица весов должна быть квадратной",
+                                          nullptr, fewer),
+                                rows[0].line, names);
             return {};
         }
         shapes.push_back({true, true, names});
     } else {
         refuseWordNames(rows, width);
-        // A corner that is no weight («№», «из/в») leaves the names no other reading.
-        const bool named = !isName(rows[0].cells[0]) && headersAgree(rows);
+        // A corner that is no weight («№», «из/в») leaves the names no other reading; one
+        // that marks «no edge» («-», «∞») is a weight's cell, and leaves the weights none.
+        const std::string& corner = rows[0].cells[0];
+        const bool cornerMarksNoEdge =
+            !corner.empty() && ReadCellNumber(corner, true).kind == CellNumber::Kind::NoEdge;
+        const bool named = !isName(corner) && !cornerMarksNoEdge && headersAgree(rows);
         if (named)
             shapes.push_back({true, true, height - 1});
-        const bool weightsOnlyPossible = !named || !isWord(rows[0].cells[0]);
+        const bool weightsOnlyPossible = !named || !isWord(corner);
         if (weightsOnlyPossible && height == width)
             shapes.push_back({false, false, height});
         else if (height == width + 1 &&
@@ -236,10 +234,11 @@ std::int64_t nodeName(const std::string& cell, int line, int column)
 {
     std::int64_t node = 0;
     if (!ReadNodeName(cell, node))
-        throw ImportError(CellPlace(line, column) + ": «" + cell + "» — не номер узла");
+        throw ImportError(Format(Translate("WeightMatrix", "%1: «%2» — не номер узла"),
+                                 CellPlace(line, column), cell));
     if (node < 1 || node > NodeCount)
-        throw ImportError(CellPlace(line, column) + ": узел " + number(node) +
-                          " вне диапазона от 1 до 12");
+        throw ImportError(Format(Translate("WeightMatrix", "%1: узел %2 вне диапазона от 1 до 12"),
+                                 CellPlace(line, column), node));
     return node;
 }
 
@@ -263,17 +262,18 @@ std::vector<std::int64_t> namesOf(const CellTable& table, const MatrixShape& sha
             const CellRow& row = rows[first + i];
             const std::int64_t name = nodeName(row.cells[0], row.line, 1);
             if (shape.headerRow && name != names[i])
-                throw ImportError(CellPlace(row.line, 1) + ": строка названа узлом " +
-                                  number(name) + ", а столбец " + number(i + 2) + " — узлом " +
-                                  number(names[i]) +
-                                  ": строки и столбцы должны идти в одном порядке");
+                throw ImportError(Format(
+                    Translate("WeightMatrix", "%1: строка названа узлом %2, а столбец %3 — узлом "
+                                              "%4: строки и столбцы должны идти в одном порядке"),
+                    CellPlace(row.line, 1), name, i + 2, names[i]));
             names[i] = name;
         }
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (names[i] == names[j])
-                throw ImportError("Узел " + number(names[i]) + " назван в заголовке дважды");
+                throw ImportError(Format(
+                    Translate("WeightMatrix", "Узел %1 назван в заголовке дважды"), names[i]));
         }
     }
     return names;
@@ -298,11 +298,14 @@ ImportedGraph readAs(const CellTable& table, const MatrixShape& shape, ZeroRule 
             const CellNumber cell = ReadCellNumber(text, table.decimalComma());
             const std::string place = CellPlace(row.line, static_cast<int>(firstColumn + j + 1));
             if (cell.kind == CellNumber::Kind::Other)
-                throw ImportError(place + ": «" + text +
-                                  "» — не вес и не знак «нет ветви» (пусто, -, ∞, inf)");
+                throw ImportError(Format(Translate("WeightMatrix",
+                                                   "%1: «%2» — не вес и не знак «нет ветви» "
+                                                   "(пусто, -, ∞, inf)"),
+                                         place, text));
             if (cell.kind == CellNumber::Kind::Fraction)
-                throw ImportError(place + ": вес " + text +
-                                  " не целый, а в списке ветвей веса только целые");
+                throw ImportError(Format(Translate("WeightMatrix", "%1: вес %2 не целый, а в списке "
+                                                                   "ветвей веса только целые"),
+                                         place, text));
             marksMissing = marksMissing || (i != j && cell.kind == CellNumber::Kind::NoEdge);
             zeroOffDiagonal = zeroOffDiagonal ||
                               (i != j && cell.kind == CellNumber::Kind::Integer && cell.value == 0);
@@ -323,12 +326,14 @@ ImportedGraph readAs(const CellTable& table, const MatrixShape& shape, ZeroRule 
                                    CellPlace(row.line, static_cast<int>(firstColumn + j + 1))});
         }
     }
-    graph.notes.push_back("ветви записаны по строкам матрицы сверху вниз, каждая строка слева "
-                          "направо");
+    graph.notes.push_back(Translate(
+        "WeightMatrix", "ветви записаны по строкам матрицы сверху вниз, каждая строка слева направо"));
     if (zeroOffDiagonal)
-        graph.notes.push_back(zeroIsWeight
-                                  ? "0 вне диагонали прочитан как ветвь веса 0"
-                                  : "0 вне диагонали прочитан как «нет ветви», как в учебниках");
+        graph.notes.push_back(
+            zeroIsWeight
+                ? Translate("WeightMatrix", "0 вне диагонали прочитан как ветвь веса 0")
+                : Translate("WeightMatrix",
+                            "0 вне диагонали прочитан как «нет ветви», как в учебниках"));
     return graph;
 }
 
@@ -382,30 +387,33 @@ ImportedGraph readNamedOrPlain(const CellTable& table, const MatrixShape& named,
     if (byNames.graph && byWeights.graph && countsFromOne(table.rows))
         return *byNames.graph;
     if (byNames.graph && byWeights.graph)
-        throw TwofoldReading(
-            "Матрица читается двояко: с номерами узлов в первой строке и первом столбце (" +
-            nodeCount(named.size) + ", " + edgeCount(byNames.lines) +
-            ") и без номеров, одними весами (" + nodeCount(plain.size) + ", " +
-            edgeCount(byWeights.lines) +
-            "). Впишите в левую верхнюю клетку «№», если это номера узлов, или «-», если это "
-            "веса");
+        throw TwofoldReading(Format(
+            Translate("WeightMatrix",
+                      "Матрица читается двояко: с номерами узлов в первой строке и первом столбце "
+                      "(%1, %2) и без номеров, одними весами (%3, %4). Впишите в левую верхнюю "
+                      "клетку «№», если это номера узлов, или «-», если это веса"),
+            nodeCount(named.size), edgeCount(byNames.lines), nodeCount(plain.size),
+            edgeCount(byWeights.lines)));
     if (byNames.graph) {
         ImportedGraph graph = *byNames.graph;
-        graph.notes.push_back("первая строка и первый столбец прочитаны как номера узлов: как "
-                              "веса они не читаются (" +
-                              byWeights.refusal + ")");
+        graph.notes.push_back(Format(Translate("WeightMatrix",
+                                               "первая строка и первый столбец прочитаны как "
+                                               "номера узлов: как веса они не читаются (%1)"),
+                                     byWeights.refusal));
         return graph;
     }
     if (byWeights.graph) {
         ImportedGraph graph = *byWeights.graph;
-        graph.notes.push_back("первая строка и первый столбец прочитаны как веса: как номера "
-                              "узлов они не читаются (" +
-                              byNames.refusal + ")");
+        graph.notes.push_back(Format(Translate("WeightMatrix",
+                                               "первая строка и первый столбец прочитаны как "
+                                               "веса: как номера узлов они не читаются (%1)"),
+                                     byNames.refusal));
         return graph;
     }
-    throw ImportError("Матрица не читается ни с номерами узлов в первой строке и первом "
-                      "столбце: " +
-                      byNames.refusal + ", ни одними весами: " + byWeights.refusal);
+    throw ImportError(Format(Translate("WeightMatrix",
+                                       "Матрица не читается ни с номерами узлов в первой строке "
+                                       "и первом столбце: %1, ни одними весами: %2"),
+                             byNames.refusal, byWeights.refusal));
 }
 
 } // namespace

@@ -250,6 +250,19 @@ TEST(MatrixFile, ChosenGoalMustBeANodeOfTheFile)
     EXPECT_THROW(route::ReadMatrixFile("0;1\n0;0\n", {5, ZeroRule::Auto}), ImportError);
 }
 
+// A matrix that reads two ways tells the user to mark its corner: «№» for names, «-» for
+// weights. Either mark leaves one reading.
+TEST(MatrixFile, MarkedCornerSettlesATwofoldReading)
+{
+    const std::string symmetric = ";7;9\n7;;10\n9;10;\n";
+    EXPECT_THROW(ReadGraphTable(symmetric, {}), route::TwofoldReading);
+    EXPECT_EQ(ReadGraphTable("№" + symmetric, {}).lines.lines,
+              (std::vector<std::string>{"7,12=10;", "12, 7=10;"}));
+    EXPECT_EQ(ReadGraphTable("-" + symmetric, {}).lines.lines,
+              (std::vector<std::string>{"1,2=7;", "1,12=9;", "2,1=7;", "2,12=10;", "12, 1=9;",
+                                        "12, 2=10;"}));
+}
+
 // The walk starts at node 1: a goal there would make the start and the goal one node.
 TEST(MatrixFile, GoalIsNeverTheStart)
 {
