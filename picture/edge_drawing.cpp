@@ -24,11 +24,10 @@ QString text(const std::string& utf8)
 EdgeDrawing::EdgeDrawing(PictureHost* view)
     : QObject(view->pictureWidget()), view_(view), widget_(view->pictureWidget()),
       layer_(new EdgeDrawingLayer(view, *this)), editor_(new WeightEditor(widget_)),
-      drawEdge_(new QAction(QStringLiteral("Ветвь"), this)),
-      addEdge_(new QAction(QStringLiteral("Добавить ветвь…"), this))
+      drawEdge_(new QAction(this)), addEdge_(new QAction(this))
 {
     drawEdge_->setCheckable(true);
-    drawEdge_->setToolTip(QStringLiteral("Перетаскивание от узла к узлу рисует ветвь"));
+    retranslate();
     connect(drawEdge_, &QAction::toggled, this, [this] { update(); });
     connect(addEdge_, &QAction::triggered, this, [this] {
         platform::Application::instance().runCommand([this] { addEdgeByDialog(); });
@@ -38,6 +37,14 @@ EdgeDrawing::EdgeDrawing(PictureHost* view)
     // The hint follows the pointer over nodes and edges without a button held.
     widget_->setMouseTracking(true);
     widget_->installEventFilter(this);
+}
+
+void EdgeDrawing::retranslate()
+{
+    drawEdge_->setText(tr("Ветвь"));
+    drawEdge_->setToolTip(tr("Перетаскивание от узла к узлу рисует ветвь"));
+    addEdge_->setText(tr("Добавить ветвь…"));
+    update();
 }
 
 void EdgeDrawing::setEdgeList(QTextDocument* list)

@@ -66,6 +66,8 @@ public:
 
     // The picture under the layer was drawn anew: the layer is painted with it.
     void pictureShown() { update(); }
+    // The commands' texts and the hint in the language chosen now.
+    void retranslate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

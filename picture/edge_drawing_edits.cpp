@@ -78,8 +78,7 @@ void EdgeDrawing::editCurrentWeight()
         return;
     const QPointF where = labelCentre(*line);
     if (!lineStillDrawn(*line)) {
-        refuse(QStringLiteral("Строка %1 изменена после рисунка: дождитесь нового рисунка.")
-                   .arg(*line + 1),
+        refuse(tr("Строка %1 изменена после рисунка: дождитесь нового рисунка.").arg(*line + 1),
                where);
         return;
     }
@@ -94,8 +93,7 @@ void EdgeDrawing::removeCurrentEdge()
         return;
     const QPointF where = labelCentre(*line);
     if (!lineStillDrawn(*line)) {
-        refuse(QStringLiteral("Строка %1 изменена после рисунка: дождитесь нового рисунка.")
-                   .arg(*line + 1),
+        refuse(tr("Строка %1 изменена после рисунка: дождитесь нового рисунка.").arg(*line + 1),
                where);
         return;
     }

@@ -36,30 +36,31 @@ bool EdgeDrawing::gestureUnderWay() const
 
 QString EdgeDrawing::gestureAt(const QPointF& at) const
 {
-    const QString drag = drawEdge_->isChecked() ? QStringLiteral("Перетаскивание")
-                                                : QStringLiteral("Shift + перетаскивание");
+    // With the tool on a plain drag draws; without it, a drag with Shift.
+    const bool plain = drawEdge_->isChecked();
     const PictureGeometry geometry = view_->pictureGeometry();
     if (const auto node = NodeAt(geometry, at))
-        return QStringLiteral("%1 от узла %2 — новая ветвь из него").arg(drag).arg(*node);
+        return (plain ? tr("Перетаскивание от узла %1 — новая ветвь из него")
+                      : tr("Shift + перетаскивание от узла %1 — новая ветвь из него"))
+            .arg(*node);
     if (const auto edge = EdgeAt(geometry, at))
-        return QStringLiteral("Двойной щелчок — изменить вес ветви %1; щелчок, Delete — удалить")
+        return tr("Двойной щелчок — изменить вес ветви %1; щелчок, Delete — удалить")
             .arg(edgeName(view_->graph().edges[*edge]));
-    return drag + QStringLiteral(" от узла к узлу — новая ветвь");
+    return plain ? tr("Перетаскивание от узла к узлу — новая ветвь")
+                 : tr("Shift + перетаскивание от узла к узлу — новая ветвь");
 }
 
 QString EdgeDrawing::hint() const
 {
     if (editor_->isVisible())
-        return QStringLiteral("Enter — записать вес, Escape — отменить");
-    const QString drag = drawEdge_->isChecked() ? QStringLiteral("Перетаскивание")
-                                                : QStringLiteral("Shift + перетаскивание");
+        return tr("Enter — записать вес, Escape — отменить");
     const PictureGeometry geometry = view_->pictureGeometry();
     if (dragging_ && source_) {
         Pending pending{Pending::Kind::EdgeTo, *source_, 0, 0};
         if (const auto target = dragTarget()) {
             pending.target = *target;
         } else if (NodeAt(geometry, pointer_)) {
-            return QStringLiteral("Ведите к другому узлу или в пустое место");
+            return tr("Ведите к другому узлу или в пустое место");
         } else {
             pending.kind = Pending::Kind::EdgeToNewNode;
         }
@@ -67,11 +68,11 @@ QString EdgeDrawing::hint() const
         if (!check.edit)
             return QString::fromStdString(check.refusal);
         const route::TEdge edge = route::ReadEdgeLine(check.edit->text).edge;
-        const QString to =
-            QStringLiteral("Отпустите — ветвь %1 → %2").arg(edge.Source).arg(edge.Target);
-        return pending.kind == Pending::Kind::EdgeTo
-                   ? to
-                   : to + QStringLiteral(" к новому узлу %1").arg(edge.Target);
+        return (pending.kind == Pending::Kind::EdgeTo
+                    ? tr("Отпустите — ветвь %1 → %2")
+                    : tr("Отпустите — ветвь %1 → %2 к новому узлу %2"))
+            .arg(edge.Source)
+            .arg(edge.Target);
     }
     return gestureAt(hovered_ ? pointer_ : QPointF(-1, -1));
 }

@@ -1,5 +1,6 @@
 #include "graph_layout.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,6 +78,29 @@ bool compact(Arrangement arrangement)
 }
 
 } // namespace
+
+QString LayoutFailure::text() const
+{
+    switch (kind) {
+    case Kind::Cancelled:
+        return QCoreApplication::translate("LayoutFailure", "отменено");
+    case Kind::TimedOut:
+        return QCoreApplication::translate("LayoutFailure", "dot не ответил за %1 с").arg(value);
+    case Kind::AnswerTooLong:
+        return QCoreApplication::translate("LayoutFailure", "dot дал слишком длинный ответ");
+    case Kind::FailedToStart:
+        return QCoreApplication::translate("LayoutFailure", "dot не запустился");
+    case Kind::Crashed:
+        return QCoreApplication::translate("LayoutFailure", "dot завершился аварийно");
+    case Kind::ExitCode:
+        return QCoreApplication::translate("LayoutFailure", "dot завершился с кодом %1").arg(value);
+    case Kind::Unreadable:
+        break;
+    case Kind::NotFound:
+        return QCoreApplication::translate("LayoutFailure", "программа dot не найдена");
+    }
+    return QCoreApplication::translate("LayoutFailure", "dot дал непонятный ответ");
+}
 
 QString ArrangementName(Arrangement arrangement)
 {

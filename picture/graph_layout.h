@@ -69,6 +69,31 @@ struct LayoutRequest
     bool operator==(const LayoutRequest& other) const;
 };
 
+// Why Graphviz gave no layout. Kept as what happened rather than in words, so that a
+// picture drawn before the language changed says it again in the new one.
+struct LayoutFailure
+{
+    enum class Kind {
+        Cancelled, // overtaken by a newer task
+        TimedOut,  // `value`: the seconds waited
+        AnswerTooLong,
+        FailedToStart,
+        Crashed,
+        ExitCode,   // `value`: the code
+        Unreadable, // an answer that is no layout
+        NotFound,   // no `dot` program at all
+    };
+    Kind kind = Kind::Unreadable;
+    int value = 0;
+
+    // In the language chosen now: «dot завершился с кодом 139».
+    QString text() const;
+    bool operator==(const LayoutFailure& other) const
+    {
+        return kind == other.kind && value == other.value;
+    }
+};
+
 // The arrangements tried for a graph: the one that draws largest while readable is kept.
 // Ranks left to right or top to bottom, with room for the labels made by Graphviz or
 // tighter with the labels placed along the lines by the picture, or all on a circle.

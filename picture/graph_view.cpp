@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/file_dialog.h"
 #include "platform/text_file.h"
+#include "sheet_layout.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -25,32 +26,29 @@
 
 namespace {
 
-// Layouts kept for going back to an earlier drawing.
-constexpr std::size_t KeptLayouts = 8;
-
 // The least pixels per logical pixel of the picture copied to the clipboard.
 constexpr qreal CopiedPixelRatio = 2;
 
 } // namespace
 
 GraphView::GraphView(QWidget* parent)
-    : QWidget(parent), layoutProcess_(new LayoutProcess(this)), menu_(new QMenu(this)),
-      tools_(new PictureTools(this)), saveDialog_(new platform::SaveDialog(this))
+    : QWidget(parent), layoutProcess_(new LayoutProcess(this)), sheetLayout_(new SheetLayout(this)),
+      menu_(new QMenu(this)), tools_(new PictureTools(this)),
+      saveDialog_(new platform::SaveDialog(this))
 {
     // Before anything asks for the picture's accessible interface, which is made once.
     GraphViewAccessible::installFactory();
-    setAccessibleName(QStringLiteral("Граф"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Takes the focus (last in the window's tab order) so that its context menu can be
     // reached from the keyboard.
     setFocusPolicy(Qt::StrongFocus);
     // Pointing at an edge shows its line in the list.
     setMouseTracking(true);
-    setWhatsThis(keyboardHelp());
-    saveDialog_->setFilter(QStringLiteral("Рисунок SVG или PNG *.svg *.png|*.svg;*.png"));
 
     createCommands();
+    retranslateCommands();
     connect(layoutProcess_, &LayoutProcess::finished, this, &GraphView::takeLayout);
+    connect(sheetLayout_, &SheetLayout::finished, this, &GraphView::takeSheetLayout);
 
     next_.font = font();
     next_.palette = palette();
@@ -129,6 +127,8 @@ const PictureOverlay* GraphView::currentOverlay() const
 
 void GraphView::arrangeAfresh()
 {
+    // Asked for: the picture's own choice, even for a variant drawn as its sheet.
+    variant_.reset();
     forgetPlaces();
     bringUpToDate();
 }
@@ -141,6 +141,9 @@ void GraphView::bringUpToDate(bool reuseShown)
     // A keystroke that changes no edge (a comment past the 8th character) keeps the
     // drawing as it is, lines and all.
     const bool forgotten = std::exchange(forgotten_, false);
+    // A variant is drawn as its sheet is, never in an arrangement chosen here meanwhile.
+    if (takesSheet())
+        return;
     if (reuseShown && !forgotten && shown_.layoutFailure.isEmpty() &&
         next_.layoutRequest() == shown_.layoutRequest() && !shown_.layout.nodes.empty()) {
         const GraphLayout same = shown_.layout; // show() replaces shown_ first
@@ -195,7 +198,7 @@ void GraphView::takeLayout(const LayoutOutcome& outcome)
         return;
     if (!outcome.laidOut()) {
         // Not kept: the next edit tries Graphviz again.
-        show(PlaceWithoutGraphviz(outcome.request), LayoutFailureSentence(outcome.failures));
+        show(PlaceWithoutGraphviz(outcome.request), outcome.failures);
         return;
     }
     const GraphLayout& chosen = outcome.layouts[outcome.chosen];
@@ -205,12 +208,12 @@ void GraphView::takeLayout(const LayoutOutcome& outcome)
     show(chosen, {}, &outcome);
 }
 
-void GraphView::show(const GraphLayout& layout, const QString& failure,
+void GraphView::show(const GraphLayout& layout, const QList<LayoutFailure>& failures,
                      const LayoutOutcome* outcome)
 {
     shown_ = next_;
     shown_.layout = layout;
-    shown_.layoutFailure = failure;
+    shown_.setLayoutFailures(failures);
     upToDate_ = true;
     geometry_.reset();
     // Placed for the drawing as it was asked for: still good if no highlight came since,
@@ -221,7 +224,7 @@ void GraphView::show(const GraphLayout& layout, const QString& failure,
         geometry_ = outcome->placed;
     // Graphviz's own circle, drawn when it failed, is not a place to keep. The places are
     // remembered as drawn, in the view the next edits are drawn in too.
-    if (failure.isEmpty())
+    if (failures.isEmpty())
         places_.remember(layout, pictureGeometry());
     setAccessibleDescription(shown_.description());
     followNewDrawing();
@@ -274,9 +277,48 @@ PictureGeometry GraphView::pictureGeometry() const
     return *geometry_;
 }
 
+void GraphView::retranslate()
+{
+    retranslateCommands();
+    drawing_->retranslate();
+
+    // The highlights kept for later, the one to be drawn and the one drawn now are said
+    // again; the layout is not made again, so nothing moves. Only where the legend takes
+    // another height is the drawing fitted to the room left, in the view held if any.
+    for (std::optional<PictureOverlay>* overlay : {&walk_, &pass_, &other_}) {
+        if (*overlay)
+            (*overlay)->retranslate();
+    }
+    next_.retranslate();
+    const QRectF frame = shown_.drawingFrame(area());
+    const std::vector<QString> notes = shown_.notes();
+    shown_.retranslate();
+    if (shown_.drawingFrame(area()) != frame || shown_.notes() != notes)
+        geometry_.reset();
+    setAccessibleDescription(shown_.description());
+    // What the nodes and edges say is asked of the picture whenever read: a screen reader
+    // that keeps it is told it changed.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        const int items = static_cast<int>(shown_.graph.nodes.size() + shown_.graph.edges.size());
+        for (int i = 0; i < items; ++i) {
+            for (const QAccessible::Event kind :
+                 {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+                QAccessibleEvent changed(this, kind);
+                changed.setChild(i);
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
+    }
+    QWidget::update();
+}
+
 void GraphView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         next_.font = font();
         next_.palette = palette();

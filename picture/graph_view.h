@@ -7,6 +7,7 @@
 #include "picture_host.h"
 #include "picture_item.h"
 #include "route/explain/shortest_path.h"
+#include "sheet_layout.h"
 
 #include <QWidget>
 
@@ -39,6 +40,11 @@ public:
 
     // A new edge list: laid out in the background; any walk shown before is gone.
     void showGraph(const route::EdgeListGraph& graph, const route::ShortestPath& shortest);
+    // A generated variant's lines, on their way to the edit box: its graph is drawn as its
+    // task sheet and answer key draw it (graph_view_variant.cpp), nodes and lines, with the
+    // shortest path and the walk over it as over any drawing. Laid out as they are, in the
+    // background; until then the picture of its graph waits as for any layout.
+    void showVariant(const std::vector<std::string>& lines);
     // The walk Execute made on the graph, drawn over it until the next showGraph().
     void showWalk(const PictureOverlay& walk);
     void clearWalk();
@@ -125,6 +131,9 @@ public:
     QList<QAction*> menuActions() const;
     PictureTools* tools() const override { return tools_; }
     QAction* largePictureAction() const { return largePicture_; }
+    // «Сохранить отчёт…», which the window puts its own commands before: found by itself,
+    // since its text is the language's.
+    QAction* reportAction() const { return report_; }
     // The context menu, for the window to add its own commands to.
     QMenu* contextMenu() const { return menu_; }
 
@@ -181,8 +190,12 @@ private:
     bool dragNode(const QMouseEvent& event);
     void takeLayout(const LayoutOutcome& outcome);
     // `outcome`: where the layout came from, placed already for the window as it was then.
-    void show(const GraphLayout& layout, const QString& failure,
+    // `failures`: why Graphviz gave none, for a layout made without it.
+    void show(const GraphLayout& layout, const QList<LayoutFailure>& failures,
               const LayoutOutcome* outcome = nullptr);
+    // Every text of the picture and its commands in the language chosen now; what is drawn
+    // stays where it stands.
+    void retranslate();
     bool placedAsShown(const PictureGeometry& placed) const;
     // The drawing is shown in the view held for the nodes the reader has seen.
     bool keepsView() const;
@@ -196,9 +209,14 @@ private:
     void announceKeyboardItem();
     QString itemName(const PictureItem& item) const;
     void createCommands();
+    void retranslateCommands();
     // What `source_` is to show, taken over; and its new drawing when it is the one asked.
     void copySource();
     bool takeSourceLayout(const LayoutRequest& request);
+    // The variant's graph is to be drawn fresh: drawn as its sheet is, or waiting for the
+    // sheet's layout; false where the drawing is to be made as for any list.
+    bool takesSheet();
+    void takeSheetLayout(const SheetDrawing& drawing);
     // Where the buttons stand, in the picture's own (unmagnified) pixels.
     QRectF toolsArea() const;
     bool clearOfTools(const PictureGeometry& geometry) const;
@@ -213,7 +231,18 @@ private:
     // Layouts already made, newest last: going back to an earlier drawing (a walk shown
     // or cleared, a list typed back) needs no new process.
     std::deque<std::pair<LayoutRequest, GraphLayout>> layouts_;
+    static constexpr std::size_t KeptLayouts = 8;
     LayoutProcess* layoutProcess_;
+    SheetLayout* sheetLayout_;
+    // The variant handed over last: its graph, and its sheet's drawing once laid out.
+    struct Variant
+    {
+        std::vector<std::string> lines;
+        route::EdgeListGraph graph;
+        std::optional<SheetDrawing> drawing;
+        bool shown = false; // drawn as its sheet once
+    };
+    std::optional<Variant> variant_;
     NodePlaces places_;
     bool forgotten_ = false; // the drawing shown is not to be kept, even for the same list
     NodeDrag drag_;
@@ -222,6 +251,8 @@ private:
     QMenu* menu_;
     PictureTools* tools_;
     QAction* largePicture_ = nullptr;
+    QAction* report_ = nullptr;
+    std::vector<std::pair<QAction*, const char*>> commandTexts_; // each command's own text
     platform::SaveDialog* saveDialog_;
     std::optional<QPointF> pointer_; // where the pointer is over the picture
     std::optional<PictureItem> pointedItem_;

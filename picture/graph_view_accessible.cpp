@@ -3,6 +3,7 @@
 #include "picture_host.h"
 #include "picture_tools.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTransform>
 
@@ -13,6 +14,8 @@ namespace {
 // The nodes first, then the edges, in the picture's own order.
 class PictureItemAccessible : public QAccessibleInterface
 {
+    Q_DECLARE_TR_FUNCTIONS(PictureItemAccessible)
+
 public:
     PictureItemAccessible(PictureHost* view, int index)
         : view_(view), widget_(view->pictureWidget()), index_(index)
@@ -90,8 +93,7 @@ private:
 
     QString nodeName() const
     {
-        return QStringLiteral("Узел %1").arg(
-            picture().graph.nodes[static_cast<std::size_t>(index_)]);
+        return tr("Узел %1").arg(picture().graph.nodes[static_cast<std::size_t>(index_)]);
     }
 
     QString nodeState() const
@@ -100,23 +102,23 @@ private:
         const NodeMark mark = picture().overlay.node(number);
         QStringList words;
         if (!route::IsNode(number))
-            words << QStringLiteral("вне графа");
+            words << tr("вне графа");
         if (!mark.note.isEmpty())
-            words << QStringLiteral("метка ") + mark.note;
+            words << tr("метка %1").arg(mark.note);
         if (mark.filled)
-            words << QStringLiteral("закрашен");
+            words << tr("закрашен");
         if (mark.ringed)
-            words << QStringLiteral("обведён");
+            words << tr("обведён");
         const auto& cycle = picture().marks.cycleNodes;
         if (std::find(cycle.begin(), cycle.end(), number) != cycle.end())
-            words << QStringLiteral("на цикле отрицательной стоимости");
+            words << tr("на цикле отрицательной стоимости");
         return words.join(QStringLiteral(", "));
     }
 
     QString edgeName() const
     {
         const route::GraphEdge& edge = picture().graph.edges[edgeIndex()];
-        return QStringLiteral("Ветвь %1 → %2, вес %3, строка %4")
+        return tr("Ветвь %1 → %2, вес %3, строка %4")
             .arg(edge.source)
             .arg(edge.target)
             .arg(edge.weight)
@@ -130,16 +132,16 @@ private:
         QStringList words;
         switch (mark.look) {
         case EdgeLook::Walked:
-            words << QStringLiteral("пройдена");
+            words << tr("пройдена");
             break;
         case EdgeLook::Examined:
-            words << QStringLiteral("просмотрена");
+            words << tr("просмотрена");
             break;
         case EdgeLook::Improved:
-            words << QStringLiteral("понизила метку");
+            words << tr("понизила метку");
             break;
         case EdgeLook::Unimproved:
-            words << QStringLiteral("не понизила метку");
+            words << tr("не понизила метку");
             break;
         case EdgeLook::Plain:
             break;
@@ -148,9 +150,9 @@ private:
             words << mark.badge;
         const ShortestPathMarks& marks = picture().marks;
         if (i < marks.onPath.size() && marks.onPath[i])
-            words << QStringLiteral("на кратчайшем пути");
+            words << tr("на кратчайшем пути");
         if (i < marks.onCycle.size() && marks.onCycle[i])
-            words << QStringLiteral("на цикле отрицательной стоимости");
+            words << tr("на цикле отрицательной стоимости");
         return words.join(QStringLiteral(", "));
     }
 

@@ -15,16 +15,6 @@
 
 namespace {
 
-const QString KeyboardHelp = QStringLiteral(
-    "Клавиши, когда рисунок в фокусе:\n"
-    "← → — узлы по номерам, затем ветви по номерам строк;\n"
-    "↓ — по стрелке: от узла к первой по списку ветви из него, от ветви к узлу, в который "
-    "она ведёт;\n"
-    "↑ — против стрелки: от ветви к узлу, из которого она выходит, от узла к первой по "
-    "списку ветви в него;\n"
-    "Home, End — первый и последний; F2 — изменить вес ветви, Delete — удалить её;\n"
-    "Shift+F10 — меню.");
-
 std::optional<FocusMove> moveFor(const QKeyEvent& event)
 {
     if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
@@ -51,7 +41,15 @@ std::optional<FocusMove> moveFor(const QKeyEvent& event)
 
 QString GraphView::keyboardHelp()
 {
-    return KeyboardHelp;
+    return tr(
+        "Клавиши, когда рисунок в фокусе:\n"
+        "← → — узлы по номерам, затем ветви по номерам строк;\n"
+        "↓ — по стрелке: от узла к первой по списку ветви из него, от ветви к узлу, в который "
+        "она ведёт;\n"
+        "↑ — против стрелки: от ветви к узлу, из которого она выходит, от узла к первой по "
+        "списку ветви в него;\n"
+        "Home, End — первый и последний; F2 — изменить вес ветви, Delete — удалить её;\n"
+        "Shift+F10 — меню.");
 }
 
 std::optional<PictureItem> GraphView::currentItem() const

@@ -42,7 +42,7 @@ bool GraphView::takeSourceLayout(const LayoutRequest& request)
 {
     // A layout that failed is not kept in the list: it is the drawing shown, if anything.
     if (source_->upToDate_ && source_->shown_.layoutRequest() == request) {
-        show(source_->shown_.layout, source_->shown_.layoutFailure);
+        show(source_->shown_.layout, source_->shown_.layoutFailures);
         return true;
     }
     for (const auto& [made, layout] : source_->layouts_) {

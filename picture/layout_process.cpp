@@ -30,7 +30,7 @@ struct Job
     std::vector<Arrangement> arrangements;
     std::unique_ptr<QProcess> process;
     QByteArray answer;
-    QString failure;
+    std::optional<LayoutFailure> failure;
 
     Job() = default;
     Job(Job&&) = default;
@@ -45,8 +45,8 @@ struct Job
     }
 };
 
-// Waits for the job's process, reading its answer as it comes; an empty failure when it
-// answered in time.
+// Waits for the job's process, reading its answer as it comes; no failure when it answered
+// in time.
 void finish(Job& job, const QDeadlineTimer& deadline, const std::function<bool()>& overtaken)
 {
     QProcess& process = *job.process;
@@ -54,10 +54,9 @@ void finish(Job& job, const QDeadlineTimer& deadline, const std::function<bool()
         if (overtaken() || deadline.hasExpired()) {
             process.kill();
             process.waitForFinished(-1);
-            job.failure =
-                overtaken()
-                    ? QStringLiteral("отменено")
-                    : QStringLiteral("dot не ответил за %1 с").arg(LayoutProcess::TimeoutMs / 1000);
+            job.failure = overtaken() ? LayoutFailure{LayoutFailure::Kind::Cancelled}
+                                      : LayoutFailure{LayoutFailure::Kind::TimedOut,
+                                                      LayoutProcess::TimeoutMs / 1000};
             return;
         }
         process.waitForFinished(PollMs);
@@ -65,17 +64,17 @@ void finish(Job& job, const QDeadlineTimer& deadline, const std::function<bool()
         if (job.answer.size() > MaxAnswerBytes) {
             process.kill();
             process.waitForFinished(-1);
-            job.failure = QStringLiteral("dot дал слишком длинный ответ");
+            job.failure = LayoutFailure{LayoutFailure::Kind::AnswerTooLong};
             return;
         }
     }
     job.answer += process.readAllStandardOutput();
     if (process.error() == QProcess::FailedToStart)
-        job.failure = QStringLiteral("dot не запустился");
+        job.failure = LayoutFailure{LayoutFailure::Kind::FailedToStart};
     else if (process.exitStatus() == QProcess::CrashExit)
-        job.failure = QStringLiteral("dot завершился аварийно");
+        job.failure = LayoutFailure{LayoutFailure::Kind::Crashed};
     else if (process.exitCode() != 0)
-        job.failure = QStringLiteral("dot завершился с кодом %1").arg(process.exitCode());
+        job.failure = LayoutFailure{LayoutFailure::Kind::ExitCode, process.exitCode()};
 }
 
 // The answers for the graphs in order, each a JSON document ending on a line of its own
@@ -179,7 +178,7 @@ LayoutOutcome finishAfresh(const LayoutTask& task, std::vector<Job>& jobs,
     for (Job& job : jobs) {
         const std::vector<QByteArray> answers = documents(job.answer);
         for (std::size_t i = 0; i < job.arrangements.size(); ++i) {
-            QString failure = job.failure;
+            std::optional<LayoutFailure> failure = job.failure;
             if (i < answers.size()) {
                 try {
                     GraphLayout layout = ReadDotJson(answers[i], task.request);
@@ -187,13 +186,13 @@ LayoutOutcome finishAfresh(const LayoutTask& task, std::vector<Job>& jobs,
                     laidOut.emplace_back(job.arrangements[i], std::move(layout));
                     continue;
                 } catch (const std::runtime_error&) {
-                    failure = QStringLiteral("dot дал непонятный ответ");
+                    failure = LayoutFailure{LayoutFailure::Kind::Unreadable};
                 }
-            } else if (failure.isEmpty()) {
-                failure = QStringLiteral("dot дал непонятный ответ");
+            } else if (!failure) {
+                failure = LayoutFailure{LayoutFailure::Kind::Unreadable};
             }
-            if (!outcome.failures.contains(failure))
-                outcome.failures << failure;
+            if (!outcome.failures.contains(*failure))
+                outcome.failures << *failure;
         }
     }
     // In the order of preference, whichever process gave them.
@@ -233,7 +232,7 @@ std::optional<LayoutOutcome> finishAround(const LayoutTask& task, Job& job, bool
                                           const QDeadlineTimer& deadline)
 {
     finish(job, deadline, overtaken);
-    if (!job.failure.isEmpty())
+    if (job.failure)
         return std::nullopt;
     LayoutOutcome outcome;
     outcome.request = task.request;
@@ -500,7 +499,7 @@ LayoutOutcome LayoutProcess::layOut(const LayoutTask& task, const std::atomic<qu
     if (dot.isEmpty()) {
         LayoutOutcome outcome;
         outcome.request = task.request;
-        outcome.failures << QStringLiteral("программа dot не найдена");
+        outcome.failures << LayoutFailure{LayoutFailure::Kind::NotFound};
         return outcome;
     }
     // One deadline for every process of the task: a Graphviz that hangs costs the same

@@ -39,7 +39,7 @@ struct LayoutOutcome
 {
     LayoutRequest request;
     std::vector<GraphLayout> layouts;
-    QStringList failures; // in the user's words
+    QList<LayoutFailure> failures;
     std::size_t chosen = 0;
     // The chosen layout placed as the task asked: in its frame (or the one below the
     // buttons), with its notes.

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -140,11 +141,28 @@ LayoutRequest Picture::layoutRequest() const
     return request;
 }
 
-QString LayoutFailureSentence(const QStringList& reasons)
+QString LayoutFailureSentence(const QList<LayoutFailure>& reasons)
 {
-    return QStringLiteral("Graphviz не смог расположить граф (%1): узлы по кругу, ветви "
-                          "проведены без него")
-        .arg(reasons.join(QStringLiteral("; ")));
+    QStringList words;
+    for (const LayoutFailure& reason : reasons)
+        words << reason.text();
+    return QCoreApplication::translate("Picture", "Graphviz не смог расположить граф (%1): узлы "
+                                                  "по кругу, ветви проведены без него")
+        .arg(words.join(QStringLiteral("; ")));
+}
+
+void Picture::setLayoutFailures(const QList<LayoutFailure>& reasons)
+{
+    layoutFailures = reasons;
+    layoutFailure = reasons.isEmpty() ? QString() : LayoutFailureSentence(reasons);
+}
+
+void Picture::retranslate()
+{
+    marks.retranslate();
+    overlay.retranslate();
+    if (!layoutFailures.isEmpty())
+        layoutFailure = LayoutFailureSentence(layoutFailures);
 }
 
 std::vector<Picture::LegendLine> Picture::legend() const
@@ -219,9 +237,13 @@ QString Picture::description() const
         else
             outside << QString::number(node);
     }
-    QString text = QStringLiteral("Узлов: %1, ветвей: %2").arg(inside).arg(graph.edges.size());
-    if (!outside.isEmpty())
-        text += QStringLiteral(", узлы вне графа: ") + outside.join(QStringLiteral(", "));
+    const QString nodes = QString::number(inside);
+    const QString edges = QString::number(graph.edges.size());
+    QString text =
+        outside.isEmpty()
+            ? QCoreApplication::translate("Picture", "Узлов: %1, ветвей: %2").arg(nodes, edges)
+            : QCoreApplication::translate("Picture", "Узлов: %1, ветвей: %2, узлы вне графа: %3")
+                  .arg(nodes, edges, outside.join(QStringLiteral(", ")));
     text += QStringLiteral(". ");
     if (!layoutFailure.isEmpty())
         text += layoutFailure + QStringLiteral(". ");

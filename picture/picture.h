@@ -20,6 +20,7 @@ struct Picture
     PictureOverlay overlay;
     GraphLayout layout;
     QString layoutFailure; // why Graphviz did not lay it out; empty when it did
+    QList<LayoutFailure> layoutFailures; // the same, as what happened
     QFont font;
     QPalette palette;
 
@@ -41,6 +42,12 @@ struct Picture
     // What a screen reader says of it: the sizes, what is highlighted, the shortest path.
     QString description() const;
 
+    // Graphviz gave no layout, for these reasons (none: it did).
+    void setLayoutFailures(const QList<LayoutFailure>& reasons);
+    // Every text it shows said anew in the language chosen now (the legend, the notes, the
+    // description), the layout and the marks as they are.
+    void retranslate();
+
     void paint(QPainter& painter, const QRectF& area) const;
     void paint(QPainter& painter, const QRectF& area, const PictureGeometry& geometry) const;
 };
@@ -54,4 +61,4 @@ struct Picture::LegendLine
 };
 
 // The sentence when Graphviz could not lay the graph out.
-QString LayoutFailureSentence(const QStringList& reasons);
+QString LayoutFailureSentence(const QList<LayoutFailure>& reasons);

@@ -4,6 +4,7 @@
 #include "route/route.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -46,8 +47,9 @@ PictureOverlay WalkOverlayOf(const route::EdgeListGraph& graph)
 
 namespace {
 
-// Lays the picture out as it is marked: waiting for Graphviz, or without it where it fails.
-void layOut(Picture& picture)
+// Lays the picture out as it is marked: waiting for Graphviz, or without it where it fails
+// or the layout is overtaken.
+void layOut(Picture& picture, const std::atomic<quint64>* generation, quint64 mine)
 {
     const QRectF area(QPointF(0, 0), PictureSize);
     const LayoutRequest request = picture.layoutRequest();
@@ -55,14 +57,17 @@ void layOut(Picture& picture)
         picture.layout = PlaceWithoutGraphviz(request);
         return;
     }
-    const LayoutOutcome outcome =
-        LayoutProcess::layOut({request, picture.labels(), picture.lineWidths(),
-                               picture.drawingFrame(area), picture.font});
+    const LayoutOutcome outcome = LayoutProcess::layOut(
+        {request, picture.labels(), picture.lineWidths(), picture.drawingFrame(area), picture.font},
+        generation, mine);
     if (outcome.laidOut()) {
         picture.layout = outcome.layouts[outcome.chosen];
     } else {
         picture.layout = PlaceWithoutGraphviz(request);
-        picture.layoutFailure = LayoutFailureSentence(outcome.failures);
+        // Overtaken too: a failure all the same, so that it is never kept as the list's.
+        picture.setLayoutFailures(outcome.failures.isEmpty()
+                                      ? QList<LayoutFailure>{{LayoutFailure::Kind::Cancelled}}
+                                      : outcome.failures);
     }
 }
 
@@ -105,6 +110,12 @@ AnsweredLayouts& answeredLayouts()
 
 Picture PictureOfEdgeList(const std::vector<std::string>& lines)
 {
+    return PictureOfEdgeList(lines, nullptr, 0);
+}
+
+Picture PictureOfEdgeList(const std::vector<std::string>& lines,
+                          const std::atomic<quint64>* generation, quint64 mine)
+{
     Picture picture;
     picture.graph = route::ReadGraph(lines);
     picture.marks = MarkShortestPath(picture.graph, route::FindShortestPath(picture.graph.table));
@@ -120,7 +131,7 @@ Picture PictureOfEdgeList(const std::vector<std::string>& lines)
         std::tie(picture.layout, picture.layoutFailure) = *made;
         return picture;
     }
-    layOut(picture);
+    layOut(picture, generation, mine);
     // A layout that failed may not fail next time: not kept.
     if (picture.layoutFailure.isEmpty())
         answeredLayouts().keep(lines, picture.layout, picture.layoutFailure);
@@ -129,19 +140,25 @@ Picture PictureOfEdgeList(const std::vector<std::string>& lines)
 
 Picture PictureWithoutAnswers(const std::vector<std::string>& lines)
 {
+    return PictureWithoutAnswers(lines, nullptr, 0);
+}
+
+Picture PictureWithoutAnswers(const std::vector<std::string>& lines,
+                              const std::atomic<quint64>* generation, quint64 mine)
+{
     Picture picture;
     picture.graph = route::ReadGraph(lines);
     picture.font = WindowFont();
     // A variant has one drawing: the sheet is drawn as its key, with the answers left out,
     // since the answers' longer labels take the more room. Only where the sheet would
     // break a rule drawn so is it laid out for itself.
-    const Picture answered = PictureOfEdgeList(lines);
+    const Picture answered = PictureOfEdgeList(lines, generation, mine);
     picture.layout = answered.layout;
-    picture.layoutFailure = answered.layoutFailure;
+    picture.setLayoutFailures(answered.layoutFailures);
     const QRectF area(QPointF(0, 0), PictureSize);
     if (!picture.layoutFailure.isEmpty() ||
         !ReadabilityFaults(picture.geometry(area), picture.font).isEmpty())
-        layOut(picture);
+        layOut(picture, generation, mine);
     return picture;
 }
 
@@ -152,7 +169,7 @@ QByteArray PictureSvg(const Picture& picture, const QSize& size)
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("Граф"));
+    generator.setTitle(QCoreApplication::translate("PictureSvg", "Граф"));
     generator.setDescription(picture.description());
     QPainter painter(&generator);
     picture.paint(painter, QRectF(QPointF(0, 0), size));

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QSize>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ Picture PictureOfEdgeList(const std::vector<std::string>& lines);
 // on the layout PictureOfEdgeList() gives, wherever it reads well so: a variant's sheet and
 // key show one arrangement.
 Picture PictureWithoutAnswers(const std::vector<std::string>& lines);
+
+// The same two laid out for a window, which may want another list by the time Graphviz
+// answers: once `generation` moves past `mine` Graphviz's processes are ended, as in
+// LayoutProcess::layOut(), and the picture comes back drawn without it.
+Picture PictureOfEdgeList(const std::vector<std::string>& lines,
+                          const std::atomic<quint64>* generation, quint64 mine);
+Picture PictureWithoutAnswers(const std::vector<std::string>& lines,
+                              const std::atomic<quint64>* generation, quint64 mine);
 
 // The picture as an SVG document of `size`, with its description for screen readers.
 QByteArray PictureSvg(const Picture& picture, const QSize& size);

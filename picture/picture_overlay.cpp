@@ -4,9 +4,34 @@
 #include "route/explain/dijkstra_sentences.h"
 #include "route/explain/pseudocode.h"
 
+#include <QCoreApplication>
+
 EdgeMark PictureOverlay::edge(std::size_t index) const
 {
     return index < edges.size() ? edges[index] : EdgeMark{};
+}
+
+void PictureOverlay::retranslate()
+{
+    if (texts)
+        (*texts)(*this);
+}
+
+namespace {
+
+// Says the overlay's texts now and keeps how, for a language chosen later.
+void tell(PictureOverlay& overlay, std::function<void(PictureOverlay&)> texts)
+{
+    overlay.texts = std::make_shared<const std::function<void(PictureOverlay&)>>(std::move(texts));
+    overlay.retranslate();
+}
+
+} // namespace
+
+void ShortestPathMarks::retranslate()
+{
+    if (path)
+        sentence = QString::fromStdString(route::DescribeShortestPath(*path));
 }
 
 NodeMark PictureOverlay::node(std::int32_t number) const
@@ -39,7 +64,8 @@ ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
         mark(marks.onCycle, slot);
         marks.cycleNodes.push_back(graph.table[slot].Source);
     }
-    marks.sentence = QString::fromStdString(route::DescribeShortestPath(shortest));
+    marks.path = std::make_shared<const route::ShortestPath>(shortest);
+    marks.retranslate();
     return marks;
 }
 
@@ -76,24 +102,36 @@ PictureOverlay WalkOverlay(const route::EdgeListGraph& graph, const route::WalkU
 {
     PictureOverlay overlay;
     markWalkedEdges(overlay, graph, use);
-    const QString words = QStringLiteral("%1, стоимость %2").arg(route).arg(cost);
-    overlay.legend.push_back({EdgeLook::Walked, QStringLiteral("Обход: ") + words});
-    overlay.description = QStringLiteral("Пройденный путь: ") + words;
-    // The box holds 20 characters: a longer text is cut, and said to be.
-    const bool cut = pathText.size() >= 20;
-    QString note;
-    if (use.passEndsDiffer) {
-        note = QStringLiteral("В поле результата — узел, где кончился каждый проход") +
-               (cut ? QStringLiteral(", первые 20 знаков: %1…").arg(pathText.trimmed())
-                    : QStringLiteral(": ") + pathText);
-    } else if (cut && pathText.trimmed() != route) {
-        note = QStringLiteral("В поле результата — первые 20 знаков пути: %1…")
-                   .arg(pathText.trimmed());
-    }
-    if (!note.isEmpty()) {
-        overlay.legend.push_back({std::nullopt, note});
-        overlay.description += QStringLiteral(". ") + note;
-    }
+    tell(overlay, [route, cost, pathText, differ = use.passEndsDiffer](PictureOverlay& said) {
+        const QString costText = QString::number(cost);
+        said.legend = {{EdgeLook::Walked,
+                        QCoreApplication::translate("PictureOverlay", "Обход: %1, стоимость %2")
+                            .arg(route, costText)}};
+        said.description =
+            QCoreApplication::translate("PictureOverlay", "Пройденный путь: %1, стоимость %2")
+                .arg(route, costText);
+        // The box holds 20 characters: a longer text is cut, and said to be.
+        const bool cut = pathText.size() >= 20;
+        QString note;
+        if (differ && cut) {
+            note = QCoreApplication::translate("PictureOverlay",
+                                               "В поле результата — узел, где кончился каждый "
+                                               "проход, первые 20 знаков: %1…")
+                       .arg(pathText.trimmed());
+        } else if (differ) {
+            note = QCoreApplication::translate(
+                       "PictureOverlay", "В поле результата — узел, где кончился каждый проход: %1")
+                       .arg(pathText);
+        } else if (cut && pathText.trimmed() != route) {
+            note = QCoreApplication::translate("PictureOverlay",
+                                               "В поле результата — первые 20 знаков пути: %1…")
+                       .arg(pathText.trimmed());
+        }
+        if (!note.isEmpty()) {
+            said.legend.push_back({std::nullopt, note});
+            said.description += QStringLiteral(". ") + note;
+        }
+    });
     return overlay;
 }
 
@@ -110,24 +148,35 @@ PictureOverlay FailedWalkOverlay(const route::EdgeListGraph& graph, const route:
                 overlay.edges[i].badge = QStringLiteral("↻");
         }
     }
-    if (verdict.cycle.empty() && route::IsNode(verdict.standsAt)) {
-        NodeMark& stop = overlay.nodes[verdict.standsAt];
-        stop.ringed = true;
-        stop.note = QStringLiteral("стоп");
-    }
-    std::string what;
-    if (verdict.kind == route::WalkVerdict::Kind::Stops)
-        what = "Обход останавливается в узле " + std::to_string(verdict.standsAt) + ". " +
-               verdict.summary;
-    else if (verdict.goalReachable)
-        what = route::WalkBehaviour(verdict);
-    else
-        what = verdict.summary + ". " + route::WalkBehaviour(verdict);
-    const QString words = QStringLiteral("Обход: ") + route;
-    const QString sentence = QString::fromStdString(what);
-    overlay.legend.push_back({EdgeLook::Walked, words});
-    overlay.legend.push_back({std::nullopt, sentence});
-    overlay.description = words + QStringLiteral(". ") + sentence;
+    const bool stands = verdict.cycle.empty() && route::IsNode(verdict.standsAt);
+    if (stands)
+        overlay.nodes[verdict.standsAt].ringed = true;
+    const auto write = [verdict, route, stands](PictureOverlay& said, const std::string& summary) {
+        if (stands)
+            said.nodes[verdict.standsAt].note =
+                QCoreApplication::translate("PictureOverlay", "стоп");
+        QString sentence;
+        if (verdict.kind == route::WalkVerdict::Kind::Stops)
+            sentence =
+                QCoreApplication::translate("PictureOverlay", "Обход останавливается в узле %1. %2")
+                    .arg(QString::number(verdict.standsAt), QString::fromStdString(summary));
+        else if (verdict.goalReachable)
+            sentence = QString::fromStdString(route::WalkBehaviour(verdict));
+        else
+            sentence = QString::fromStdString(summary + ". " + route::WalkBehaviour(verdict));
+        const QString words = QCoreApplication::translate("PictureOverlay", "Обход: %1").arg(route);
+        said.legend = {{EdgeLook::Walked, words}, {std::nullopt, sentence}};
+        said.description = words + QStringLiteral(". ") + sentence;
+    };
+    write(overlay, verdict.summary);
+    // The summary is the route computation's, in the language chosen when the walk was
+    // made: said again, a walk that stops is walked again for the reason it stops.
+    overlay.texts = std::make_shared<const std::function<void(PictureOverlay&)>>(
+        [write, verdict, table = graph.table](PictureOverlay& said) {
+            write(said, verdict.kind == route::WalkVerdict::Kind::Stops
+                            ? route::WalkTrace(table).verdict().summary
+                            : route::WalkFailureSummary(verdict));
+        });
     return overlay;
 }
 
@@ -143,13 +192,17 @@ PictureOverlay PassOverlay(const route::EdgeListGraph& graph, const route::PassR
     }
     overlay.nodes[pass.startNode].ringed = true;
     overlay.nodes[pass.endNode].filled = true;
-    const QString words = QStringLiteral("Проход %1: из узла %2 в узел %3, Best %4")
-                              .arg(pass.number)
-                              .arg(pass.startNode)
-                              .arg(pass.endNode)
-                              .arg(pass.best);
-    overlay.legend.push_back({EdgeLook::Walked, words});
-    overlay.description = words;
+    tell(overlay, [number = pass.number, start = pass.startNode, end = pass.endNode,
+                   best = pass.best](PictureOverlay& said) {
+        const QString words = QCoreApplication::translate(
+                                  "PictureOverlay", "Проход %1: из узла %2 в узел %3, Best %4")
+                                  .arg(number)
+                                  .arg(start)
+                                  .arg(end)
+                                  .arg(best);
+        said.legend = {{EdgeLook::Walked, words}};
+        said.description = words;
+    });
     return overlay;
 }
 
@@ -178,9 +231,12 @@ PictureOverlay StepOverlay(const route::EdgeListGraph& graph, const route::Short
         mark.ringed = node == row.madePermanent;
     }
     // The legend gives the row in a few words; the description reads it whole.
-    overlay.legend.push_back(
-        {EdgeLook::Improved, QString::fromStdString(route::StepHeadline(trace, step))});
-    overlay.description = QString::fromStdString(route::DescribeStep(trace, step));
+    tell(overlay, [kept = std::make_shared<const route::ShortestPathTrace>(trace),
+                   step](PictureOverlay& said) {
+        said.legend = {
+            {EdgeLook::Improved, QString::fromStdString(route::StepHeadline(*kept, step))}};
+        said.description = QString::fromStdString(route::DescribeStep(*kept, step));
+    });
     return overlay;
 }
 
@@ -224,8 +280,11 @@ PictureOverlay SubStepOverlay(const route::EdgeListGraph& graph,
         mark.ringed =
             relaxes ? node == row.relaxations[now.relaxation].target : node == row.madePermanent;
     }
-    const QString sentence = QString::fromStdString(route::DescribeSubStep(trace, step, part));
-    overlay.legend.push_back({EdgeLook::Improved, sentence});
-    overlay.description = sentence;
+    tell(overlay, [kept = std::make_shared<const route::ShortestPathTrace>(trace), step,
+                   part](PictureOverlay& said) {
+        const QString sentence = QString::fromStdString(route::DescribeSubStep(*kept, step, part));
+        said.legend = {{EdgeLook::Improved, sentence}};
+        said.description = sentence;
+    });
     return overlay;
 }

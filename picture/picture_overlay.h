@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,9 +54,14 @@ struct PictureOverlay
     std::map<std::int32_t, NodeMark> nodes; // none: plain
     std::vector<LegendEntry> legend;
     QString description; // for screen readers, after the graph's own sentence
+    // Writes the legend, the description and the nodes' notes in the language chosen now,
+    // from what they were made of: a highlight made before the language changed is said
+    // again without being made again. Shared by the copies, which say the same.
+    std::shared_ptr<const std::function<void(PictureOverlay&)>> texts;
 
     EdgeMark edge(std::size_t index) const;
     NodeMark node(std::int32_t number) const;
+    void retranslate();
 };
 
 // What the picture always shows of a graph, beside any overlay: the shortest path, or
@@ -65,6 +72,10 @@ struct ShortestPathMarks
     std::vector<bool> onCycle; // per edge
     std::vector<std::int32_t> cycleNodes;
     QString sentence; // "Кратчайший путь: 1 3 6 5 12, стоимость 29"
+    std::shared_ptr<const route::ShortestPath> path; // what `sentence` says
+
+    // The sentence said again in the language chosen now.
+    void retranslate();
 };
 ShortestPathMarks MarkShortestPath(const route::EdgeListGraph& graph,
                                    const route::ShortestPath& shortest);

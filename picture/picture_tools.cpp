@@ -67,7 +67,7 @@ PictureTools::PictureTools(QWidget* picture)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    setAccessibleName(QStringLiteral("Команды рисунка"));
+    setAccessibleName(tr("Команды рисунка"));
     fade_->setOpacity(RestingOpacity);
     setGraphicsEffect(fade_);
     picture->installEventFilter(this);
@@ -114,6 +114,13 @@ bool PictureTools::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void PictureTools::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Команды рисунка"));
+}
+
 void PictureTools::enterEvent(QEnterEvent* event)
 {
     fade_->setOpacity(1);
@@ -122,7 +129,7 @@ void PictureTools::enterEvent(QEnterEvent* event)
 
 void PictureTools::leaveEvent(QEvent* event)
 {
-    setAccessibleName(QStringLiteral("Команды рисунка"));
+    setAccessibleName(tr("Команды рисунка"));
     fade_->setOpacity(RestingOpacity);
     QWidget::leaveEvent(event);
 }

@@ -4,7 +4,7 @@
 
 WeightEditor::WeightEditor(QWidget* parent) : QLineEdit(parent)
 {
-    setAccessibleName(QStringLiteral("Вес ветви"));
+    setAccessibleName(tr("Вес ветви"));
     // Room for "-10" or "150", which are refused with a reason rather than not typed.
     setMaxLength(6);
     hide();
@@ -43,4 +43,11 @@ void WeightEditor::focusOutEvent(QFocusEvent* event)
     // Only Enter writes: a weight half typed when the user looks elsewhere is dropped.
     if (isVisible() && event->reason() != Qt::PopupFocusReason)
         emit cancelled();
+}
+
+void WeightEditor::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Вес ветви"));
 }

@@ -249,12 +249,14 @@ PictureWindow* TForm1::pictureWindow() const
     return pictureWindow_;
 }
 
-void TForm1::newVariant(std::uint64_t seed)
+void TForm1::newVariant(std::uint64_t seed, const route::VariantOptions& options)
 {
-    const route::Variant variant = route::GenerateVariant(seed, route::VariantOptions{});
+    const route::Variant variant = route::GenerateVariant(seed, options);
     QStringList lines;
     for (const std::string& line : variant.lines)
         lines.append(QString::fromStdString(line));
+    // Told before the list's own picture is asked for, which then waits for this one.
+    GraphView1->showVariant(variant.lines);
     QTextCursor cursor(Memo1->document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);

@@ -4,6 +4,7 @@
 #include "platform/file_dialog.h"
 #include "platform/memo.h"
 #include "route/practice/practice_attempts.h"
+#include "route/variants/variant_checks.h"
 #include "window_place.h"
 
 #include <QMainWindow>
@@ -86,8 +87,10 @@ public:
     // The edge list, its picture, results and tables on an A4 page, as a PDF file.
     void saveReport();
     // An exercise in place of the edge list, as one edit that Undo takes back, its seed in
-    // the caption until the list is next changed, so that a teacher can name it.
-    void newVariant(std::uint64_t seed);
+    // the caption until the list is next changed, so that a teacher can name it. Drawn in
+    // the arrangement its task sheet and answer key have (`options` as the set was made
+    // with; the window's own command makes them as `--generate` does by default).
+    void newVariant(std::uint64_t seed, const route::VariantOptions& options = {});
     // The same with a seed of six digits chosen at random.
     void newRandomVariant();
     // «Новый вариант» in the practice: a fresh list, and the practice on it.

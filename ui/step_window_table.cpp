@@ -1,6 +1,7 @@
 #include "step_window_table.h"
 
 #include "node_header.h"
+#include "step_window_table_accessible.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -15,6 +16,8 @@
 GoalColumnTable::GoalColumnTable(QWidget* parent)
     : QTableView(parent), goal_(new QTableView(this)), edge_(new QWidget(this))
 {
+    // Before anything asks for the table's accessible interface, which is made once.
+    GoalColumnTableAccessible::installFactory();
     setHorizontalHeader(new NodeHeader(this));
     goal_->setHorizontalHeader(new NodeHeader(goal_));
     // By the pixel, so that scrolled to the end the last column lies exactly under the
@@ -189,6 +192,23 @@ QModelIndex GoalColumnTable::indexAt(const QPoint& point) const
             return goal_->indexAt(inGoal);
     }
     return QTableView::indexAt(point);
+}
+
+QRect GoalColumnTable::headingRect(Qt::Orientation orientation, int section) const
+{
+    const bool kept = orientation == Qt::Horizontal && !goal_->isHidden() && model() &&
+                      section == model()->columnCount() - 1;
+    const QTableView* view = kept ? goal_ : this;
+    const QHeaderView* header =
+        orientation == Qt::Horizontal ? view->horizontalHeader() : view->verticalHeader();
+    if (section < 0 || section >= header->count() || header->isSectionHidden(section) ||
+        header->isHidden())
+        return {};
+    const int along = header->sectionViewportPosition(section);
+    const QRect inHeader = orientation == Qt::Horizontal
+                               ? QRect(along, 0, header->sectionSize(section), header->height())
+                               : QRect(0, along, header->width(), header->sectionSize(section));
+    return QRect(header->viewport()->mapTo(this, inHeader.topLeft()), inHeader.size());
 }
 
 void GoalColumnTable::placeGoalColumn()

@@ -13,6 +13,9 @@
 // their margins too, each heading on two lines.
 class GoalColumnTable : public QTableView
 {
+    // Named, so that its own accessible interface is made for it.
+    Q_OBJECT
+
 public:
     explicit GoalColumnTable(QWidget* parent);
 
@@ -35,6 +38,10 @@ public:
     // these.
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
+    // Where the heading of `section` is drawn, in the table's own coordinates: node 12's
+    // in the view that keeps it in sight, while it does; the others scrolled as they are.
+    // Empty for a heading hidden. Screen readers go by it (step_window_table_accessible).
+    QRect headingRect(Qt::Orientation orientation, int section) const;
 
 protected:
     bool viewportEvent(QEvent* event) override;

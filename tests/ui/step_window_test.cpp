@@ -518,6 +518,68 @@ private slots:
         }
     }
 
+    // Node 12's heading too, drawn above its kept column at the right edge: a screen reader
+    // finds it there, as the table's child and as its cells' heading, and a point on it is
+    // that heading. The headings scrolled with the table are where they are drawn as well.
+    void goalHeadingToScreenReadersWhereDrawn_data() { goalCellsToScreenReadersWhereDrawn_data(); }
+
+    void goalHeadingToScreenReadersWhereDrawn()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, scrolledToTheEnd);
+        StepWindow* window = open(TwelveNodes);
+        QVERIFY(window);
+        window->resize(size);
+        QTRY_VERIFY(goalHeadingInSight(*window));
+        QTableView* table = window->table();
+        QScrollBar* across = table->horizontalScrollBar();
+        QVERIFY(across->maximum() > 0); // the columns scroll
+        across->setValue(scrolledToTheEnd ? across->maximum() : 0);
+        QTableView* goal = nullptr;
+        for (QTableView* view : window->findChildren<QTableView*>()) {
+            if (view != table && view->isVisibleTo(window))
+                goal = view;
+        }
+        QVERIFY(goal);
+        const auto drawnHeading = [](const QHeaderView* header, int section) {
+            return QRect(header->viewport()->mapToGlobal(
+                             QPoint(header->sectionViewportPosition(section), 0)),
+                         QSize(header->sectionSize(section), header->height()));
+        };
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(accessible && accessible->tableInterface());
+        const int last = window->model()->columnCount() - 1;
+        // Row 0 holds the columns' headings, after the corner above the rows' headings.
+        QAccessibleInterface* heading = accessible->child(last + 1);
+        QVERIFY(heading);
+        QCOMPARE(heading->role(), QAccessible::ColumnHeader);
+        QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Узел 12"));
+        const QRect drawn = drawnHeading(goal->horizontalHeader(), last);
+        QCOMPARE(heading->rect(), drawn);
+        QVERIFY(QRect(window->mapToGlobal(QPoint()), window->size()).contains(drawn));
+        QVERIFY(!heading->state().invisible);
+        QCOMPARE(accessible->childAt(drawn.center().x(), drawn.center().y()), heading);
+        QAccessibleInterface* cell = accessible->tableInterface()->cellAt(0, last);
+        QVERIFY(cell && cell->tableCellInterface());
+        const auto cellHeadings = cell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(cellHeadings.size(), 1);
+        QCOMPARE(cellHeadings.first()->rect(), drawn);
+
+        const QHeaderView* header = table->horizontalHeader();
+        const int edge = goal->mapToGlobal(QPoint()).x();
+        for (int column = 0; column < last; ++column) {
+            const QRect place = drawnHeading(header, column);
+            const QRect port(header->viewport()->mapToGlobal(QPoint()), header->viewport()->size());
+            if (!port.contains(place) || place.right() >= edge)
+                continue; // scrolled away, or under node 12's column
+            QAccessibleInterface* scrolled = accessible->child(column + 1);
+            QVERIFY(scrolled);
+            QCOMPARE(scrolled->text(QAccessible::Name), QStringLiteral("Узел %1").arg(column + 1));
+            QCOMPARE(scrolled->rect(), place);
+        }
+    }
+
     // In the place the plan gives it beside the main window, a table of 12 nodes shows
     // every node's column whole, nothing to scroll across.
     void everyColumnInItsPlannedPlace_data()
