@@ -195,6 +195,8 @@ private slots:
         const Run result = run({"--lang", "en", "--report", file});
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(result.out.startsWith(EnglishHeader + fields), result.out.constData());
+        // The shortest path's sentence too, where there is none.
+        QCOMPARE(russianLines(QString::fromUtf8(result.out)), QStringList());
         const QByteArray walk = fields.split('\t').at(3);
         QCOMPARE(result.err, exitCode == 0 ? QByteArray() : "deyroute: " + walk + "\n");
 
@@ -323,6 +325,9 @@ private slots:
         QCOMPARE(key.at(1).split(u'\t').at(2), QStringLiteral("Dijkstra"));
         QVERIFY(
             files.at("quiz.xml").contains("$course$/Dijkstra/medium-" + seed.captured(1).toUtf8()));
+        // The questions' wording and the walk's verdicts in the key as well.
+        for (const char* name : {"key.tsv", "quiz.xml"})
+            QVERIFY2(russianLines(QString::fromUtf8(files.at(name))).isEmpty(), name);
 
         const QString sheets = pdfText(path("en-set/sheets.pdf"));
         for (const char* said : {"Variant 1", "Variant 2", "seed ", "Name: ", "Class: ",
