@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <QCoreApplication>
+
 QString executeResultText(const route::TRouteResult& result)
 {
     return QString::fromStdString(result.PathText);
@@ -14,5 +16,6 @@ QString executeCostText(const route::TRouteResult& result)
 
 QString executeCostLabel(const route::TRouteResult& result)
 {
-    return QStringLiteral("Минимальная стоимость: ") + executeCostText(result);
+    return QCoreApplication::translate("ExecuteTexts", "Минимальная стоимость: %1")
+        .arg(executeCostText(result));
 }

@@ -1,12 +1,14 @@
 #include "pass_table_model.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 
 namespace {
 
 QString slotText(const route::ExaminedSlot& slot)
 {
-    return QStringLiteral("стр. %1: %2→%3 = %4 %5 %6")
+    return QCoreApplication::translate("PassTableModel", "стр. %1: %2→%3 = %4 %5 %6")
         .arg(slot.slot + 1)
         .arg(slot.source)
         .arg(slot.target)
@@ -17,7 +19,8 @@ QString slotText(const route::ExaminedSlot& slot)
 
 QString stopText(const route::PassRecord& pass)
 {
-    return QStringLiteral("стр. %1 из узла %2: узел вне графа, обход остановился")
+    return QCoreApplication::translate("PassTableModel",
+                                       "стр. %1 из узла %2: узел вне графа, обход остановился")
         .arg(*pass.stoppedAt + 1)
         .arg(pass.endNode);
 }
@@ -27,6 +30,36 @@ QString stopText(const route::PassRecord& pass)
 PassTableModel::PassTableModel(std::shared_ptr<const route::WalkTrace> trace, QObject* parent)
     : QAbstractTableModel(parent), trace_(std::move(trace))
 {
+}
+
+const route::WalkVerdict& PassTableModel::verdict() const
+{
+    return verdict_ ? *verdict_ : trace_->verdict();
+}
+
+void PassTableModel::setVerdict(route::WalkVerdict verdict)
+{
+    verdict_ = std::move(verdict);
+    if (hasClosingRow()) {
+        const int last = rowCount() - 1;
+        emit dataChanged(index(last, 0), index(last, ColumnCount - 1));
+    }
+}
+
+void PassTableModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
+                         {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
+}
+
+bool PassTableModel::event(QEvent* event)
+{
+    // A model has no changeEvent: the window it belongs to passes the event on to it.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QAbstractTableModel::event(event);
 }
 
 bool PassTableModel::hasClosingRow() const
@@ -70,7 +103,7 @@ QString PassTableModel::text(const route::PassRecord& pass, int column, int role
         if (pass.stoppedAt)
             looked << stopText(pass);
         // The tool tip holds the whole of a long row, a slot a line.
-        return looked.isEmpty() ? QStringLiteral("ни одной ветви из узла %1").arg(pass.startNode)
+        return looked.isEmpty() ? tr("ни одной ветви из узла %1").arg(pass.startNode)
                                 : looked.join(role == Qt::ToolTipRole ? QStringLiteral(";\n")
                                                                       : QStringLiteral("; "));
     }
@@ -78,10 +111,7 @@ QString PassTableModel::text(const route::PassRecord& pass, int column, int role
         QStringList taken;
         for (const route::ExaminedSlot& slot : pass.examined) {
             if (slot.taken)
-                taken << QStringLiteral("стр. %1 (%2→%3)")
-                             .arg(slot.slot + 1)
-                             .arg(slot.source)
-                             .arg(slot.target);
+                taken << tr("стр. %1 (%2→%3)").arg(slot.slot + 1).arg(slot.source).arg(slot.target);
         }
         return taken.isEmpty() ? QStringLiteral("—") : taken.join(QStringLiteral(", "));
     }
@@ -102,13 +132,13 @@ QVariant PassTableModel::data(const QModelIndex& index, int role) const
         return text(*pass, index.column(), role);
     // The closing row: why the walk never gets to node 12, across the table.
     if (index.column() == Number)
-        return QStringLiteral("Итог");
+        return tr("Итог");
     // The verdict with its round can run longer than the table is wide: as rich text the
     // tool tip wraps it, where plain text would run off the screen.
     if (role == Qt::ToolTipRole)
-        return QStringLiteral("<p>%1</p>").arg(PassVerdictText(trace_->verdict()).toHtmlEscaped());
+        return QStringLiteral("<p>%1</p>").arg(PassVerdictText(verdict()).toHtmlEscaped());
     if (index.column() == Start || role != Qt::DisplayRole)
-        return PassVerdictText(trace_->verdict());
+        return PassVerdictText(verdict());
     return {};
 }
 
@@ -118,17 +148,17 @@ QVariant PassTableModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Number:
-        return QStringLiteral("Проход");
+        return tr("Проход");
     case Start:
-        return QStringLiteral("Начало: узел (расстояние)");
+        return tr("Начало: узел (расстояние)");
     case Examined:
-        return QStringLiteral("Просмотренные ветви: сумма против Best");
+        return tr("Просмотренные ветви: сумма против лучшей");
     case Taken:
-        return QStringLiteral("Взяты");
+        return tr("Взяты");
     case End:
-        return QStringLiteral("Конец");
+        return tr("Конец");
     case Best:
-        return QStringLiteral("Best");
+        return tr("Лучшая сумма");
     }
     return {};
 }
@@ -137,7 +167,8 @@ QString PassVerdictText(const route::WalkVerdict& verdict)
 {
     switch (verdict.kind) {
     case route::WalkVerdict::Kind::Arrives:
-        return QStringLiteral("Узел 12 достигнут: путь %1, стоимость %2")
+        return QCoreApplication::translate("PassTableModel",
+                                           "Узел 12 достигнут: путь %1, стоимость %2")
             .arg(QString::fromStdString(verdict.pathText).trimmed())
             .arg(verdict.cost);
     case route::WalkVerdict::Kind::NeverEnds:

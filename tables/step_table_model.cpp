@@ -3,6 +3,7 @@
 #include "route/explain/dijkstra_sentences.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 
 #include <algorithm>
@@ -76,9 +77,9 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole: {
         QString text = cellText(index);
         if (madePermanent(index))
-            text += QStringLiteral(", постоянная метка");
+            text += tr(", постоянная метка");
         if (improved(index))
-            text += QStringLiteral(", метка обновлена");
+            text += tr(", метка обновлена");
         return text;
     }
     case Qt::FontRole:
@@ -114,9 +115,26 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= columnCount())
             return {};
-        return QStringLiteral("Узел %1").arg(nodeAt(section));
+        return tr("Узел %1").arg(nodeAt(section));
     }
     if (section < 0 || section >= rowCount())
         return {};
     return fromUtf8(route::StepTitle(*trace_, static_cast<std::size_t>(section)));
+}
+
+void StepTableModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
+}
+
+bool StepTableModel::event(QEvent* event)
+{
+    // A model has no changeEvent: the window it belongs to passes the event on to it.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QAbstractTableModel::event(event);
 }

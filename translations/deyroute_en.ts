@@ -771,6 +771,13 @@
     </message>
 </context>
 <context>
+    <name>ExecuteTexts</name>
+    <message>
+        <source>Минимальная стоимость: %1</source>
+        <translation>Minimum cost: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExercisePdf</name>
     <message>
         <source>зерно %1</source>
@@ -914,6 +921,25 @@
     </message>
 </context>
 <context>
+    <name>GraphExportMenu</name>
+    <message>
+        <source>Матрица весов (CSV)…</source>
+        <translation>Weight matrix (CSV)…</translation>
+    </message>
+    <message>
+        <source>Список ветвей (CSV)…</source>
+        <translation>Edge list (CSV)…</translation>
+    </message>
+    <message>
+        <source>Граф Graphviz (DOT)…</source>
+        <translation>Graphviz graph (DOT)…</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>GraphFile</name>
     <message>
         <source>матрица весов</source>
@@ -1040,6 +1066,56 @@ Shift+F10 — the menu.</translation>
     <message>
         <source>Рисунок SVG или PNG *.svg *.png</source>
         <translation>SVG or PNG picture *.svg *.png</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBar</name>
+    <message numerus="yes">
+        <source>%n ветвь|%n ветви|%n ветвей</source>
+        <translation>
+            <numerusform>%n edge</numerusform>
+            <numerusform>%n edges</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Цель (узел файла):</source>
+        <translation>Goal (the file&apos;s node):</translation>
+    </message>
+    <message>
+        <source>последний</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>0 в матрице:</source>
+        <translation>0 in the matrix:</translation>
+    </message>
+    <message>
+        <source>определить по файлу</source>
+        <translation>as the file says</translation>
+    </message>
+    <message>
+        <source>нет ветви</source>
+        <translation>no edge</translation>
+    </message>
+    <message>
+        <source>ветвь веса 0</source>
+        <translation>edge of weight 0</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>«%1»: %2, %3.</source>
+        <translation>“%1”: %2, %3.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2, %3; %4.</source>
+        <translation>“%1”: %2, %3; %4.</translation>
+    </message>
+    <message>
+        <source>Список изменён после открытия файла «%1»; Ctrl+Z в списке вернёт прочитанное из него.</source>
+        <translation>The list was changed after the file “%1” was opened; Ctrl+Z in the list brings back what was read from it.</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1367,64 @@ Shift+F10 — the menu.</translation>
     </message>
 </context>
 <context>
+    <name>PassTableModel</name>
+    <message>
+        <source>стр. %1: %2→%3 = %4 %5 %6</source>
+        <translation>line %1: %2→%3 = %4 %5 %6</translation>
+    </message>
+    <message>
+        <source>стр. %1 из узла %2: узел вне графа, обход остановился</source>
+        <translation>line %1 from node %2: a node outside the graph, the walk stopped</translation>
+    </message>
+    <message>
+        <source>ни одной ветви из узла %1</source>
+        <translation>no edge out of node %1</translation>
+    </message>
+    <message>
+        <source>стр. %1 (%2→%3)</source>
+        <translation>line %1 (%2→%3)</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Проход</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Начало: узел (расстояние)</source>
+        <translation>Start: node (distance)</translation>
+    </message>
+    <message>
+        <source>Просмотренные ветви: сумма против лучшей</source>
+        <translation>Edges examined: sum against Best</translation>
+    </message>
+    <message>
+        <source>Взяты</source>
+        <translation>Taken</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Лучшая сумма</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Узел 12 достигнут: путь %1, стоимость %2</source>
+        <translation>Node 12 reached: path %1, cost %2</translation>
+    </message>
+</context>
+<context>
+    <name>PassWindow</name>
+    <message>
+        <source>Ход обхода</source>
+        <translation>The walk pass by pass</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Graphviz не смог расположить граф (%1): узлы по кругу, ветви проведены без него</source>
@@ -1407,6 +1541,17 @@ Shift+F10 — the menu.</translation>
     <message>
         <source>Команды рисунка</source>
         <translation>Picture commands</translation>
+    </message>
+</context>
+<context>
+    <name>PictureWindow</name>
+    <message>
+        <source>Алгоритм Дейкстры — рисунок</source>
+        <translation>Dijkstra&apos;s Algorithm — picture</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
     </message>
 </context>
 <context>
@@ -2467,6 +2612,21 @@ Shift+F10 — the menu.</translation>
     </message>
 </context>
 <context>
+    <name>StepTableModel</name>
+    <message>
+        <source>, постоянная метка</source>
+        <translation>, permanent label</translation>
+    </message>
+    <message>
+        <source>, метка обновлена</source>
+        <translation>, label lowered</translation>
+    </message>
+    <message>
+        <source>Узел %1</source>
+        <translation>Node %1</translation>
+    </message>
+</context>
+<context>
     <name>StepWindow</name>
     <message>
         <source>По &amp;строкам</source>
@@ -2562,6 +2722,77 @@ Shift+F10 — the menu.</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Алгоритм Дейкстры — вариант %1</source>
+        <translation>Dijkstra&apos;s Algorithm — variant %1</translation>
+    </message>
+    <message>
+        <source>Алгоритм Дейкстры</source>
+        <translation>Dijkstra&apos;s Algorithm</translation>
+    </message>
+    <message>
+        <source>Выполнить</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Минимальный путь</source>
+        <translation>Minimum path</translation>
+    </message>
+    <message>
+        <source>Список ветвей</source>
+        <translation>Edge list</translation>
+    </message>
+    <message>
+        <source>Одна ветвь в строке, например 1,2=7;</source>
+        <translation>One edge per line, for example 1,2=7;</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О авторе</source>
+        <translation>About the author</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в списке?</source>
+        <translation>Save the changes to the list?</translation>
+    </message>
+    <message>
+        <source>Программу выполнил студент, Тальверов, группы ЛАс-000</source>
+        <translation>Program written by the student Talverov, group LAs-000</translation>
+    </message>
+    <message>
+        <source>Ветви и пути</source>
+        <translation>Edges and paths</translation>
+    </message>
+    <message>
+        <source>Отчёт PDF</source>
+        <translation>PDF report</translation>
     </message>
 </context>
 <context>

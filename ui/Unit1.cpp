@@ -22,6 +22,7 @@
 #include "step_window.h"
 #include "tables/execute_texts.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -39,9 +40,6 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Алгоритм Дейкстры");
-const QString AboutText = QStringLiteral("Программу выполнил студент, Тальверов, группы ЛАс-000");
-
 // Only the first 25 lines of the edge list take part in a run.
 constexpr int EdgeLines = static_cast<int>(route::EdgeSlots);
 
@@ -49,7 +47,6 @@ constexpr int EdgeLines = static_cast<int>(route::EdgeSlots);
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(Caption);
     setFont(WindowFont());
 
     createComponents();
@@ -57,6 +54,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createMenu();
     addExportToPictureMenu();
     connectCommands();
+    retranslate();
 
     // A file dropped anywhere on the window opens as with Open.
     setAcceptDrops(true);
@@ -77,7 +75,7 @@ void TForm1::createComponents()
     client->setFixedSize(527, 433);
     setCentralWidget(client);
 
-    Button1 = new QPushButton(QStringLiteral("Выполнить"), client);
+    Button1 = new QPushButton(client);
     Button1->setGeometry(8, 400, 75, 25);
 
     Memo1 = new platform::Memo(client);
@@ -88,17 +86,9 @@ void TForm1::createComponents()
     Memo2 = new platform::Memo(client);
     Memo2->setGeometry(136, 32, 345, 33);
 
-    // What a screen reader announces for the two boxes.
-    Memo1->setAccessibleName(QStringLiteral("Список ветвей"));
-    Memo1->setAccessibleDescription(QStringLiteral("Одна ветвь в строке, например 1,2=7;"));
-    Memo2->setAccessibleName(QStringLiteral("Минимальный путь"));
-
     OpenDialog1 = new platform::OpenDialog(this);
-    OpenDialog1->setFilter(formats::OpenFilter());
     SaveDialog1 = new platform::SaveDialog(this);
-    SaveDialog1->setFilter(QStringLiteral("Ветви и пути *.dey|*.dey"));
     reportDialog_ = new platform::SaveDialog(this);
-    reportDialog_->setFilter(QStringLiteral("Отчёт PDF *.pdf|*.pdf"));
     desk_ = new AttemptDesk(this);
 
     // Labels size themselves to their text, from their top left corner.
@@ -106,9 +96,8 @@ void TForm1::createComponents()
     Label1->move(136, 72);
     Label1->adjustSize();
 
-    Label2 = new QLabel(QStringLiteral("Минимальный путь"), client);
+    Label2 = new QLabel(client);
     Label2->move(136, 16);
-    Label2->adjustSize();
     Label2->setBuddy(Memo2);
 
     Bevel1 = new QFrame(client);
@@ -116,7 +105,7 @@ void TForm1::createComponents()
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(0, 391, 529, 3);
 
-    Button2 = new QPushButton(QStringLiteral("Очистить"), client);
+    Button2 = new QPushButton(client);
     Button2->setGeometry(96, 400, 75, 25);
 
     // Below the cost, right of the edge list, as wide as the path box, down to the edge
@@ -136,16 +125,97 @@ void TForm1::createMenu()
     MainMenu1 = new QMenuBar(this);
     setMenuBar(MainMenu1);
 
-    N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-    N2 = N1->addAction(QStringLiteral("Открыть"));
-    N3 = N1->addAction(QStringLiteral("Сохранить"));
+    // Titled by retranslate(), as every text of the window.
+    N1 = MainMenu1->addMenu(QString());
+    N2 = N1->addAction(QString());
+    N3 = N1->addAction(QString());
     N4 = N1->addSeparator();
     export_ = new GraphExportMenu(this, [this] { return edgeLines(); });
     N1->insertMenu(N4, export_->makeMenu(N1));
-    N5 = N1->addAction(QStringLiteral("Выход"));
+    N5 = N1->addAction(QString());
 
-    N6 = MainMenu1->addMenu(QStringLiteral("Помощь"));
-    N7 = N6->addAction(QStringLiteral("О авторе"));
+    N6 = MainMenu1->addMenu(QString());
+    N7 = N6->addAction(QString());
+    createLanguageMenu();
+}
+
+void TForm1::createLanguageMenu()
+{
+    // The same words in either language, and each language in its own: a user who cannot
+    // read the language spoken still finds the way back.
+    languageMenu_ = N6->addMenu(QStringLiteral("Язык / Language"));
+    auto* group = new QActionGroup(languageMenu_);
+    group->setExclusive(true);
+    const auto add = [&](const QString& name, platform::Language language) {
+        QAction* item = languageMenu_->addAction(name);
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [language] {
+            platform::RememberLanguage(language);
+            platform::UseLanguage(language);
+        });
+        return item;
+    };
+    russian_ = add(QStringLiteral("Русский"), platform::Language::Russian);
+    english_ = add(QStringLiteral("English"), platform::Language::English);
+}
+
+QAction* TForm1::languageAction(platform::Language language) const
+{
+    return language == platform::Language::English ? english_ : russian_;
+}
+
+QString TForm1::caption() const
+{
+    if (variantSeed_)
+        return tr("Алгоритм Дейкстры — вариант %1").arg(*variantSeed_);
+    return tr("Алгоритм Дейкстры");
+}
+
+void TForm1::retranslate()
+{
+    setWindowTitle(caption());
+    Button1->setText(tr("Выполнить"));
+    Button2->setText(tr("Очистить"));
+    Label2->setText(tr("Минимальный путь"));
+    Label2->adjustSize();
+    // What a screen reader announces for the two boxes.
+    Memo1->setAccessibleName(tr("Список ветвей"));
+    Memo1->setAccessibleDescription(tr("Одна ветвь в строке, например 1,2=7;"));
+    Memo2->setAccessibleName(tr("Минимальный путь"));
+
+    OpenDialog1->setFilter(formats::OpenFilter());
+    // The name is the user's language, the patterns the file system's.
+    SaveDialog1->setFilter(tr("Ветви и пути") + QStringLiteral(" *.dey|*.dey"));
+    reportDialog_->setFilter(tr("Отчёт PDF") + QStringLiteral(" *.pdf|*.pdf"));
+
+    N1->setTitle(tr("Файл"));
+    N2->setText(tr("Открыть"));
+    N3->setText(tr("Сохранить"));
+    N5->setText(tr("Выход"));
+    N6->setTitle(tr("Помощь"));
+    N7->setText(tr("О авторе"));
+    languageAction(platform::CurrentLanguage())->setChecked(true);
+
+    // The cost Execute showed, in the words of now; the path is numbers, but a box still
+    // holding what Execute wrote gets it in the words of now too.
+    if (lastResult_) {
+        Label1->setText(executeCostLabel(*lastResult_));
+        Label1->adjustSize();
+        const QString result = executeResultText(*lastResult_);
+        if (result != resultShown_ && Memo2->toPlainText() == resultShown_) {
+            Memo2->clear();
+            Memo2->addLine(result);
+            resultShown_ = result;
+        }
+    }
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TForm1::addExportToPictureMenu()
@@ -154,7 +224,7 @@ void TForm1::addExportToPictureMenu()
     QMenu* menu = GraphView1->contextMenu();
     QAction* before = nullptr;
     for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Сохранить отчёт…"))
+        if (action == GraphView1->reportAction())
             break;
         before = action;
     }
@@ -199,7 +269,8 @@ void TForm1::connectCommands()
     connect(graphDelay_, &QTimer::timeout, this, &TForm1::refreshGraph);
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         // A variant's seed names the list it made, not one changed since.
-        setWindowTitle(Caption);
+        variantSeed_.reset();
+        setWindowTitle(caption());
         GraphView1->clearWalk();
         graphDelay_->start();
         // The pass and step tables belong to the edge list they were made from.
@@ -262,7 +333,8 @@ void TForm1::newVariant(std::uint64_t seed, const route::VariantOptions& options
     cursor.select(QTextCursor::Document);
     cursor.insertText(lines.join(u'\n'));
     cursor.endEditBlock();
-    setWindowTitle(Caption + QStringLiteral(" — вариант %1").arg(seed));
+    variantSeed_ = seed;
+    setWindowTitle(caption());
     desk_->noteVariant(variant.lines, seed);
 }
 
@@ -276,10 +348,10 @@ void TForm1::showPassTable()
     if (graphDelay_->isActive())
         refreshGraph();
     // A field that is no number stops here as it stops Execute, in the error box.
-    auto trace = std::make_shared<const route::WalkTrace>(route::ReadEdgeList(edgeLines()));
+    const route::TEdgeTable edges = route::ReadEdgeList(edgeLines());
     if (passWindow_)
         passWindow_->close();
-    passWindow_ = new PassWindow(std::move(trace), this);
+    passWindow_ = new PassWindow(edges, this);
     connect(passWindow_, &PassWindow::passSelected, GraphView1, &GraphView::showPass);
     connect(passWindow_, &PassWindow::passCleared, GraphView1, &GraphView::clearPass);
     connect(passWindow_, &PassWindow::passSelected, links_, &EdgeListLinks::showPass);
@@ -408,7 +480,9 @@ void TForm1::Button1Click()
     GraphView1->showWalk(WalkOverlayOf(GraphView1->nextGraph()));
     const route::TRouteResult result = route::WalkRoute(edges);
 
-    Memo2->addLine(executeResultText(result));
+    lastResult_ = result;
+    resultShown_ = executeResultText(result);
+    Memo2->addLine(resultShown_);
     Label1->setText(executeCostLabel(result));
     Label1->adjustSize();
 }
@@ -446,7 +520,7 @@ bool TForm1::mayDropList()
     if (!origin_.changed())
         return true;
     switch (platform::Application::instance().prompter().askToSave(
-        {this, QStringLiteral("Сохранить изменения в списке?"), Caption})) {
+        {this, tr("Сохранить изменения в списке?"), tr("Алгоритм Дейкстры")})) {
     case platform::SaveChoice::Save:
         return saveList();
     case platform::SaveChoice::Discard:
@@ -494,7 +568,8 @@ void TForm1::N5Click()
 void TForm1::N7Click()
 {
     platform::Application::instance().prompter().showMessage(
-        {this, AboutText, Caption, platform::MessageIcon::None});
+        {this, tr("Программу выполнил студент, Тальверов, группы ЛАс-000"), tr("Алгоритм Дейкстры"),
+         platform::MessageIcon::None});
 }
 
 void TForm1::openEdgeListFile(const QString& path)

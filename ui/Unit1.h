@@ -2,7 +2,9 @@
 
 #include "edge_list_origin.h"
 #include "platform/file_dialog.h"
+#include "platform/language.h"
 #include "platform/memo.h"
+#include "route/core/types.h"
 #include "route/practice/practice_attempts.h"
 #include "route/variants/variant_checks.h"
 #include "window_place.h"
@@ -11,6 +13,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,10 @@ public:
     QAction* N5; // «Выход»
     QMenu* N6;   // «Помощь»
     QAction* N7; // «О авторе»
+    // «Язык / Language» after «О авторе»: «Русский» and «English», each named in its own
+    // language whichever is spoken, the one spoken checked.
+    QMenu* languageMenu() const { return languageMenu_; }
+    QAction* languageAction(platform::Language language) const;
     platform::SaveDialog* SaveDialog1;
     QLabel* Label1; // the cost
     QLabel* Label2; // title of the path box
@@ -110,6 +117,8 @@ public:
 protected:
     // Asks first where the list was changed since it was opened or saved.
     void closeEvent(QCloseEvent* event) override;
+    // A new language: every text again, the cost shown too.
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -131,6 +140,11 @@ private:
 
     void createComponents();
     void createMenu();
+    void createLanguageMenu();
+    // Every text of the window in the language spoken now.
+    void retranslate();
+    // «Алгоритм Дейкстры», with the variant's seed while the list is the variant.
+    QString caption() const;
     void addExportToPictureMenu();
     ImportBar* importBar();
     void connectCommands();
@@ -153,4 +167,12 @@ private:
     ImportBar* importBar_ = nullptr; // how a graph file other than an edge list was read
     QToolBar* importPlace_ = nullptr;
     GraphExportMenu* export_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QAction* russian_ = nullptr;
+    QAction* english_ = nullptr;
+    // The walk Execute showed last, said again in another language, and the line it wrote
+    // in the result box: a box cleared or typed over since is left as it is.
+    std::optional<route::TRouteResult> lastResult_;
+    QString resultShown_;
+    std::optional<std::uint64_t> variantSeed_; // the caption's, while the list is the variant
 };

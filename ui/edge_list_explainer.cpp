@@ -145,8 +145,7 @@ bool EdgeListExplainer::eventFilter(QObject* watched, QEvent* event)
         const int bottom = edgeList_->cursorRect(end).bottom();
         const QRect line(0, top, edgeList_->viewport()->width(), bottom - top + 1);
         if (block.isValid() && line.contains(help->pos()))
-            QToolTip::showText(help->globalPos(), wrapped(explanation(block.blockNumber())),
-                               edgeList_->viewport(), line);
+            showExplanation(help->globalPos(), block.blockNumber(), line);
         else
             QToolTip::hideText();
         return true;
@@ -178,6 +177,21 @@ void EdgeListExplainer::explainCursorLine()
     if (!movedByKeyboard_ || !edgeList_->hasFocus())
         return;
     const QRect at = edgeList_->cursorRect(cursor);
-    QToolTip::showText(edgeList_->viewport()->mapToGlobal(at.bottomLeft()),
-                       wrapped(explanation(line)), edgeList_->viewport(), at);
+    showExplanation(edgeList_->viewport()->mapToGlobal(at.bottomLeft()), line, at);
+}
+
+void EdgeListExplainer::showExplanation(const QPoint& at, int line, const QRect& place)
+{
+    shown_ = {at, line, place, wrapped(explanation(line))};
+    QToolTip::showText(at, shown_->text, edgeList_->viewport(), place);
+}
+
+bool EdgeListExplainer::event(QEvent* event)
+{
+    // Sent on by the box. The explanation in sight is said again in the new language,
+    // where it is; the next ones are asked for in it anyway.
+    if (event->type() == QEvent::LanguageChange && shown_ && QToolTip::isVisible() &&
+        QToolTip::text() == shown_->text)
+        showExplanation(shown_->at, shown_->line, shown_->place);
+    return QObject::event(event);
 }

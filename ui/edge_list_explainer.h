@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QSyntaxHighlighter>
+
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -35,13 +39,25 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void explainCursorLine();
+    // The tool tip at `at` (global) with line `line`'s explanation, kept up over `place`.
+    void showExplanation(const QPoint& at, int line, const QRect& place);
 
     QPlainTextEdit* edgeList_;
     QObject* viewport_; // the box's, where tool tips are asked for
     EdgeListHighlighter* highlighter_;
     int cursorLine_ = 0;
+    // The explanation shown last, and where.
+    struct Shown
+    {
+        QPoint at;
+        int line;
+        QRect place;
+        QString text;
+    };
+    std::optional<Shown> shown_;
     bool movedByKeyboard_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include "formats/export_file.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -35,8 +37,16 @@ public:
     // The names offered beside the edge list's file.
     void proposeName(const QString& edgeListFile);
 
+protected:
+    // A new language: the menus' words and the dialogs' filters again.
+    bool event(QEvent* event) override;
+
 private:
+    void retranslate();
+    void retranslate(QMenu& menu) const;
+
     QWidget* owner_;
     std::function<std::vector<std::string>()> lines_;
     std::map<formats::ExportFormat, platform::SaveDialog*> dialogs_;
+    QList<QPointer<QMenu>> menus_; // every one made, while it lasts
 };

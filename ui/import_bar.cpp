@@ -1,10 +1,13 @@
 #include "import_bar.h"
 
 #include "platform/application.h"
+#include "platform/language.h"
 #include "platform/memo.h"
 #include "route/core/types.h"
+#include "route/text/translate.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,15 +19,25 @@
 
 namespace {
 
-QString edgeCount(qsizetype count)
+// Russian has three forms for a count, Qt's tr() knows two: the route's translation gives them.
+QString edgeCount(int count)
 {
-    const qsizetype last = count % 10;
-    const qsizetype lastTwo = count % 100;
-    const QString word = last == 1 && lastTwo != 11 ? QStringLiteral("ветвь")
-                         : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)
-                             ? QStringLiteral("ветви")
-                             : QStringLiteral("ветвей");
-    return QString::number(count) + u' ' + word;
+    return QString::fromStdString(
+        route::Translate("ImportBar", "%n ветвь|%n ветви|%n ветвей", nullptr, count));
+}
+
+QStringList texts(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts.append(QString::fromStdString(line));
+    return texts;
+}
+
+// The lines as the box is given them.
+QString joined(const std::vector<std::string>& lines)
+{
+    return texts(lines).join(u'\n');
 }
 
 // The goal is any node but the start: the arrows and typing step over node 1.
@@ -53,31 +66,28 @@ public:
 
 ImportBar::ImportBar(platform::Memo* memo, QWidget* parent)
     : QWidget(parent), memo_(memo), note_(new QLabel(this)), choices_(new QWidget(this)),
-      zeroLabel_(new QLabel(choices_)), goal_(new GoalBox(choices_)),
-      zero_(new QComboBox(choices_)), close_(new QToolButton(this))
+      goalLabel_(new QLabel(choices_)), zeroLabel_(new QLabel(choices_)),
+      goal_(new GoalBox(choices_)), zero_(new QComboBox(choices_)), close_(new QToolButton(this))
 {
     note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* goalLabel = new QLabel(QStringLiteral("Цель (узел файла):"), choices_);
-    goal_->setRange(0, 12);
     // 0 leaves it to the file: its node 12, or else its last node.
-    goal_->setSpecialValueText(QStringLiteral("последний"));
-    goalLabel->setBuddy(goal_);
+    goal_->setRange(0, 12);
+    goalLabel_->setBuddy(goal_);
 
-    zeroLabel_->setText(QStringLiteral("0 в матрице:"));
-    zero_->addItem(QStringLiteral("определить по файлу"), static_cast<int>(route::ZeroRule::Auto));
-    zero_->addItem(QStringLiteral("нет ветви"), static_cast<int>(route::ZeroRule::NoEdge));
-    zero_->addItem(QStringLiteral("ветвь веса 0"), static_cast<int>(route::ZeroRule::Weight));
+    for (const route::ZeroRule rule :
+         {route::ZeroRule::Auto, route::ZeroRule::NoEdge, route::ZeroRule::Weight})
+        zero_->addItem(QString(), static_cast<int>(rule));
     zeroLabel_->setBuddy(zero_);
 
     close_->setText(QStringLiteral("×"));
-    close_->setAccessibleName(QStringLiteral("Закрыть"));
     close_->setAutoRaise(true);
+    retranslate();
 
     auto* choices = new QHBoxLayout(choices_);
     choices->setContentsMargins(0, 0, 0, 0);
-    choices->addWidget(goalLabel);
+    choices->addWidget(goalLabel_);
     choices->addWidget(goal_);
     choices->addSpacing(12);
     choices->addWidget(zeroLabel_);
@@ -104,11 +114,61 @@ ImportBar::ImportBar(platform::Memo* memo, QWidget* parent)
 
 route::ImportOptions ImportBar::options() const
 {
+    return optionsFor(goal_->value(), zero_->currentIndex());
+}
+
+route::ImportOptions ImportBar::optionsFor(int goal, int zero) const
+{
     route::ImportOptions options;
-    if (goal_->value() != 0)
-        options.goal = goal_->value();
-    options.zero = static_cast<route::ZeroRule>(zero_->currentData().toInt());
+    if (goal != 0)
+        options.goal = goal;
+    options.zero = static_cast<route::ZeroRule>(zero_->itemData(zero).toInt());
     return options;
+}
+
+void ImportBar::retranslate()
+{
+    goalLabel_->setText(tr("Цель (узел файла):"));
+    goal_->setSpecialValueText(tr("последний"));
+    zeroLabel_->setText(tr("0 в матрице:"));
+    zero_->setItemText(0, tr("определить по файлу"));
+    zero_->setItemText(1, tr("нет ветви"));
+    zero_->setItemText(2, tr("ветвь веса 0"));
+    close_->setAccessibleName(tr("Закрыть"));
+}
+
+void ImportBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslate();
+    // How the file was read is the reader's sentence, said in the language of the reading:
+    // each reading asks the file again, and keeps its words where the file has changed.
+    for (Reading& reading : readings_) {
+        if (reading.language == platform::CurrentLanguage())
+            continue;
+        reading.language = platform::CurrentLanguage();
+        try {
+            const formats::GraphFile file =
+                formats::ReadGraphFile(path_, optionsFor(reading.goal, reading.zero));
+            if (file.kind == reading.kind && joined(file.imported.lines) == reading.lines)
+                reading.notes = texts(file.imported.notes);
+        } catch (const std::exception&) {
+        }
+    }
+    if (!path_.isEmpty())
+        followList();
+}
+
+QString ImportBar::noteOf(const Reading& reading) const
+{
+    const QString file = QFileInfo(path_).fileName();
+    const QString kind = formats::KindName(reading.kind);
+    const QString edges = edgeCount(static_cast<int>(reading.lineCount));
+    if (reading.notes.isEmpty())
+        return tr("«%1»: %2, %3.").arg(file, kind, edges);
+    return tr("«%1»: %2, %3; %4.").arg(file, kind, edges, reading.notes.join(QStringLiteral("; ")));
 }
 
 bool ImportBar::mayImport(const QString& path)
@@ -168,8 +228,8 @@ void ImportBar::followList()
     const Reading* reading = current();
     choices_->setVisible(reading);
     if (!reading) {
-        note_->setText(QStringLiteral("Список изменён после открытия файла «%1»; Ctrl+Z в "
-                                      "списке вернёт прочитанное из него.")
+        note_->setText(tr("Список изменён после открытия файла «%1»; Ctrl+Z в "
+                          "списке вернёт прочитанное из него.")
                            .arg(QFileInfo(path_).fileName()));
         return;
     }
@@ -180,33 +240,24 @@ void ImportBar::followList()
     zero_->setCurrentIndex(reading->zero);
     zeroLabel_->setVisible(reading->matrix);
     zero_->setVisible(reading->matrix);
-    note_->setText(reading->note);
+    note_->setText(noteOf(*reading));
 }
 
 void ImportBar::read(const QString& path, const route::ImportOptions& options)
 {
     const formats::GraphFile file = formats::ReadGraphFile(path, options);
-    QStringList lines;
-    for (const std::string& line : file.imported.lines)
-        lines.append(QString::fromStdString(line));
     // One edit, so that one Undo brings back the list the box had.
     QTextCursor cursor(memo_->document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.insertText(lines.join(u'\n'));
+    cursor.insertText(joined(file.imported.lines));
     cursor.endEditBlock();
     path_ = path;
 
-    QStringList notes;
-    for (const std::string& note : file.imported.notes)
-        notes.append(QString::fromStdString(note));
-    QString text = QStringLiteral("«%1»: %2, %3")
-                       .arg(QFileInfo(path_).fileName(), formats::KindName(file.kind))
-                       .arg(edgeCount(lines.size()));
-    if (!notes.isEmpty())
-        text += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
     readings_.prepend({memo_->toPlainText(), goal_->value(), zero_->currentIndex(),
-                       file.kind == formats::GraphFileKind::Matrix, text + u'.'});
+                       file.kind == formats::GraphFileKind::Matrix, file.kind,
+                       file.imported.lines.size(), texts(file.imported.notes),
+                       platform::CurrentLanguage()});
     followList();
     emit linesWritten();
     emit shownChanged(true);

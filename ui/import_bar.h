@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/graph_file.h"
+#include "platform/language.h"
 
 #include <QWidget>
 
@@ -44,6 +45,10 @@ public:
     // the file gave.
     bool choicesOpen() const;
 
+protected:
+    // A new language: the bar's words again, and how each reading read the file.
+    void changeEvent(QEvent* event) override;
+
 signals:
     // A file was imported (the window shows the bar) or the bar closed (it hides it).
     void shownChanged(bool shown);
@@ -53,6 +58,9 @@ signals:
 private:
     void read(const QString& path, const route::ImportOptions& options);
     route::ImportOptions options() const;
+    // The options of a reading: the goal box's value and the index of the meaning of 0.
+    route::ImportOptions optionsFor(int goal, int zero) const;
+    void retranslate();
     void reread();
     // Shows the choices or the note of a changed list, as the box stands.
     void followList();
@@ -60,6 +68,7 @@ private:
     platform::Memo* memo_;
     QLabel* note_;
     QWidget* choices_;
+    QLabel* goalLabel_;
     QLabel* zeroLabel_;
     QSpinBox* goal_;
     QComboBox* zero_;
@@ -71,10 +80,15 @@ private:
         int goal = 0;
         int zero = 0;
         bool matrix = false;
-        QString note;
+        formats::GraphFileKind kind = formats::GraphFileKind::EdgeListText;
+        std::size_t lineCount = 0;
+        QStringList notes; // the reader's, in `language`
+        platform::Language language = platform::Language::Russian;
     };
     // The reading the box holds now, if any: an undo may bring back an earlier one.
     const Reading* current() const;
+    // What the bar says of a reading.
+    QString noteOf(const Reading& reading) const;
 
     QString path_;
     QList<Reading> readings_; // of the file at path_, each choice's

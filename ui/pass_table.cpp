@@ -1,5 +1,6 @@
 #include "pass_table.h"
 
+#include "platform/language.h"
 #include "play_controls.h"
 #include "pseudocode_panel.h"
 #include "pseudocode_texts.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,21 +20,27 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* parent)
-    : QDialog(parent), table_(new QTableView(this)), model_(new PassTableModel(trace, this)),
-      trace_(trace), code_(new PseudocodePanel(route::Pseudocode::GreedyWalk, this)),
-      play_(new PlayControls(QString::fromUtf8(pseudocode_texts::PlayPassesTip), this))
+PassWindow::PassWindow(const route::TEdgeTable& edges, QWidget* parent)
+    : PassWindow(std::make_shared<const route::WalkTrace>(edges), parent)
 {
-    setWindowTitle(QStringLiteral("Ход обхода"));
+    edges_ = edges;
+}
+
+PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* parent)
+    : QDialog(parent), summary_(new QLabel(this)), table_(new QTableView(this)),
+      model_(new PassTableModel(trace, this)), trace_(trace),
+      verdictLanguage_(platform::CurrentLanguage()),
+      code_(new PseudocodePanel(route::Pseudocode::GreedyWalk, this)),
+      play_(new PlayControls(pseudocode_texts::PlayPassesTip, this))
+{
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    auto* summary = new QLabel(PassVerdictText(trace->verdict()), this);
-    summary->setWordWrap(true);
-    summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     table_->setModel(model_);
-    table_->setAccessibleName(QStringLiteral("Ход обхода"));
+    retranslate();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
@@ -50,7 +58,7 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
                         PassTableModel::ColumnCount - 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
+    layout->addWidget(summary_);
     layout->addWidget(table_, 1);
     layout->addWidget(code_);
     layout->addWidget(play_, 0, Qt::AlignRight);
@@ -95,6 +103,36 @@ PassWindow::PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* p
             emit passSelected(*pass);
     });
     connect(this, &QDialog::finished, this, &PassWindow::passCleared);
+}
+
+void PassWindow::retranslate()
+{
+    setWindowTitle(tr("Ход обхода"));
+    table_->setAccessibleName(tr("Ход обхода"));
+    summary_->setText(PassVerdictText(model_->verdict()));
+}
+
+void PassWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // Why a walk never arrives was said in the language of its time: the same walk says it
+    // again, once (a window is told both by the application and by its owner). One that
+    // arrives is said from its numbers alone.
+    if (edges_ && model_->verdict().kind != route::WalkVerdict::Kind::Arrives &&
+        verdictLanguage_ != platform::CurrentLanguage()) {
+        model_->setVerdict(route::WalkTrace(*edges_).verdict());
+        verdictLanguage_ = platform::CurrentLanguage();
+    }
+    retranslate();
+    // The lit lines' notes are the walk's words too.
+    if (const auto pass = model_->passAt(table_->currentIndex().row()))
+        showPseudocode(*pass);
+    else
+        code_->showView(route::UnlitPseudocode(route::Pseudocode::GreedyWalk));
+    // The words are of another width; the window keeps its own.
+    fitColumns();
 }
 
 void PassWindow::showPseudocode(const route::PassRecord& pass)

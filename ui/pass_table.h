@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/language.h"
 #include "tables/pass_table_model.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class PlayControls;
 class PseudocodePanel;
@@ -21,6 +23,9 @@ class PassWindow : public QDialog
 
 public:
     PassWindow(std::shared_ptr<const route::WalkTrace> trace, QWidget* parent);
+    // The walk of `edges`: a window that knows them can say its verdict again in another
+    // language.
+    PassWindow(const route::TEdgeTable& edges, QWidget* parent);
 
     // The width a column needs for its heading in bold, as the header draws the heading of
     // a selected row's columns.
@@ -37,6 +42,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A new language: every text again, and those worked out from the walk.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Rows measured for the column widths, at the start and at the end of the walk: a walk
@@ -44,14 +51,18 @@ private:
     static constexpr int MeasuredRows = 256;
     static constexpr int LastRowsMeasured = 64;
 
+    void retranslate();
     void fitColumns();
     void showPseudocode(const route::PassRecord& pass);
     void playOn();
     int lastPassRow() const;
 
+    QLabel* summary_;
     QTableView* table_;
     PassTableModel* model_;
     std::shared_ptr<const route::WalkTrace> trace_;
+    std::optional<route::TEdgeTable> edges_; // the walk's, where the window was given them
+    platform::Language verdictLanguage_;     // the language the verdict was said in
     PseudocodePanel* code_;
     PlayControls* play_;
     bool placed_ = false;

@@ -22,7 +22,6 @@ PictureWindow::PictureWindow(GraphView* small)
     : QWidget(small, Qt::Window), view_(new GraphView(this)), fullScreen_(new QAction(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Алгоритм Дейкстры — рисунок"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -32,13 +31,13 @@ PictureWindow::PictureWindow(GraphView* small)
 
     // This is the large picture already.
     view_->largePictureAction()->setVisible(false);
-    fullScreen_->setText(QStringLiteral("Во весь экран"));
     fullScreen_->setShortcut(Qt::Key_F11);
     fullScreen_->setCheckable(true);
     fullScreen_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
     addAction(fullScreen_);
     connect(fullScreen_, &QAction::triggered, this, &PictureWindow::toggleFullScreen);
     view_->tools()->addTool(fullScreen_);
+    retranslate();
     // Escape leaves the full screen as in a video player; in a window it does nothing.
     auto* leave = new QShortcut(Qt::Key_Escape, this);
     connect(leave, &QShortcut::activated, this, [this] {
@@ -75,9 +74,17 @@ void PictureWindow::toggleFullScreen()
         showFullScreen();
 }
 
+void PictureWindow::retranslate()
+{
+    setWindowTitle(tr("Алгоритм Дейкстры — рисунок"));
+    fullScreen_->setText(tr("Во весь экран"));
+}
+
 void PictureWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::WindowStateChange) {
         fullScreen_->setChecked(isFullScreen());
         fullScreen_->setIcon(style()->standardIcon(isFullScreen() ? QStyle::SP_TitleBarNormalButton

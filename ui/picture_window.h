@@ -29,9 +29,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new language, besides the full screen's coming and going.
     void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void toggleFullScreen();
     void rememberSize() const;
 

@@ -327,18 +327,11 @@ void StepWindow::retranslate()
                             "вы. Она вернётся, когда оно закроется."));
     table_->setAccessibleName(tr("Метки узлов по шагам"));
 
-    // The model words its headings and cells as it is asked: told they changed, the views
-    // ask again, and the columns are measured for the new words.
-    const int rows = model_->rowCount();
-    const int columns = model_->columnCount();
-    if (columns > 0)
-        emit model_->headerDataChanged(Qt::Horizontal, 0, columns - 1);
-    if (rows > 0)
-        emit model_->headerDataChanged(Qt::Vertical, 0, rows - 1);
-    if (rows > 0 && columns > 0)
-        emit model_->dataChanged(model_->index(0, 0), model_->index(rows - 1, columns - 1));
+    // The views told now, not after the window (the model hears of the change after it),
+    // so that the columns are measured for the new words.
+    model_->retranslate();
     table_->goalColumn()->setAccessibleName(
-        model_->headerData(columns - 1, Qt::Horizontal, Qt::DisplayRole).toString());
+        model_->headerData(model_->columnCount() - 1, Qt::Horizontal, Qt::DisplayRole).toString());
     table_->fitColumns();
     if (current_ >= 0 && !solutionHidden_)
         showCurrent();

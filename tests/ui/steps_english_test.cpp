@@ -160,20 +160,12 @@ bool cyrillic(const QString& text)
                        [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x052F; });
 }
 
-// The texts that still have a Cyrillic letter in them, the sentences other parts of the
-// program compose (`theirs`) taken out of each first.
-QStringList russianIn(const QList<Shown>& texts, QStringList theirs)
+// The texts that have a Cyrillic letter in them, and where they are.
+QStringList russianIn(const QList<Shown>& texts)
 {
-    std::sort(theirs.begin(), theirs.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     QStringList left;
     for (const Shown& shown : texts) {
-        QString text = shown.text;
-        for (const QString& their : theirs) {
-            if (!their.isEmpty())
-                text.remove(their);
-        }
-        if (cyrillic(text))
+        if (cyrillic(shown.text))
             left << shown.where + QStringLiteral(": ") + shown.text;
     }
     return left;
@@ -259,18 +251,6 @@ private:
         key(Qt::Key_Return, Qt::ControlModifier);
     }
 
-    // The step table's words, which the table's own part translates: taken out of what is
-    // checked for Cyrillic.
-    static QStringList theirs(const StepWindow& window)
-    {
-        QStringList texts;
-        QList<Shown> table;
-        addModel(table, QString(), *window.model());
-        for (const Shown& shown : table)
-            texts << shown.text;
-        return texts;
-    }
-
 private slots:
     void stepWindowInEnglish()
     {
@@ -297,6 +277,10 @@ private slots:
                  QStringLiteral("Fill in this table yourself (F8)"));
         QCOMPARE(window->byLinesBox()->text(), QStringLiteral("By &lines"));
         QCOMPARE(window->table()->accessibleName(), QStringLiteral("Node labels step by step"));
+        const StepTableModel* model = window->model();
+        QCOMPARE(model->headerData(model->columnCount() - 1, Qt::Horizontal, Qt::DisplayRole)
+                     .toString(),
+                 QStringLiteral("Node 12"));
         QCOMPARE(window->pseudocode()->toggle()->text(), QStringLiteral("&Pseudocode"));
         QVERIFY(window->pseudocode()->list()->accessibleName().startsWith(
             QStringLiteral("Pseudocode: ")));
@@ -552,11 +536,11 @@ private slots:
         const Speaking english(Language::English);
         const std::unique_ptr<StepWindow> steps = openSteps();
         QVERIFY(steps);
-        QStringList left = russianIn(textsOf(*steps), theirs(*steps));
+        QStringList left = russianIn(textsOf(*steps));
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         steps->setSolutionHidden(true);
         steps->play()->setPlaying(true);
-        left = russianIn(textsOf(*steps), theirs(*steps));
+        left = russianIn(textsOf(*steps));
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         steps->play()->setPlaying(false);
 
@@ -566,12 +550,12 @@ private slots:
         practice->showListChanged(true);
         practice->restartButton()->click();
         QVERIFY(practice->restartBar()->isVisible());
-        left = russianIn(textsOf(*practice), {});
+        left = russianIn(textsOf(*practice));
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         practice->restartKeepButton()->click();
         practice->showStepButton()->click();
         practice->solutionButton()->click();
-        left = russianIn(textsOf(*practice), {});
+        left = russianIn(textsOf(*practice));
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     }
 };

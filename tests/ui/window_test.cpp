@@ -239,7 +239,9 @@ private slots:
         QVERIFY(form_->N4->isSeparator());
         QCOMPARE(form_->N5->text(), QStringLiteral("Выход"));
         QCOMPARE(form_->N6->title(), QStringLiteral("Помощь"));
-        QCOMPARE(form_->N6->actions(), QList<QAction*>{form_->N7});
+        // «Язык / Language», the one addition, after «О авторе».
+        QCOMPARE(form_->N6->actions(),
+                 (QList<QAction*>{form_->N7, form_->languageMenu()->menuAction()}));
         QCOMPARE(form_->N7->text(), QStringLiteral("О авторе"));
         for (QAction* item : {form_->N2, form_->N3, form_->N5, form_->N7})
             QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
