@@ -138,23 +138,10 @@ private:
         return at;
     }
 
-    // The window's export menu, which the window puts into the picture's menu and says in
-    // its own words.
-    QString ownText(const QString& where, const QString& text) const
-    {
-        if (where.startsWith(QStringLiteral("menu ")) && hasCyrillic(text)) {
-            for (QAction* action : view()->contextMenu()->actions()) {
-                if (action->text() == text && action->menu())
-                    return {};
-            }
-        }
-        return text;
-    }
-
     void verifyEnglish(const Texts& said) const
     {
         for (const auto& [where, text] : said)
-            QVERIFY2(!hasCyrillic(ownText(where, text)), qPrintable(where + ": " + text));
+            QVERIFY2(!hasCyrillic(text), qPrintable(where + ": " + text));
     }
 
 private slots:
