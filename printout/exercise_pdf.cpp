@@ -13,6 +13,7 @@
 #include "route/variants/exercise_task.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -47,7 +48,7 @@ using PageDrawing = std::function<void(ReportPage&, const Density&)>;
 void drawHeading(ReportPage& page, const QString& title, std::uint64_t seed)
 {
     const QFont font = ReportFont(10);
-    const QString seedText = QStringLiteral("зерно %1").arg(seed);
+    const QString seedText = QCoreApplication::translate("ExercisePdf", "зерно %1").arg(seed);
     if (QPainter* painter = page.painter()) {
         painter->setFont(font);
         painter->setPen(Qt::black);
@@ -107,13 +108,17 @@ ReportTable emptyTable(const route::Variant& variant, const Density& density, qr
 void drawSheet(ReportPage& page, const route::Variant& variant, int number, const Picture& picture,
                const Density& density, const QString& student)
 {
-    drawHeading(page, QStringLiteral("Вариант %1").arg(number), variant.seed);
+    drawHeading(page, QCoreApplication::translate("ExercisePdf", "Вариант %1").arg(number),
+                variant.seed);
     // A sheet made for one student says whose it is: swapped sheets show.
-    page.paragraph(student.isEmpty()
-                       ? QStringLiteral("Фамилия, имя: ______________________________"
-                                        "    Группа: __________")
-                       : QStringLiteral("Ученик: %1    Группа: __________").arg(student),
-                   ReportFont(10), 6);
+    page.paragraph(
+        student.isEmpty()
+            ? QCoreApplication::translate("ExercisePdf",
+                                          "Фамилия, имя: ______________________________"
+                                          "    Группа: __________")
+            : QCoreApplication::translate("ExercisePdf", "Ученик: %1    Группа: __________")
+                  .arg(student),
+        ReportFont(10), 6);
     page.rule();
     page.paragraph(task(variant), ReportFont(9), 4);
     drawListAndPicture(page, variant, picture, density);
@@ -122,17 +127,21 @@ void drawSheet(ReportPage& page, const route::Variant& variant, int number, cons
     page.advance(14);
     const QFont answer = ReportFont(11);
     page.paragraph(
-        QStringLiteral("Кратчайший путь: ____________________________    стоимость: ________"),
+        QCoreApplication::translate(
+            "ExercisePdf", "Кратчайший путь: ____________________________    стоимость: ________"),
         answer, 12);
-    page.paragraph(QStringLiteral("Жадный обход («Выполнить»): ____________________________    "
-                                  "стоимость: ________"),
+    page.paragraph(QCoreApplication::translate(
+                       "ExercisePdf", "Жадный обход («Выполнить»): "
+                                      "____________________________    стоимость: ________"),
                    answer, 0);
 }
 
 QString measuresText(const route::VariantMeasures& m)
 {
-    return QStringLiteral("Строк таблицы: %1; меток поставлено или улучшено: %2, из них "
-                          "улучшено: %3; сравнений без улучшения: %4; ветвей в пути: %5.")
+    return QCoreApplication::translate("ExercisePdf",
+                                       "Строк таблицы: %1; меток поставлено или улучшено: %2, из "
+                                       "них улучшено: %3; сравнений без улучшения: %4; ветвей в "
+                                       "пути: %5.")
         .arg(m.steps)
         .arg(m.improvements)
         .arg(m.lowered)
@@ -145,8 +154,9 @@ void drawKey(ReportPage& page, const route::Variant& variant, int number, const 
 {
     drawHeading(page,
                 student.isEmpty()
-                    ? QStringLiteral("Ключ: вариант %1").arg(number)
-                    : QStringLiteral("Ключ: вариант %1 — %2").arg(number).arg(student),
+                    ? QCoreApplication::translate("ExercisePdf", "Ключ: вариант %1").arg(number)
+                    : QCoreApplication::translate("ExercisePdf", "Ключ: вариант %1 — %2")
+                          .arg(QString::number(number), student),
                 variant.seed);
     page.rule();
     drawListAndPicture(page, variant, picture, density);
@@ -154,7 +164,8 @@ void drawKey(ReportPage& page, const route::Variant& variant, int number, const 
     page.paragraph(ReportWalkSentence(variant.lines), result, 1);
     page.paragraph(picture.marks.sentence, result, 8);
     const StepTableModel model = stepModel(variant);
-    page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);
+    page.paragraph(QCoreApplication::translate("ExercisePdf", "Кратчайший путь по шагам"),
+                   ReportFont(10, true), 2);
     page.paragraph(QString::fromStdString(route::DescribeMethod(variant.trace)), ReportFont(8), 3);
     ReportTable table = FittedStepTable(model, density.tableFont, page.width());
     page.table(table, LayOutTable(table, page.width()));
@@ -222,8 +233,8 @@ QByteArray ExerciseSheetsPdf(const std::vector<route::Variant>& variants,
                              const std::vector<QString>& students)
 {
     const std::vector<SharedPicture> pictures = picturesOf(variants, PictureWithoutAnswers);
-    return pagesPdf(QStringLiteral("Алгоритм Дейкстры — варианты"), variants.size(),
-                    [&](std::size_t i) -> PageDrawing {
+    return pagesPdf(QCoreApplication::translate("ExercisePdf", "Алгоритм Дейкстры — варианты"),
+                    variants.size(), [&](std::size_t i) -> PageDrawing {
                         const SharedPicture picture = pictures[i];
                         return [&variants, &students, i, picture](ReportPage& page,
                                                                   const Density& density) {
@@ -237,8 +248,8 @@ QByteArray AnswerKeyPdf(const std::vector<route::Variant>& variants,
                         const std::vector<QString>& students)
 {
     const std::vector<SharedPicture> pictures = picturesOf(variants, PictureOfEdgeList);
-    return pagesPdf(QStringLiteral("Алгоритм Дейкстры — ключ"), variants.size(),
-                    [&](std::size_t i) -> PageDrawing {
+    return pagesPdf(QCoreApplication::translate("ExercisePdf", "Алгоритм Дейкстры — ключ"),
+                    variants.size(), [&](std::size_t i) -> PageDrawing {
                         const SharedPicture picture = pictures[i];
                         return [&variants, &students, i, picture](ReportPage& page,
                                                                   const Density& density) {

@@ -15,6 +15,7 @@
 #include "route/route.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -84,9 +85,12 @@ int codeFont(const ReportPlan& plan)
 
 void drawHeading(ReportPage& page, const ReportContent& content)
 {
-    page.paragraph(QStringLiteral("Алгоритм Дейкстры"), ReportFont(16, true), 2);
+    page.paragraph(QCoreApplication::translate("ReportPdf", "Алгоритм Дейкстры"),
+                   ReportFont(16, true), 2);
     const QFont font = ReportFont(9);
-    const QString date = content.when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    //: The date and time in the page's heading, as QDateTime::toString() writes them.
+    const QString date =
+        content.when.toString(QCoreApplication::translate("ReportPdf", "dd.MM.yyyy HH:mm"));
     if (QPainter* painter = page.painter()) {
         painter->setFont(font);
         painter->setPen(Qt::black);
@@ -100,8 +104,8 @@ void drawHeading(ReportPage& page, const ReportContent& content)
     page.paragraph(QFontMetricsF(font).elidedText(content.source.heading(), Qt::ElideMiddle, room),
                    font, notes ? 1 : 4);
     if (notes)
-        page.paragraph(QStringLiteral("Как прочитан файл: ") +
-                           content.readingNotes.join(QStringLiteral("; ")),
+        page.paragraph(QCoreApplication::translate("ReportPdf", "Как прочитан файл: %1")
+                           .arg(content.readingNotes.join(QStringLiteral("; "))),
                        ReportFont(8), 4);
     page.rule();
 }
@@ -132,23 +136,27 @@ void drawReport(ReportPage& page, const ReportContent& content, const ReportPlan
 
     // Without a table Execute accepts there is no walk to show: the error above says why.
     if (plan.passTable) {
-        page.paragraph(QStringLiteral("Ход обхода"), ReportFont(10, true), 3);
+        page.paragraph(QCoreApplication::translate("ReportPdf", "Ход обхода"), ReportFont(10, true),
+                       3);
         page.table(*plan.passTable, *plan.passLayout);
         page.advance(8);
     }
     if (plan.stepTable && content.attempt) {
-        page.paragraph(QStringLiteral("Проверь себя: таблица студента"), ReportFont(10, true), 2);
+        page.paragraph(QCoreApplication::translate("ReportPdf", "Проверь себя: таблица студента"),
+                       ReportFont(10, true), 2);
         page.paragraph(QString::fromStdString(content.attempt->scoreText()), ReportFont(8), 3);
         page.table(*plan.stepTable, *plan.stepLayout);
         page.advance(2);
-        page.paragraph(QStringLiteral("✓ — клетка верна, ✗ — ошибка; каждая строка проверена "
-                                      "от предыдущей строки студента. Под строкой — сколько "
-                                      "попыток она заняла и что было неверно в первой; курсив "
-                                      "на сером — строку заполнила программа («подсказка» — "
-                                      "«Показать верный шаг», «показано» — «Показать решение»)"),
+        page.paragraph(QCoreApplication::translate(
+                           "ReportPdf", "✓ — клетка верна, ✗ — ошибка; каждая строка проверена "
+                                        "от предыдущей строки студента. Под строкой — сколько "
+                                        "попыток она заняла и что было неверно в первой; курсив "
+                                        "на сером — строку заполнила программа («подсказка» — "
+                                        "«Показать верный шаг», «показано» — «Показать решение»)"),
                        ReportFont(7), 0);
     } else if (plan.stepTable) {
-        page.paragraph(QStringLiteral("Кратчайший путь по шагам"), ReportFont(10, true), 2);
+        page.paragraph(QCoreApplication::translate("ReportPdf", "Кратчайший путь по шагам"),
+                       ReportFont(10, true), 2);
         page.paragraph(QString::fromStdString(route::DescribeMethod(content.steps->trace())),
                        ReportFont(8), 3);
         page.table(*plan.stepTable, *plan.stepLayout);
@@ -300,7 +308,8 @@ QByteArray ReportPdf(const std::vector<std::string>& lines, const ReportSource& 
         writer.setResolution(Resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Алгоритм Дейкстры — ") + source.title());
+        writer.setTitle(
+            QCoreApplication::translate("ReportPdf", "Алгоритм Дейкстры — %1").arg(source.title()));
         writer.setCreator(QStringLiteral("deyroute"));
 
         const ReportPlan plan = choosePlan(writer, content);
@@ -320,15 +329,17 @@ void SaveReportPdf(const QString& path, const std::vector<std::string>& lines,
 
 QString ReportSource::changeNote() const
 {
-    return (saved ? QStringLiteral("список изменён после сохранения в файл %1")
-                  : QStringLiteral("список изменён после открытия файла %1"))
+    return (saved ? QCoreApplication::translate("ReportPdf",
+                                                "список изменён после сохранения в файл %1")
+                  : QCoreApplication::translate("ReportPdf",
+                                                "список изменён после открытия файла %1"))
         .arg(fileName);
 }
 
 QString ReportSource::title() const
 {
     if (fileName.isEmpty())
-        return QStringLiteral("без имени");
+        return QCoreApplication::translate("ReportPdf", "без имени");
     return changed ? changeNote() : fileName;
 }
 
@@ -339,5 +350,5 @@ QString ReportSource::heading() const
         note[0] = note[0].toUpper();
         return note;
     }
-    return QStringLiteral("Файл: ") + title();
+    return QCoreApplication::translate("ReportPdf", "Файл: %1").arg(title());
 }

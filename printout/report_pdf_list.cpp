@@ -3,7 +3,9 @@
 #include "report_page.h"
 
 #include "route/route.h"
+#include "route/text/translate.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -30,16 +32,12 @@ QFont listFont(int size)
     return font;
 }
 
-// "1 строка", "2 строки", "5 строк".
+// "… ещё 1 строка", "… ещё 2 строки", "… ещё 5 строк".
 QString moreLines(std::size_t count)
 {
-    const std::size_t lastTwo = count % 100;
-    const std::size_t last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QStringLiteral("… ещё %1 строка").arg(count);
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QStringLiteral("… ещё %1 строки").arg(count);
-    return QStringLiteral("… ещё %1 строк").arg(count);
+    const int lines = static_cast<int>(count);
+    return QString::fromStdString(route::Translate(
+        "ReportPdf", "… ещё %n строка|… ещё %n строки|… ещё %n строк", nullptr, lines));
 }
 
 // The reader counts characters (code points); QString counts UTF-16 units.
@@ -138,7 +136,8 @@ qreal DrawReportEdgeList(QPainter* painter, const std::vector<std::string>& line
     if (painter) {
         painter->setFont(ReportFont(9, true));
         painter->setPen(Qt::black);
-        painter->drawText(QPointF(0, top + 9), QStringLiteral("Список ветвей"));
+        painter->drawText(QPointF(0, top + 9),
+                          QCoreApplication::translate("ReportPdf", "Список ветвей"));
     }
 
     std::size_t count = lines.size();
@@ -187,8 +186,9 @@ qreal DrawReportEdgeList(QPainter* painter, const std::vector<std::string>& line
         painter->restore();
 
     if (marked) {
-        const QString key = QStringLiteral("Серый курсив — не читается; пунктир — часть ветви; "
-                                           "жирный с чертой — поле не число.");
+        const QString key =
+            QCoreApplication::translate("ReportPdf", "Серый курсив — не читается; пунктир — часть "
+                                                     "ветви; жирный с чертой — поле не число.");
         const QFont font = ReportFont(7);
         const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, y + 4, ReportListWidth, 1e5),
                                                             Qt::TextWordWrap, key);

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "route/route.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <exception>
@@ -24,22 +25,24 @@ constexpr std::size_t WalkRouteChars = 60;
 // of node 12.
 QString ReportWalkSentence(const std::vector<std::string>& lines)
 {
-    const QString name = QStringLiteral("Жадный обход («Выполнить»)");
     try {
         const route::TEdgeTable edges = route::ReadEdgeList(lines);
         const route::TRouteResult result = route::WalkRoute(edges);
         const QString moves = QString::fromStdString(
             route::RouteText(route::CountWalkUse(edges).route, WalkRouteChars));
-        QString text =
-            QStringLiteral("%1: %2, стоимость %3").arg(name, moves, executeCostText(result));
         const QString box = executeResultText(result).trimmed();
-        if (box != moves)
-            text += QStringLiteral(" (в поле результата: %1%2)")
-                        .arg(box, result.PathText.size() >= 20 ? QStringLiteral("…") : QString());
-        return text;
+        if (box == moves)
+            return QCoreApplication::translate("ReportPdf",
+                                               "Жадный обход («Выполнить»): %1, стоимость %2")
+                .arg(moves, executeCostText(result));
+        return QCoreApplication::translate(
+                   "ReportPdf",
+                   "Жадный обход («Выполнить»): %1, стоимость %2 (в поле результата: %3%4)")
+            .arg(moves, executeCostText(result), box,
+                 result.PathText.size() >= 20 ? QStringLiteral("…") : QString());
     } catch (const std::exception& error) {
-        return name + QStringLiteral(" сообщает: ") +
-               platform::errorBoxText(QString::fromUtf8(error.what()));
+        return QCoreApplication::translate("ReportPdf", "Жадный обход («Выполнить») сообщает: %1")
+            .arg(platform::errorBoxText(QString::fromUtf8(error.what())));
     }
 }
 

@@ -2,18 +2,23 @@
 
 #include "route/practice/practice_session.h"
 
+#include <QCoreApplication>
+
 ReportTable ReportPracticeTable(const route::PracticeSession& attempt, int fontSize, bool tight)
 {
     ReportTable table;
     table.fontSize = fontSize;
     table.centred = true;
-    table.headings << (attempt.practice().dijkstra() ? QStringLiteral("Шаг")
-                                                     : QStringLiteral("Раунд"));
+    table.headings << (attempt.practice().dijkstra()
+                           ? QCoreApplication::translate("ReportPdf", "Шаг")
+                           : QCoreApplication::translate("ReportPdf", "Раунд"));
     for (int column = 0; column < attempt.columnCount(); ++column) {
         const std::int32_t node = attempt.nodeAt(column);
-        table.headings << (node == 0 ? (tight ? QStringLiteral("■") : QStringLiteral("Постоянный"))
+        table.headings << (node == 0
+                               ? (tight ? QStringLiteral("■")
+                                        : QCoreApplication::translate("ReportPdf", "Постоянный"))
                            : tight ? QString::number(node)
-                                   : QStringLiteral("Узел %1").arg(node));
+                                   : QCoreApplication::translate("ReportPdf", "Узел %1").arg(node));
     }
     const int first = attempt.practice().dijkstra() ? 0 : 1;
     for (int row = 0; row < attempt.rowCount(); ++row) {

@@ -2,6 +2,7 @@
 
 #include "report_page.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -28,7 +29,8 @@ QString numbered(std::size_t index, const std::string& line)
 
 QString title(route::Pseudocode code)
 {
-    return QStringLiteral("Псевдокод: ") + QString::fromStdString(route::text::Title(code));
+    return QCoreApplication::translate("ReportPdf", "Псевдокод: %1")
+        .arg(QString::fromStdString(route::text::Title(code)));
 }
 
 } // namespace

@@ -3,21 +3,20 @@
 #include "tables/pass_table_model.h"
 #include "tables/step_table_model.h"
 
+#include "route/text/translate.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 // A walk this long is shown whole; past it the middle gives way.
 constexpr int RowsInFull = 2 * ReportPassRows::MostKept;
 
 // "1 проход", "2 прохода", "5 проходов".
-QString passes(std::uint64_t count)
+QString passes(int count)
 {
-    const std::uint64_t lastTwo = count % 100;
-    const std::uint64_t last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QStringLiteral("%1 проход").arg(count);
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QStringLiteral("%1 прохода").arg(count);
-    return QStringLiteral("%1 проходов").arg(count);
+    return QString::fromStdString(
+        route::Translate("ReportPdf", "%n проход|%n прохода|%n проходов", nullptr, count));
 }
 
 ReportTableRow passRow(const PassTableModel& model, int row)
@@ -88,7 +87,8 @@ ReportTable ReportStepTable(const StepTableModel& model, int fontSize, bool tigh
     ReportTable table;
     table.fontSize = fontSize;
     table.centred = true;
-    table.headings << (dijkstra(model) ? QStringLiteral("Шаг") : QStringLiteral("Раунд"));
+    table.headings << (dijkstra(model) ? QCoreApplication::translate("ReportPdf", "Шаг")
+                                       : QCoreApplication::translate("ReportPdf", "Раунд"));
     for (int column = 0; column < model.columnCount(); ++column)
         table.headings
             << (tight ? QString::number(model.nodeAt(column))
@@ -127,14 +127,17 @@ QString ReportStepKey(const StepTableModel& model)
         }
     }
     QStringList parts;
-    parts << QStringLiteral("Метка: расстояние / откуда пришли, ∞ — узел не достигнут");
+    parts << QCoreApplication::translate(
+        "ReportPdf", "Метка: расстояние / откуда пришли, ∞ — узел не достигнут");
     if (permanent)
-        parts << QStringLiteral("■ жирным — метка стала постоянной");
+        parts << QCoreApplication::translate("ReportPdf", "■ жирным — метка стала постоянной");
     if (improved)
         parts << (dijkstra(model)
-                      ? QStringLiteral("курсив в рамке — метка уменьшена на этом шаге")
-                      : QStringLiteral("курсив в рамке — метка уменьшена в этом раунде"));
+                      ? QCoreApplication::translate("ReportPdf",
+                                                    "курсив в рамке — метка уменьшена на этом шаге")
+                      : QCoreApplication::translate(
+                            "ReportPdf", "курсив в рамке — метка уменьшена в этом раунде"));
     if (earlier)
-        parts << QStringLiteral("серый фон — узел уже постоянный");
+        parts << QCoreApplication::translate("ReportPdf", "серый фон — узел уже постоянный");
     return parts.join(QStringLiteral("; ")) + u'.';
 }

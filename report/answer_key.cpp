@@ -7,6 +7,7 @@
 
 #include "route/explain/dijkstra_sentences.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,8 +18,8 @@ namespace {
 QString methodName(const route::ShortestPathTrace& trace)
 {
     return trace.method == route::ShortestPathTrace::Method::Dijkstra
-               ? QStringLiteral("Дейкстра")
-               : QStringLiteral("Беллман — Форд");
+               ? QCoreApplication::translate("AnswerKey", "Дейкстра")
+               : QCoreApplication::translate("AnswerKey", "Беллман — Форд");
 }
 
 // Final labels, node by node; nodes the list never names have no column in the table and
@@ -53,17 +54,22 @@ QByteArray variantFileBytes(const route::Variant& variant)
 QByteArray answerKeyTsv(const std::vector<route::Variant>& variants,
                         const std::vector<KeyStudent>& students)
 {
-    QStringList header = {QStringLiteral("вариант")};
+    QStringList header = {QCoreApplication::translate("AnswerKey", "вариант")};
     if (!students.empty())
-        header << QStringLiteral("ученик") << QStringLiteral("ID");
-    header << QStringLiteral("зерно") << QStringLiteral("метод")
-           << QStringLiteral("кратчайший путь") << QStringLiteral("стоимость кратчайшего");
+        header << QCoreApplication::translate("AnswerKey", "ученик") << QStringLiteral("ID");
+    header << QCoreApplication::translate("AnswerKey", "зерно")
+           << QCoreApplication::translate("AnswerKey", "метод")
+           << QCoreApplication::translate("AnswerKey", "кратчайший путь")
+           << QCoreApplication::translate("AnswerKey", "стоимость кратчайшего");
     for (int node = 1; node <= route::NodeCount; ++node)
-        header.append(QStringLiteral("метка %1").arg(node));
-    header << QStringLiteral("путь обхода") << QStringLiteral("стоимость обхода")
-           << QStringLiteral("обход") << QStringLiteral("строк таблицы")
-           << QStringLiteral("улучшений") << QStringLiteral("сравнений без улучшения")
-           << QStringLiteral("ветвей в пути");
+        header.append(QCoreApplication::translate("AnswerKey", "метка %1").arg(node));
+    header << QCoreApplication::translate("AnswerKey", "путь обхода")
+           << QCoreApplication::translate("AnswerKey", "стоимость обхода")
+           << QCoreApplication::translate("AnswerKey", "обход")
+           << QCoreApplication::translate("AnswerKey", "строк таблицы")
+           << QCoreApplication::translate("AnswerKey", "улучшений")
+           << QCoreApplication::translate("AnswerKey", "сравнений без улучшения")
+           << QCoreApplication::translate("AnswerKey", "ветвей в пути");
     QByteArray text = tableLine(header, TableFormat::Tabs);
     int number = 0;
     for (const route::Variant& variant : variants) {

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <stdexcept>
@@ -22,7 +23,10 @@ route::Roster readClassList(const std::string& path)
     try {
         return route::ReadRoster(text.toStdString());
     } catch (const route::RosterError& error) {
-        throw std::runtime_error("список класса «" + path + "»: " + error.what());
+        throw std::runtime_error(
+            QCoreApplication::translate("ClassList", "список класса «%1»: %2")
+                .arg(QString::fromStdString(path), QString::fromUtf8(error.what()))
+                .toStdString());
     }
 }
 

@@ -1,15 +1,29 @@
 #include "generate_request.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <stdexcept>
 
 namespace report {
 namespace {
 
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::invalid_argument(message.toStdString());
+}
+
+// `missing` says what the option needs, its name as %1.
 const std::string& valueOf(const std::vector<std::string>& arguments, std::size_t& i,
-                           const std::string& what)
+                           const QString& missing)
 {
     if (i + 1 == arguments.size())
-        throw std::invalid_argument("параметру «" + arguments[i] + "» нужно " + what);
+        fail(missing.arg(q(arguments[i])));
     return arguments[++i];
 }
 
@@ -38,8 +52,10 @@ route::Difficulty difficultyOf(const std::string& word)
         return route::Difficulty::Medium;
     if (word == "трудный" || word == "hard")
         return route::Difficulty::Hard;
-    throw std::invalid_argument("неверная сложность «" + word +
-                                "»: допустимы лёгкий, средний, трудный (easy, medium, hard)");
+    fail(QCoreApplication::translate(
+             "CommandLine", "неверная сложность «%1»: допустимы лёгкий, средний, трудный (easy, "
+                            "medium, hard)")
+             .arg(q(word)));
 }
 
 } // namespace
@@ -57,29 +73,43 @@ bool takeGenerateOption(const std::vector<std::string>& arguments, std::size_t& 
         const std::string& count = arguments[++i];
         const auto value = number(count, MaxVariants);
         if (!value || *value == 0)
-            throw std::invalid_argument("неверное число вариантов «" + count + "»: нужно от 1 до " +
-                                        std::to_string(MaxVariants));
+            fail(QCoreApplication::translate("CommandLine",
+                                             "неверное число вариантов «%1»: нужно от 1 до %2")
+                     .arg(q(count), QString::number(MaxVariants)));
         request.count = static_cast<int>(*value);
     } else if (argument == "--roster") {
-        request.roster = valueOf(arguments, i, "список класса (файл CSV)");
+        request.roster =
+            valueOf(arguments, i,
+                    QCoreApplication::translate("CommandLine",
+                                                "параметру «%1» нужно список класса (файл CSV)"));
         if (request.roster.empty())
-            throw std::invalid_argument("пустое имя файла у параметра «--roster»");
+            fail(QCoreApplication::translate("CommandLine",
+                                             "пустое имя файла у параметра «--roster»"));
     } else if (argument == "--secret") {
-        request.secret = valueOf(arguments, i, "секретное слово");
+        request.secret = valueOf(
+            arguments, i,
+            QCoreApplication::translate("CommandLine", "параметру «%1» нужно секретное слово"));
         if (request.secret.empty())
-            throw std::invalid_argument("пустое секретное слово у параметра «--secret»");
+            fail(QCoreApplication::translate("CommandLine",
+                                             "пустое секретное слово у параметра «--secret»"));
     } else if (argument == "--out") {
-        request.folder = valueOf(arguments, i, "ПАПКА");
+        request.folder = valueOf(
+            arguments, i, QCoreApplication::translate("CommandLine", "параметру «%1» нужно ПАПКА"));
         if (request.folder.empty())
-            throw std::invalid_argument("пустое имя папки у параметра «--out»");
+            fail(
+                QCoreApplication::translate("CommandLine", "пустое имя папки у параметра «--out»"));
     } else if (argument == "--seed") {
-        const std::string& seed = valueOf(arguments, i, "зерно");
+        const std::string& seed = valueOf(
+            arguments, i, QCoreApplication::translate("CommandLine", "параметру «%1» нужно зерно"));
         request.seed = number(seed, UINT64_MAX);
         if (!request.seed)
-            throw std::invalid_argument("неверное зерно «" + seed +
-                                        "»: нужно целое число от 0 до 18446744073709551615");
+            fail(QCoreApplication::translate("CommandLine",
+                                             "неверное зерно «%1»: нужно целое число от 0 до %2")
+                     .arg(q(seed), QString::number(UINT64_MAX)));
     } else if (argument == "--difficulty") {
-        request.options.difficulty = difficultyOf(valueOf(arguments, i, "сложность"));
+        request.options.difficulty = difficultyOf(
+            valueOf(arguments, i,
+                    QCoreApplication::translate("CommandLine", "параметру «%1» нужно сложность")));
     } else if (argument == "--negative") {
         request.options.negative = true;
     } else if (argument == "--walk-differs") {

@@ -2,6 +2,8 @@
 
 #include "generate_request.h"
 
+#include "platform/language.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +35,10 @@ struct Invocation
     // --collect: the grade table to this file instead of standard output; the class list
     // and its word are `generate.roster` and `generate.secret`
     std::string collectOut;
+    // --lang: the language the commands without a window speak; none for the user's own
+    // (chosen in the window's menu, else the system's). Also set on a usage error, where
+    // the command line names one, so that the error is said in it.
+    std::optional<platform::Language> language;
     std::string error;
 };
 
@@ -40,6 +46,10 @@ struct Invocation
 // ("--" ends the options, "-" alone is a file); anything else is a usage error before any
 // window or display is asked for, so that a mistyped option never opens a window. Qt's own
 // options are the window's, and an error with --report.
+//
+// The errors are said in the language of the translators installed: with no application
+// object yet, as main() parses, in Russian. A usage error is parsed again, and so said in
+// the user's language, once the application and its translators are there.
 Invocation parseCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace report

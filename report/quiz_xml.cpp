@@ -7,6 +7,7 @@
 #include "route/variants/moodle_question.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QXmlStreamWriter>
@@ -21,11 +22,11 @@ QString difficultyName(route::Difficulty difficulty)
 {
     switch (difficulty) {
     case route::Difficulty::Easy:
-        return QStringLiteral("лёгкий");
+        return QCoreApplication::translate("Quiz", "лёгкий");
     case route::Difficulty::Medium:
-        return QStringLiteral("средний");
+        return QCoreApplication::translate("Quiz", "средний");
     case route::Difficulty::Hard:
-        return QStringLiteral("трудный");
+        return QCoreApplication::translate("Quiz", "трудный");
     }
     return QString();
 }
@@ -84,7 +85,9 @@ void writeQuestion(QXmlStreamWriter& xml, const QuizVariant& entry, const QByteA
 
 QString QuizCategory(route::Difficulty difficulty, const QString& set)
 {
-    return QStringLiteral("$course$/Дейкстра/%1-%2").arg(difficultyName(difficulty), set);
+    // The bank's folder, as a teacher reads it among the course's categories.
+    return QCoreApplication::translate("Quiz", "$course$/Дейкстра/%1-%2")
+        .arg(difficultyName(difficulty), set);
 }
 
 QByteArray QuizXml(const QString& category, const std::vector<QuizVariant>& variants)

@@ -20,7 +20,8 @@ struct QuizVariant
     QString student; // empty without a roster
 };
 
-// "$course$/Дейкстра/средний-482913": the difficulty, then what tells the set apart.
+// "$course$/Дейкстра/средний-482913" ("$course$/Dijkstra/medium-482913"): the
+// difficulty, then what tells the set apart.
 QString QuizCategory(route::Difficulty difficulty, const QString& set);
 
 // UTF-8 XML: every text in CDATA, each picture drawn as on the sheet and stored in its

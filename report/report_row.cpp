@@ -7,6 +7,7 @@
 #include "route/route.h"
 #include "tables/execute_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 
 namespace report {
 namespace {
-
-const QString Arrived = QStringLiteral("дошёл");
 
 // The message as the default error box shows it, full stop and all.
 QString errorBoxText(const std::exception& error)
@@ -29,7 +28,7 @@ void addWalk(ReportRow& row, const std::vector<std::string>& lines)
         const route::TRouteResult result = route::WalkRoute(route::ReadEdgeList(lines));
         row.path = executeResultText(result);
         row.cost = executeCostText(result);
-        row.walk = Arrived;
+        row.walk = QCoreApplication::translate("Report", "дошёл");
     } catch (const std::exception& error) {
         // Execute ends here with the error box: the result box emptied, the label as it
         // was, which for a file of its own is no cost at all.
@@ -92,9 +91,10 @@ ReportRow reportEdgeListFile(const QString& file, const route::ImportOptions& op
     // Node 12 is then unreachable as in any list without a way to it; the reason is the
     // file's, and worth saying of a file that may have been saved empty by mistake.
     if (noEdgeLine)
-        computed.walk = errorBoxText(
-            route::RouteError(std::string(route::RouteError::goalUnreachable().what()) +
-                              ": в файле нет ни одной ветви"));
+        computed.walk = errorBoxText(route::RouteError(
+            QCoreApplication::translate("Report", "%1: в файле нет ни одной ветви")
+                .arg(QString::fromUtf8(route::RouteError::goalUnreachable().what()))
+                .toStdString()));
     return computed;
 }
 

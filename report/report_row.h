@@ -17,7 +17,8 @@ struct ReportRow
     QString file;         // as named on the command line
     QString path;         // the result box's text; empty when the walk fails
     QString cost;         // the number the cost label shows; empty when the walk fails
-    QString walk;         // "дошёл", or the text of the error box Execute or Open would show
+    QString walk;         // "дошёл" ("arrived"), or the text of the error box Execute or Open
+                          // would show
     QString shortestPath; // its nodes, or the sentence saying why there is none
     QString shortestCost; // empty when there is no shortest path
     QStringList notes;    // how a graph file was read (a node written as 12, the order)

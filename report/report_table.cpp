@@ -1,18 +1,19 @@
 #include "report_table.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace report {
 namespace {
 
-const QStringList Header = {
-    QStringLiteral("файл"),
-    QStringLiteral("путь"),
-    QStringLiteral("стоимость"),
-    QStringLiteral("обход"),
-    QStringLiteral("кратчайший путь"),
-    QStringLiteral("стоимость кратчайшего"),
-    QStringLiteral("как прочитан файл"),
+const char* const Header[] = {
+    QT_TRANSLATE_NOOP("Report", "файл"),
+    QT_TRANSLATE_NOOP("Report", "путь"),
+    QT_TRANSLATE_NOOP("Report", "стоимость"),
+    QT_TRANSLATE_NOOP("Report", "обход"),
+    QT_TRANSLATE_NOOP("Report", "кратчайший путь"),
+    QT_TRANSLATE_NOOP("Report", "стоимость кратчайшего"),
+    QT_TRANSLATE_NOOP("Report", "как прочитан файл"),
 };
 
 // A tab or line break in a field (a file name may hold them) would break the line into
@@ -57,7 +58,10 @@ QByteArray tableLine(const QStringList& fields, TableFormat format)
 
 QByteArray reportHeader(TableFormat format)
 {
-    return tableLine(Header, format);
+    QStringList header;
+    for (const char* name : Header)
+        header.append(QCoreApplication::translate("Report", name));
+    return tableLine(header, format);
 }
 
 QByteArray reportLine(const ReportRow& row, TableFormat format)

@@ -1,5 +1,6 @@
 #include "run_collect.h"
 
+#include "batch_language.h"
 #include "class_list.h"
 #include "report_table.h"
 
@@ -107,7 +108,8 @@ private:
 
 QString yesNo(bool yes)
 {
-    return yes ? QStringLiteral("да") : QStringLiteral("нет");
+    return yes ? QCoreApplication::translate("Collect", "да")
+               : QCoreApplication::translate("Collect", "нет");
 }
 
 QString text(const std::string& s)
@@ -135,18 +137,26 @@ QByteArray gradeTable(const std::vector<route::GradeRow>& rows, const QString& i
 {
     QByteArray table =
         format == TableFormat::Semicolons ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    table += tableLine(
-        {QStringLiteral("ученик"), idHeader, QStringLiteral("оценка"),
-         QStringLiteral("верно с первой попытки"), QStringLiteral("шагов"),
-         QStringLiteral("попыток"), QStringLiteral("подсказок"), QStringLiteral("решение показано"),
-         QStringLiteral("закончена"), QStringLiteral("время"), QStringLiteral("свой вариант"),
-         QStringLiteral("файлов попыток"), QStringLiteral("файл"), QStringLiteral("примечание")},
-        format);
+    table += tableLine({QCoreApplication::translate("Collect", "ученик"), idHeader,
+                        QCoreApplication::translate("Collect", "оценка"),
+                        QCoreApplication::translate("Collect", "верно с первой попытки"),
+                        QCoreApplication::translate("Collect", "шагов"),
+                        QCoreApplication::translate("Collect", "попыток"),
+                        QCoreApplication::translate("Collect", "подсказок"),
+                        QCoreApplication::translate("Collect", "решение показано"),
+                        QCoreApplication::translate("Collect", "закончена"),
+                        QCoreApplication::translate("Collect", "время"),
+                        QCoreApplication::translate("Collect", "свой вариант"),
+                        QCoreApplication::translate("Collect", "файлов попыток"),
+                        QCoreApplication::translate("Collect", "файл"),
+                        QCoreApplication::translate("Collect", "примечание")},
+                       format);
     for (const route::GradeRow& row : rows) {
         const route::AttemptSummary& a = row.best;
         QString own;
         if (a.read && withList)
-            own = !a.listed ? QStringLiteral("нет в списке") : yesNo(a.ownVariant.value_or(false));
+            own = !a.listed ? QCoreApplication::translate("Collect", "нет в списке")
+                            : yesNo(a.ownVariant.value_or(false));
         const QStringList cells =
             a.read ? QStringList{text(a.name),
                                  text(a.id),
@@ -161,7 +171,8 @@ QByteArray gradeTable(const std::vector<route::GradeRow>& rows, const QString& i
                                  own,
                                  QString::number(row.attempts),
                                  text(a.file),
-                                 a.solutionShown ? QStringLiteral("решение показано: без оценки")
+                                 a.solutionShown ? QCoreApplication::translate(
+                                                       "Collect", "решение показано: без оценки")
                                                  : QString()}
                    : QStringList{text(a.name), text(a.id), QString(),    QString(),      QString(),
                                  QString(),    QString(),  QString(),    QString(),      QString(),
@@ -176,6 +187,7 @@ QByteArray gradeTable(const std::vector<route::GradeRow>& rows, const QString& i
 int runCollect(int& argc, char** argv, const std::string& program, const Invocation& invocation)
 {
     const QCoreApplication application(argc, argv);
+    SpeakLanguageOf(invocation);
     std::optional<OwnVariants> ownVariants;
     if (!invocation.generate.roster.empty()) {
         try {

@@ -1,6 +1,7 @@
 #include "run_generate.h"
 
 #include "answer_key.h"
+#include "batch_language.h"
 #include "class_list.h"
 #include "quiz_xml.h"
 
@@ -11,6 +12,7 @@
 #include "route/course/roster_variants.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,9 +88,10 @@ bool removeOldVariants(const std::string& program, const QDir& folder,
             continue;
         QFile old(folder.filePath(name));
         if (!old.remove()) {
-            sayError(program, "не удалось удалить файл прежнего набора «" +
-                                  QFile::encodeName(old.fileName()).toStdString() +
-                                  "»: " + old.errorString().toStdString());
+            sayError(program, QCoreApplication::translate(
+                                  "Generate", "не удалось удалить файл прежнего набора «%1»: %2")
+                                  .arg(old.fileName(), old.errorString())
+                                  .toStdString());
             removed = false;
         }
     }
@@ -150,8 +153,9 @@ std::uint64_t chooseSeed()
 
 } // namespace
 
-int runGenerate(int& argc, char** argv, const std::string& program, const GenerateRequest& request)
+int runGenerate(int& argc, char** argv, const std::string& program, const Invocation& invocation)
 {
+    const GenerateRequest& request = invocation.generate;
     // The printed pages need fonts, and fonts a GUI application: on Qt's offscreen
     // platform, so that no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -159,10 +163,13 @@ int runGenerate(int& argc, char** argv, const std::string& program, const Genera
     // writer embeds its fonts in the order of one.
     QHashSeed::setDeterministicGlobalSeed();
     const QGuiApplication application(argc, argv);
+    SpeakLanguageOf(invocation);
     const bool forClass = !request.roster.empty();
     const std::uint64_t seed = request.seed ? *request.seed : forClass ? 0 : chooseSeed();
     if (!request.seed && !forClass) {
-        const std::string line = "Зерно набора: " + std::to_string(seed) + "\n";
+        const std::string line =
+            QCoreApplication::translate("Generate", "Зерно набора: %1").arg(seed).toStdString() +
+            "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
 
@@ -195,13 +202,19 @@ int runGenerate(int& argc, char** argv, const std::string& program, const Genera
                 present.append(output.path);
         }
         if (!present.isEmpty()) {
-            sayError(program, "ничего не записано: эти файлы уже есть (заменить их: --force):\n  " +
-                                  present.join(QStringLiteral("\n  ")).toStdString());
+            sayError(program,
+                     QCoreApplication::translate(
+                         "Generate", "ничего не записано: эти файлы уже есть (заменить их: "
+                                     "--force):\n  %1")
+                         .arg(present.join(QStringLiteral("\n  ")))
+                         .toStdString());
             return Failure;
         }
     }
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        sayError(program, "не удалось создать папку «" + request.folder + "»");
+        sayError(program, QCoreApplication::translate("Generate", "не удалось создать папку «%1»")
+                              .arg(QString::fromStdString(request.folder))
+                              .toStdString());
         return Failure;
     }
     for (const Output& output : outputs) {

@@ -1,5 +1,6 @@
 #include "run_report.h"
 
+#include "batch_language.h"
 #include "output_names.h"
 #include "report_row.h"
 #include "report_table.h"
@@ -80,13 +81,23 @@ QString outputPath(const std::string& folder, const OutputName& name, const QStr
     return path;
 }
 
-// "рисунок и PDF для «ФАЙЛ» не записаны", as far as they were asked for.
-std::string outputsNotWritten(const Invocation& invocation, const std::string& file)
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// "рисунок и PDF для «ФАЙЛ» не записаны: ПОЧЕМУ", as far as they were asked for.
+std::string outputsNotWritten(const Invocation& invocation, const std::string& file,
+                              const QString& reason)
 {
     const bool picture = !invocation.picturesFolder.empty();
     const bool pdf = !invocation.pdfFolder.empty();
-    const std::string what = picture && pdf ? "рисунок и PDF" : picture ? "рисунок" : "PDF";
-    return what + " для «" + file + "» " + (picture && pdf ? "не записаны" : "не записан");
+    const QString pattern =
+        picture && pdf
+            ? QCoreApplication::translate("Report", "рисунок и PDF для «%1» не записаны: %2")
+        : picture ? QCoreApplication::translate("Report", "рисунок для «%1» не записан: %2")
+                  : QCoreApplication::translate("Report", "PDF для «%1» не записан: %2");
+    return pattern.arg(q(file), reason).toStdString();
 }
 
 void sayError(const std::string& program, const std::string& message)
@@ -107,10 +118,12 @@ bool writePictures(const Invocation& invocation, const std::vector<OutputName>& 
     const OutputName& name = names[index];
     if (name.takenBy >= 0) {
         const std::string& earlier = invocation.files[static_cast<std::size_t>(name.takenBy)];
-        sayError(program, outputsNotWritten(invocation, invocation.files[index]) + ": " +
-                              (name.sameFile ? "тот же файл уже указан как «" + earlier + "»"
-                                             : "имя «" + name.stem.toStdString() +
-                                                   "» уже занято файлом «" + earlier + "»"));
+        const QString reason =
+            name.sameFile ? QCoreApplication::translate("Report", "тот же файл уже указан как «%1»")
+                                .arg(q(earlier))
+                          : QCoreApplication::translate("Report", "имя «%1» уже занято файлом «%2»")
+                                .arg(name.stem, q(earlier));
+        sayError(program, outputsNotWritten(invocation, invocation.files[index], reason));
         return false;
     }
     bool written = true;
@@ -138,6 +151,7 @@ bool writePictures(const Invocation& invocation, const std::vector<OutputName>& 
 int writeReport(int& argc, char** argv, const Invocation& invocation)
 {
     const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv, invocation);
+    SpeakLanguageOf(invocation);
     const std::string program = programName(argc, argv);
     const TableFormat format = invocation.csv ? TableFormat::Csv : TableFormat::Tabs;
 
@@ -153,9 +167,13 @@ int writeReport(int& argc, char** argv, const Invocation& invocation)
     bool foldersThere = true;
     for (std::string* folder : {&outputs.picturesFolder, &outputs.pdfFolder}) {
         if (!folder->empty() && !QFileInfo(QFile::decodeName(folder->c_str())).isDir()) {
-            sayError(program, "папки «" + *folder +
-                                  "» нет: " + (folder == &outputs.pdfFolder ? "PDF" : "рисунки") +
-                                  " не записаны");
+            sayError(
+                program,
+                (folder == &outputs.pdfFolder
+                     ? QCoreApplication::translate("Report", "папки «%1» нет: PDF не записаны")
+                     : QCoreApplication::translate("Report", "папки «%1» нет: рисунки не записаны"))
+                    .arg(q(*folder))
+                    .toStdString());
             folder->clear();
             foldersThere = false;
         }
@@ -174,10 +192,37 @@ int writeReport(int& argc, char** argv, const Invocation& invocation)
         }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        write(stderr, program + ": ошибка записи: " + std::strerror(errno) + "\n");
+        const int error = errno;
+        write(stderr, program + ": " +
+                          QCoreApplication::translate("Report", "ошибка записи: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(error)))
+                              .toStdString() +
+                          "\n");
         return Failure;
     }
     return everyFileRead && foldersThere ? Success : Failure;
+}
+
+// The help, the version and a usage error, in the user's language. The command line was
+// parsed before any application could hold a translator: a usage error is found again,
+// now in that language.
+int writeUsage(int& argc, char** argv, const Invocation& invocation)
+{
+    const std::string program = programName(argc, argv);
+    const std::vector<std::string> arguments(argv + (argc > 0), argv + argc);
+    const QCoreApplication application(argc, argv);
+    SpeakLanguageOf(invocation);
+    switch (invocation.action) {
+    case Invocation::Action::Help:
+        write(stdout, helpText(program));
+        return std::fflush(stdout) == 0 ? Success : Failure;
+    case Invocation::Action::Version:
+        write(stdout, versionText(program));
+        return std::fflush(stdout) == 0 ? Success : Failure;
+    default:
+        write(stderr, usageErrorText(program, parseCommandLine(arguments).error));
+        return UsageFailure;
+    }
 }
 
 } // namespace
@@ -187,18 +232,13 @@ int runWithoutWindow(int& argc, char** argv, const Invocation& invocation)
     const std::string program = programName(argc, argv);
     switch (invocation.action) {
     case Invocation::Action::Help:
-        write(stdout, helpText(program));
-        return std::fflush(stdout) == 0 ? Success : Failure;
     case Invocation::Action::Version:
-        write(stdout, versionText(program));
-        return std::fflush(stdout) == 0 ? Success : Failure;
     case Invocation::Action::UsageError:
-        write(stderr, usageErrorText(program, invocation.error));
-        return UsageFailure;
+        return writeUsage(argc, argv, invocation);
     case Invocation::Action::Report:
         return writeReport(argc, argv, invocation);
     case Invocation::Action::Generate:
-        return runGenerate(argc, argv, program, invocation.generate);
+        return runGenerate(argc, argv, program, invocation);
     case Invocation::Action::Collect:
         return runCollect(argc, argv, program, invocation);
     case Invocation::Action::OpenWindow:
