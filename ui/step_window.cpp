@@ -333,7 +333,9 @@ void StepWindow::retranslate()
     table_->goalColumn()->setAccessibleName(
         model_->headerData(model_->columnCount() - 1, Qt::Horizontal, Qt::DisplayRole).toString());
     table_->fitColumns();
-    if (current_ >= 0 && !solutionHidden_)
+    // Hidden behind the practice too: a screen reader still finds the sentence and the
+    // pseudocode's notes, and they come back in sight as they stand.
+    if (current_ >= 0)
         showCurrent();
 }
 

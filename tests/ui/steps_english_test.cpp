@@ -305,19 +305,27 @@ private slots:
 
     // Switched while open, it says what a window opened in English says, word for word, and
     // back in Russian what it said before.
+    // With its table hidden behind «Проверь себя» as well: the step's sentence and the
+    // pseudocode's notes are out of sight but still there for a screen reader, and they are
+    // what comes back when the practice closes.
     void stepWindowSwitches_data()
     {
         QTest::addColumn<bool>("dijkstra");
-        QTest::newRow("Dijkstra") << true;
-        QTest::newRow("Bellman-Ford") << false;
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("Dijkstra") << true << false;
+        QTest::newRow("Bellman-Ford") << false << false;
+        QTest::newRow("Dijkstra, the table hidden") << true << true;
+        QTest::newRow("Bellman-Ford, the table hidden") << false << true;
     }
 
     void stepWindowSwitches()
     {
         QFETCH(bool, dijkstra);
+        QFETCH(bool, hidden);
         const std::vector<std::string>& lines = dijkstra ? TenEdgeExample : NegativeEdge;
         const std::unique_ptr<StepWindow> window = openSteps(lines);
         QVERIFY(window);
+        window->setSolutionHidden(hidden);
         const QList<Shown> russian = textsOf(*window);
         {
             const Speaking english(Language::English);
@@ -325,9 +333,16 @@ private slots:
             QVERIFY(switched != russian);
             const std::unique_ptr<StepWindow> fresh = openSteps(lines);
             QVERIFY(fresh);
+            fresh->setSolutionHidden(hidden);
             QCOMPARE(switched, textsOf(*fresh));
+            const QStringList left = russianIn(switched);
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         }
         QCOMPARE(textsOf(*window), russian);
+        window->setSolutionHidden(false);
+        QCOMPARE(window->sentence()->text(),
+                 fromUtf8(route::DescribeSubStep(window->trace(), 2, 1)));
+        QVERIFY(cyrillic(window->sentence()->text()));
     }
 
     // The buttons under the table placed again for their new words: each as wide as it
