@@ -32,11 +32,14 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -216,6 +219,29 @@ void TForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QScreen* screen = this->screen();
+    if (!isVisible() || !screen || !event->oldSize().isValid())
+        return;
+    // The windows beside it put it in a corner of the screen: a bar that then opens under
+    // it, or a note that wraps to one more line, would go past the screen's edge, out of
+    // sight. It moves as far as it grew, and no further than the screen's top left.
+    const QSize grown = (event->size() - event->oldSize()).expandedTo(QSize(0, 0));
+    if (grown.isNull())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    // One the user has put partly off the screen is left where it is.
+    if (!room.contains(QRect(frame.topLeft(), frame.size() - grown)) || room.contains(frame))
+        return;
+    const QPoint corner(
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+        std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    move(pos() + corner - frame.topLeft());
 }
 
 void TForm1::addExportToPictureMenu()

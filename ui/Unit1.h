@@ -119,6 +119,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A new language: every text again, the cost shown too.
     void changeEvent(QEvent* event) override;
+    // Grown by the graph file's bar, or by its note said in longer words, the window stays
+    // on its screen where it was wholly on it.
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

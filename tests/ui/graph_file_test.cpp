@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QToolBar>
+#include <QToolButton>
 #include <QValidator>
 
 namespace {
@@ -320,6 +321,59 @@ private slots:
         QVERIFY2(lastMessage().contains("Строки 1 и 3: две ветви 1 → 2"),
                  qPrintable(lastMessage()));
         QVERIFY(!QFile::exists(dir_->filePath("m.csv")));
+    }
+
+    // The windows beside it may put the window in a corner of the screen: the bar that
+    // opens under it then moves it as far as it grew, all of it in sight; a window the user
+    // put partly off the screen stays where it was put.
+    void barKeepsTheWindowOnTheScreen_data()
+    {
+        QTest::addColumn<int>("corner"); // 0 bottom left, 1 bottom right, 2 partly off
+        QTest::newRow("bottom left") << 0;
+        QTest::newRow("bottom right") << 1;
+        QTest::newRow("partly off the screen") << 2;
+    }
+
+    void barKeepsTheWindowOnTheScreen()
+    {
+        QFETCH(int, corner);
+        const QRect screen = form_->screen()->availableGeometry();
+        const QSize size = form_->frameGeometry().size();
+        const QPoint offset = form_->pos() - form_->frameGeometry().topLeft();
+        const QPoint places[] = {
+            QPoint(screen.left(), screen.bottom() + 1 - size.height()),
+            QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height()),
+            QPoint(screen.left() + 40, screen.bottom() + 1 - size.height() / 2)};
+        form_->move(places[corner] + offset);
+        QTRY_COMPARE(form_->frameGeometry().topLeft(), places[corner]);
+        const QRect before = form_->frameGeometry();
+
+        open(data("ten-matrix.csv"));
+        QVERIFY(barShown());
+        QTRY_VERIFY(form_->frameGeometry().height() > before.height());
+        const QRect after = form_->frameGeometry();
+        const QString shown = QStringLiteral("%1,%2 %3×%4 on %5×%6")
+                                  .arg(after.x())
+                                  .arg(after.y())
+                                  .arg(after.width())
+                                  .arg(after.height())
+                                  .arg(screen.width())
+                                  .arg(screen.height());
+        if (corner == 2) {
+            QCOMPARE(after.topLeft(), before.topLeft());
+            return;
+        }
+        QVERIFY2(screen.contains(after), qPrintable(shown));
+        QCOMPARE(after.bottom(), before.bottom());
+        if (corner == 0)
+            QCOMPARE(after.left(), before.left());
+        else
+            QCOMPARE(after.right(), before.right());
+
+        // Closed, the bar leaves the window where it is.
+        bar()->findChild<QToolButton*>()->click();
+        QTRY_VERIFY(form_->frameGeometry().height() < after.height());
+        QCOMPARE(form_->frameGeometry().topLeft(), after.topLeft());
     }
 
     void pictureMenuOffersExport()
