@@ -4,13 +4,16 @@
 #include "form_test.h"
 
 #include "formats/attempt_file.h"
+#include "platform/language.h"
 #include "ui/practice_model.h"
 #include "ui/practice_table.h"
 #include "ui/practice_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -31,6 +34,13 @@ const QList<QStringList> TenEdgeSteps = {
     {"5", "", "", "", "", "", "", "29 / 5"},
     {"12", "", "", "", "", "", "", ""},
 };
+
+// Speaks `language`, as the menu does: the windows hear of it from the event loop.
+void speak(platform::Language language)
+{
+    platform::UseLanguage(language);
+    QCoreApplication::processEvents();
+}
 
 route::AttemptRecord recordIn(const QString& path)
 {
@@ -78,7 +88,11 @@ private slots:
         QVERIFY(openWindow());
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup()
+    {
+        form_.reset();
+        speak(platform::Language::Russian);
+    }
 
     void savedOpenedCarriedOnSavedAgain()
     {
@@ -169,6 +183,105 @@ private slots:
         QVERIFY2(lastMessage().contains(QStringLiteral("файл изменён не программой")),
                  qPrintable(lastMessage()));
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("1,12=5"));
+    }
+
+    // An attempt file is data: the same work saved in the English window and in the Russian
+    // one gives the same file but for the student and the times; each opens in the other
+    // language as it was left, said in that language, and a teacher collects both alike in
+    // either.
+    void attemptsCrossTheLanguages()
+    {
+        const QString folder = dir_.filePath(QStringLiteral("class"));
+        QVERIFY(QDir().mkpath(folder));
+        struct Student
+        {
+            platform::Language language;
+            platform::StudentAnswer who;
+            QString file;
+            QString score; // of the other language, where the file is opened
+        };
+        const QList<Student> students = {
+            {platform::Language::English, {"Smith John", "2001"}, "smith.deyattempt",
+             "Верно с первой попытки: 2 из 7 шагов · попыток: 4 · подсказок: 0"},
+            {platform::Language::Russian, {"Иванов Иван", "2002"}, "ivanov.deyattempt",
+             "Right at the first try: 2 of 7 steps · tries: 4 · hints: 0"},
+        };
+        std::vector<route::AttemptRecord> saved;
+        for (const Student& student : students) {
+            form_.reset();
+            QSettings().remove(QStringLiteral("attempt"));
+            speak(student.language);
+            QVERIFY(openWindow());
+            form_->Memo1->setPlainText(TenEdgeExample);
+            form_->showPractice();
+            QVERIFY(practice());
+            // Step 0 right; step 1 with node 4's label wrong, then mended; step 2 right.
+            writeSteps(0, 1);
+            PracticeModel* model = practice()->model();
+            model->setData(model->index(1, 0), QStringLiteral("2"), Qt::EditRole);
+            model->setData(model->index(1, 4), QStringLiteral("21 / 2"), Qt::EditRole);
+            practice()->checkStep();
+            model->setData(model->index(1, 4), QStringLiteral("22 / 2"), Qt::EditRole);
+            practice()->checkStep();
+            writeSteps(2, 3);
+            prompter_.studentAnswers.append(student.who);
+            prompter_.answers.append(QDir(folder).filePath(student.file));
+            practice()->saveAttemptButton()->click();
+            QVERIFY2(prompter_.messages.isEmpty(), qPrintable(lastMessage()));
+            saved.push_back(recordIn(QDir(folder).filePath(student.file)));
+            QVERIFY(route::SummaryOf(saved.back(), "f").read);
+        }
+        // The same but for who and when.
+        route::AttemptRecord english = saved[0];
+        route::AttemptRecord russian = saved[1];
+        for (route::AttemptRecord* record : {&english, &russian}) {
+            record->studentName = record->studentId = record->started = record->saved = "-";
+            record->check = route::AttemptCheckValue(*record);
+        }
+        QCOMPARE(english.check, russian.check);
+        QCOMPARE(english.rows.size(), std::size_t(4));
+        QCOMPARE(english.rows[1].tries.size(), std::size_t(2));
+
+        // Each opened in the other language, as it was left.
+        for (const Student& student : students) {
+            form_.reset();
+            speak(student.language == platform::Language::English ? platform::Language::Russian
+                                                                  : platform::Language::English);
+            QVERIFY(openWindow());
+            form_->openEdgeListFile(QDir(folder).filePath(student.file));
+            QVERIFY(practice());
+            QCOMPARE(practice()->model()->rowCount(), 4);
+            QCOMPARE(practice()->score()->text(), student.score);
+            QCOMPARE(practice()->model()->index(1, 4).data(Qt::EditRole).toString(),
+                     QStringLiteral("22 / 2"));
+        }
+
+        // Collected in Russian and in English: the same rows but for the words.
+        QMap<QString, QStringList> collected;
+        for (const QString& lang : {QStringLiteral("ru"), QStringLiteral("en")}) {
+            QProcess collect;
+            collect.start(QStringLiteral(DEYROUTE_PROGRAM), {"--lang", lang, "--collect", folder});
+            QVERIFY(collect.waitForFinished(60000));
+            QCOMPARE(collect.exitCode(), 0);
+            QStringList lines = QString::fromUtf8(collect.readAllStandardOutput()).split(u'\n');
+            lines.removeAll(QString());
+            QCOMPARE(lines.size(), 3);
+            collected[lang] = lines.mid(1);
+        }
+        QCOMPARE(collected["ru"].size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QStringList ru = collected["ru"][i].split(u'\t');
+            QStringList en = collected["en"][i].split(u'\t');
+            QCOMPARE(ru.size(), en.size());
+            // Two columns are words: «решение показано» and «закончена».
+            QCOMPARE(ru.value(7) + ru.value(8), QStringLiteral("нетнет"));
+            QCOMPARE(en.value(7) + en.value(8), QStringLiteral("nono"));
+            for (QStringList* row : {&ru, &en})
+                row->remove(7, 2);
+            QCOMPARE(ru, en);
+        }
+        QVERIFY(collected["ru"].join(u'\n').contains(QStringLiteral("Smith John\t2001\t")));
+        QVERIFY(collected["ru"].join(u'\n').contains(QStringLiteral("Иванов Иван\t2002\t")));
     }
 
     // End to end: a variant the generator wrote, practised in the window, saved, opened
