@@ -32,8 +32,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTimer>

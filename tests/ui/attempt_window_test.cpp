@@ -201,9 +201,13 @@ private slots:
             QString score; // of the other language, where the file is opened
         };
         const QList<Student> students = {
-            {platform::Language::English, {"Smith John", "2001"}, "smith.deyattempt",
+            {platform::Language::English,
+             {"Smith John", "2001"},
+             "smith.deyattempt",
              "Верно с первой попытки: 2 из 7 шагов · попыток: 4 · подсказок: 0"},
-            {platform::Language::Russian, {"Иванов Иван", "2002"}, "ivanov.deyattempt",
+            {platform::Language::Russian,
+             {"Иванов Иван", "2002"},
+             "ivanov.deyattempt",
              "Right at the first try: 2 of 7 steps · tries: 4 · hints: 0"},
         };
         std::vector<route::AttemptRecord> saved;

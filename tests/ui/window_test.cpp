@@ -1,5 +1,6 @@
 #include "form_test.h"
 #include "platform/application.h"
+#include "platform/language.h"
 #include "platform/line_number_gutter.h"
 #include "route/route.h"
 #include "ui/Unit1.h"
@@ -429,25 +430,11 @@ private slots:
                  QStringLiteral("&Имя файла:"));
     }
 
-    // Qt's own file dialog, not the desktop's, as on a desktop without a native one:
-    // every text it shows is Russian, the folders' and files' columns too.
-    void fileDialogSpeaksRussian_data()
+    // Qt's own file dialog, not the desktop's, as on a desktop without a native one: what it
+    // shows once `folder`'s two entries and their details are in.
+    QStringList fileDialogTexts(platform::FileDialogKind kind, const QString& filter,
+                                const QString& file)
     {
-        QTest::addColumn<platform::FileDialogKind>("kind");
-        QTest::newRow("open") << platform::FileDialogKind::Open;
-        QTest::newRow("save") << platform::FileDialogKind::Save;
-    }
-
-    void fileDialogSpeaksRussian()
-    {
-        QFETCH(platform::FileDialogKind, kind);
-        // Its path is shown too: no English word in it.
-        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/диалог-XXXXXX"));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("архив")));
-        QFile file(dir.filePath(QStringLiteral("граф.dey")));
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1,12=5;\r\n") > 0);
-        file.close();
-
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QStringList texts;
         bool loaded = false;
@@ -467,15 +454,46 @@ private slots:
             texts = shownTexts(*dialog);
             dialog->reject();
         });
-        platform::WidgetPrompter().chooseFile({form_.get(),
-                                               kind,
-                                               QStringLiteral("Ветви и пути"),
-                                               {QStringLiteral("*.dey")},
-                                               dir.filePath(QStringLiteral("граф.dey")),
-                                               {}});
+        platform::WidgetPrompter().chooseFile(
+            {form_.get(), kind, filter, {QStringLiteral("*.dey")}, file, {}});
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        if (!loaded)
+            return {};
+        return texts;
+    }
 
-        QVERIFY(loaded);
+    // Every text it shows is Russian, the folders' and files' columns too; after the
+    // program has spoken English a while, too.
+    void fileDialogSpeaksRussian_data()
+    {
+        QTest::addColumn<platform::FileDialogKind>("kind");
+        QTest::addColumn<bool>("afterEnglish");
+        QTest::newRow("open") << platform::FileDialogKind::Open << false;
+        QTest::newRow("save") << platform::FileDialogKind::Save << false;
+        QTest::newRow("open, after English") << platform::FileDialogKind::Open << true;
+        QTest::newRow("save, after English") << platform::FileDialogKind::Save << true;
+    }
+
+    void fileDialogSpeaksRussian()
+    {
+        QFETCH(platform::FileDialogKind, kind);
+        QFETCH(bool, afterEnglish);
+        // Its path is shown too: no English word in it.
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/диалог-XXXXXX"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("архив")));
+        QFile file(dir.filePath(QStringLiteral("граф.dey")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1,12=5;\r\n") > 0);
+        file.close();
+        const QString name = dir.filePath(QStringLiteral("граф.dey"));
+        if (afterEnglish) {
+            platform::UseLanguage(platform::Language::English);
+            const QStringList english = fileDialogTexts(kind, QStringLiteral("Edges"), name);
+            platform::UseLanguage(platform::Language::Russian);
+            QVERIFY(english.contains(QStringLiteral("Look in:")));
+        }
+
+        const QStringList texts = fileDialogTexts(kind, QStringLiteral("Ветви и пути"), name);
+        QVERIFY(!texts.isEmpty());
         QVERIFY(texts.contains(QStringLiteral("архив")));
         const QString all = texts.join('\n');
         for (const QString& word : EnglishWords) {
@@ -483,6 +501,40 @@ private slots:
                                            QRegularExpression::CaseInsensitiveOption);
             QVERIFY2(!all.contains(whole), qPrintable(word + " in:\n" + all));
         }
+    }
+
+    // In English, after Russian, not one Cyrillic letter but in the names of the folder's
+    // entries, which are the user's; a file's size and date in English too.
+    void fileDialogSpeaksEnglish_data()
+    {
+        QTest::addColumn<platform::FileDialogKind>("kind");
+        QTest::newRow("open") << platform::FileDialogKind::Open;
+        QTest::newRow("save") << platform::FileDialogKind::Save;
+    }
+
+    void fileDialogSpeaksEnglish()
+    {
+        QFETCH(platform::FileDialogKind, kind);
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/dialog-XXXXXX"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("архив")));
+        QFile file(dir.filePath(QStringLiteral("graph.dey")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1,12=5;\r\n") > 0);
+        file.close();
+        const QString name = dir.filePath(QStringLiteral("graph.dey"));
+        QVERIFY(!fileDialogTexts(kind, QStringLiteral("Ветви и пути"), name).isEmpty());
+
+        platform::UseLanguage(platform::Language::English);
+        QStringList texts = fileDialogTexts(kind, QStringLiteral("Edges and paths"), name);
+        platform::UseLanguage(platform::Language::Russian);
+        QVERIFY(!texts.isEmpty());
+        for (const char* said : {"Look in:", "File &name:", "Files of type:", "Cancel", "Name",
+                                 "Size", "Type", "Date Modified", "9 bytes"})
+            QVERIFY2(texts.contains(QString::fromUtf8(said)), said);
+        QVERIFY(texts.removeAll(QStringLiteral("архив")) > 0);
+        texts.removeAll(dir.path());
+        texts.removeAll(QDir::toNativeSeparators(dir.path()));
+        static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        QVERIFY2(texts.filter(cyrillic).isEmpty(), qPrintable(texts.filter(cyrillic).join('\n')));
     }
 
     // The pass table and the step table open side by side with the window: neither over
