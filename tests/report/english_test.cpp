@@ -484,6 +484,53 @@ private slots:
         }
     }
 
+    // The teacher's commands too: a class set from a class list, and a grade table of a
+    // folder of attempts (one worked in English, one in Russian: attempts are data) with
+    // its CSV, are with --lang ru what they are with nothing.
+    void teacherCommandsRussianAsItWas()
+    {
+        write(QStringLiteral("teacher/class.csv"),
+              "ФИО;ID\nИванов Иван;301\nSmith John;302\n");
+        const std::vector<std::string> lines = {"1,2=7;",  "1,3=9;",  "1,6=14;", "2,3=10;",
+                                                "2,4=15;", "3,4=11;", "3,6=2;",  "4,5=6;",
+                                                "5,12=9;", "6,5=9;"};
+        const route::Practice practice = route::MakePractice(route::ReadEdgeList(lines));
+        const auto attempt = [&](const char* name, const char* id) {
+            route::PracticeSession session(practice, {}, route::PracticeSession::Mode::EachStep);
+            session.showStep();
+            return AttemptFileBytes(route::RecordOfPractice(
+                session, {"deyroute 1.0.0", name, id, lines, std::nullopt,
+                          "2027-01-03T10:15:00Z", "2027-01-03T10:40:00Z"}));
+        };
+        write(QStringLiteral("teacher/attempts/ivanov.deyattempt"), attempt("Иванов Иван", "301"));
+        write(QStringLiteral("teacher/attempts/smith.deyattempt"), attempt("Smith John", "302"));
+        const QStringList commands[] = {
+            {"-g", "--roster", "teacher/class.csv", "--secret", "lilac", "--out", "FOLDER"},
+            {"--collect", "teacher/attempts", "--roster", "teacher/class.csv", "--secret", "lilac"},
+            {"--collect", "teacher/attempts", "--csv"},
+        };
+        for (const QStringList& command : commands) {
+            const auto runIn = [&](const QString& folder, const QStringList& before) {
+                QStringList given = before + command;
+                given.replaceInStrings(QStringLiteral("FOLDER"), folder);
+                return run(given);
+            };
+            const Run plain = runIn(QStringLiteral("teacher/set-plain"), {});
+            const Run russian = runIn(QStringLiteral("teacher/set-ru"), {"--lang", "ru"});
+            const QByteArray said = command.join(u' ').toUtf8();
+            QVERIFY2(russian.exitCode == plain.exitCode, said.constData());
+            QVERIFY2(russian.out == plain.out, said.constData());
+            QVERIFY2(russian.err == plain.err, said.constData());
+            if (command.first() == QStringLiteral("--collect"))
+                QVERIFY2(plain.out.contains("Smith John") && plain.out.contains("Иванов Иван"),
+                         plain.out.constData());
+        }
+        const Files set = filesIn(QStringLiteral("teacher/set-plain"));
+        QCOMPARE(set.size(), std::size_t(6));
+        QVERIFY(filesIn(QStringLiteral("teacher/set-ru")) == set);
+        QVERIFY(set.at("key.tsv").startsWith("вариант\tученик\tID\t"));
+    }
+
     // Without --lang, the language chosen in the window, else the system's when it is
     // English or Russian, else Russian; --lang above them all.
     void languageWithoutLang_data()
