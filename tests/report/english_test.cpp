@@ -489,8 +489,7 @@ private slots:
     // its CSV, are with --lang ru what they are with nothing.
     void teacherCommandsRussianAsItWas()
     {
-        write(QStringLiteral("teacher/class.csv"),
-              "ФИО;ID\nИванов Иван;301\nSmith John;302\n");
+        write(QStringLiteral("teacher/class.csv"), "ФИО;ID\nИванов Иван;301\nSmith John;302\n");
         const std::vector<std::string> lines = {"1,2=7;",  "1,3=9;",  "1,6=14;", "2,3=10;",
                                                 "2,4=15;", "3,4=11;", "3,6=2;",  "4,5=6;",
                                                 "5,12=9;", "6,5=9;"};
@@ -498,9 +497,9 @@ private slots:
         const auto attempt = [&](const char* name, const char* id) {
             route::PracticeSession session(practice, {}, route::PracticeSession::Mode::EachStep);
             session.showStep();
-            return AttemptFileBytes(route::RecordOfPractice(
-                session, {"deyroute 1.0.0", name, id, lines, std::nullopt,
-                          "2027-01-03T10:15:00Z", "2027-01-03T10:40:00Z"}));
+            return AttemptFileBytes(
+                route::RecordOfPractice(session, {"deyroute 1.0.0", name, id, lines, std::nullopt,
+                                                  "2027-01-03T10:15:00Z", "2027-01-03T10:40:00Z"}));
         };
         write(QStringLiteral("teacher/attempts/ivanov.deyattempt"), attempt("Иванов Иван", "301"));
         write(QStringLiteral("teacher/attempts/smith.deyattempt"), attempt("Smith John", "302"));
