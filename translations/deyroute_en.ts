@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>неверное число вариантов «%1»: нужно от 1 до %2</source>
-        <translation>invalid number of variants &apos;%1&apos;: it must be 1 to %2</translation>
+        <translation>invalid number of variants &apos;%1&apos;: it must be from 1 to %2</translation>
     </message>
     <message>
         <source>параметру «%1» нужно список класса (файл CSV)</source>
@@ -2844,7 +2844,8 @@ Shift+F10 — the menu.</translation>
 если он указан.
 </source>
         <translation>Usage: %1 [FILE.dey]
-  or:  %1 --report [--csv] [--goal NODE] [--pictures DIR] [--pdf DIR] FILE…
+  or:  %1 --report [--csv] [--goal NODE] [--pictures DIR] [--pdf DIR]
+            FILE…
   or:  %1 --generate N --out DIR [--seed SEED] [--difficulty LEVEL]
             [--negative] [--walk-differs] [--force]
   or:  %1 --generate --roster LIST.csv --secret WORD --out DIR [...]

@@ -233,7 +233,7 @@ private slots:
             << "deyroute: invalid option -- 'x'\n" + TryHelp;
         QTest::newRow("a wrong count of variants")
             << QStringList{"--lang", "en", "-g", "0", "--out", "set"} << none << 2
-            << "deyroute: invalid number of variants '0': it must be 1 to 9999\n" + TryHelp;
+            << "deyroute: invalid number of variants '0': it must be from 1 to 9999\n" + TryHelp;
         QTest::newRow("a class list without its word")
             << QStringList{"--lang", "en", "-g", "--roster", "a.csv", "--out", "set"} << none << 2
             << "deyroute: '--roster' needs a secret word: --secret WORD\n" + TryHelp;

@@ -61,7 +61,7 @@ TEST(CommandLineInEnglish, EveryErrorSaysItsValues)
         {{"-g", "3"}, "'--generate' needs a folder: --out DIR"},
         {{"--collect", "d", "--pdf", "p"}, "option '--pdf' cannot go with '--collect'"},
         {{"--collect"}, "no file or folder given for '--collect'"},
-        {{"-g", "10000", "--out", "s"}, "invalid number of variants '10000': it must be 1 to 9999"},
+        {{"-g", "10000", "--out", "s"}, "invalid number of variants '10000': it must be from 1 to 9999"},
         {{"-g", "3", "--out", "s", "--seed", "-1"},
          "invalid seed '-1': it must be a whole number from 0 to 18446744073709551615"},
         {{"-g", "3", "--out", "s", "--difficulty", "tricky"},
