@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>стоимость кратчайшего</source>
-        <translation>shortest cost</translation>
+        <translation>shortest-path cost</translation>
     </message>
     <message>
         <source>метка %1</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>верно с первой попытки</source>
-        <translation>right at the first try</translation>
+        <translation>right on the first try</translation>
     </message>
     <message>
         <source>шагов</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>неверное число вариантов «%1»: нужно от 1 до %2</source>
-        <translation>invalid number of variants &apos;%1&apos;: it must be 1 to %2</translation>
+        <translation>invalid number of variants &apos;%1&apos;: it must be from 1 to %2</translation>
     </message>
     <message>
         <source>параметру «%1» нужно список класса (файл CSV)</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Graphviz дал непонятный ответ</source>
-        <translation>Graphviz gave an answer that makes no sense</translation>
+        <translation>Graphviz gave an answer that cannot be read</translation>
     </message>
     <message>
         <source>%1: вес %2 не целый, а в списке ветвей веса только целые</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Граф в файле ненаправленный (graph): ветви списка идут в одну сторону, нужен digraph</source>
-        <translation>The graph in the file is undirected (graph): the edges of the list go one way, a digraph is needed</translation>
+        <translation>The graph in the file is undirected (graph): the edges of an edge list go one way, so a digraph is needed</translation>
     </message>
     <message>
         <source>Узел «%1»: узлы должны называться числами от 1 до 12</source>
@@ -550,7 +550,7 @@
     <message numerus="yes">
         <source>граф strict: ветвь %1 записана в файле %n раз, а strict оставляет одну — прочитана одна, вес %2|граф strict: ветвь %1 записана в файле %n раза, а strict оставляет одну — прочитана одна, вес %2|граф strict: ветвь %1 записана в файле %n раз, а strict оставляет одну — прочитана одна, вес %2</source>
         <translation>
-            <numerusform>strict graph: edge %1 is written %n time in the file, and strict keeps one — one is read, weight %2</numerusform>
+            <numerusform>strict graph: edge %1 is written %n time in the file, but strict keeps one — one is read, weight %2</numerusform>
             <numerusform>strict graph: edge %1 is written %n times in the file, but strict keeps one — one is read, weight %2</numerusform>
         </translation>
     </message>
@@ -585,7 +585,7 @@
     <message numerus="yes">
         <source>В файле %n граф, а в список ветвей читается один: оставьте в файле один граф|В файле %n графа, а в список ветвей читается один: оставьте в файле один граф|В файле %n графов, а в список ветвей читается один: оставьте в файле один граф</source>
         <translation>
-            <numerusform>The file holds %n graph, and the edge list reads one: leave one graph in the file</numerusform>
+            <numerusform>The file holds %n graph, but the edge list reads one: leave one graph in the file</numerusform>
             <numerusform>The file holds %n graphs, but the edge list reads one: leave one graph in the file</numerusform>
         </translation>
     </message>
@@ -594,7 +594,7 @@
     <name>EdgeDialog</name>
     <message>
         <source>Добавить ветвь</source>
-        <translation>Add Edge</translation>
+        <translation>Add edge</translation>
     </message>
     <message>
         <source>Из узла:</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Enter — записать вес, Escape — отменить</source>
-        <translation>Enter — write the weight, Escape — cancel</translation>
+        <translation>Enter — set the weight, Escape — cancel</translation>
     </message>
     <message>
         <source>Ведите к другому узлу или в пустое место</source>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>Новый узел не добавить: в графе уже все %1 узлов, больше их не бывает.</source>
-        <translation>No new node can be added: the graph already has all %1 nodes, and it never has more.</translation>
+        <translation>No new node can be added: the graph already has all the %1 nodes it can have.</translation>
     </message>
     <message>
         <source>Строки %1 среди читаемых нет.</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Жадный обход («Выполнить»): ____________________________    стоимость: ________</source>
-        <translation>Greedy walk (Execute): ____________________________    cost: ________</translation>
+        <translation>Greedy walk (“Execute”): ____________________________    cost: ________</translation>
     </message>
     <message>
         <source>Строк таблицы: %1; меток поставлено или улучшено: %2, из них улучшено: %3; сравнений без улучшения: %4; ветвей в пути: %5.</source>
@@ -885,7 +885,7 @@
     <message>
         <source>ничего не записано: эти файлы уже есть (заменить их: --force):
   %1</source>
-        <translation>nothing written: these files are there already (to replace them: --force):
+        <translation>nothing written: these files already exist (to replace them: --force):
   %1</translation>
     </message>
     <message>
@@ -897,11 +897,11 @@
     <name>GraphExport</name>
     <message>
         <source>Строка %1: «%2» — нет конечного узла (ветвь пишется так: 1,2=7;) — в файле графа такой ветви нет места</source>
-        <translation>Line %1: “%2” has no target node (an edge is written so: 1,2=7;) — a graph file has no room for such an edge</translation>
+        <translation>Line %1: “%2” has no target node (an edge is written like this: 1,2=7;) — a graph file has no room for such an edge</translation>
     </message>
     <message>
         <source>Строка %1: «%2» — нет начального узла (ветвь пишется так: 1,2=7;) — в файле графа такой ветви нет места</source>
-        <translation>Line %1: “%2” has no source node (an edge is written so: 1,2=7;) — a graph file has no room for such an edge</translation>
+        <translation>Line %1: “%2” has no source node (an edge is written like this: 1,2=7;) — a graph file has no room for such an edge</translation>
     </message>
     <message>
         <source>Строка %1: узел %2 вне диапазона от 1 до 12 — в файле графа такой ветви нет места</source>
@@ -1000,22 +1000,22 @@
     <name>GraphText</name>
     <message>
         <source>Файл помечен как текст %1, но его байты в этой кодировке не читаются</source>
-        <translation>The file is marked as %1 text, but its bytes do not read in that encoding</translation>
+        <translation>The file is marked as %1 text, but its bytes are not valid in that encoding</translation>
     </message>
     <message>
         <source>В файле нулевые байты: похоже на UTF-16 без метки порядка байтов. Сохраните его как CSV (UTF-8) или «Текст Юникод»</source>
-        <translation>The file holds zero bytes: it looks like UTF-16 without a byte order mark. Save it as CSV UTF-8 or “Unicode Text”</translation>
+        <translation>The file contains null bytes: it looks like UTF-16 without a byte order mark. Save it as “CSV UTF-8” or “Unicode Text”</translation>
     </message>
 </context>
 <context>
     <name>GraphView</name>
     <message>
         <source>Ход обхода…</source>
-        <translation>Walk pass by pass…</translation>
+        <translation>The walk pass by pass…</translation>
     </message>
     <message>
         <source>Кратчайший путь по шагам…</source>
-        <translation>Shortest path step by step…</translation>
+        <translation>The shortest path step by step…</translation>
     </message>
     <message>
         <source>Проверь себя…</source>
@@ -1079,7 +1079,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>Цель (узел файла):</source>
-        <translation>Goal (the file&apos;s node):</translation>
+        <translation>Goal node in the file:</translation>
     </message>
     <message>
         <source>последний</source>
@@ -1091,7 +1091,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>определить по файлу</source>
-        <translation>as the file says</translation>
+        <translation>judge by the file</translation>
     </message>
     <message>
         <source>нет ветви</source>
@@ -1228,15 +1228,15 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>расчёт остановится на этой строке: первый же проход дойдёт до неё, когда обход стоит в узле 1</source>
-        <translation>the calculation will stop at this line: the very first pass reaches it while the walk stands at node 1</translation>
+        <translation>the calculation will stop at this line: the very first pass reaches it while the walk is at node 1</translation>
     </message>
     <message>
         <source>расчёт остановится на этой строке, если проход дойдёт до неё, когда обход стоит в узле %1</source>
-        <translation>the calculation will stop at this line if a pass reaches it while the walk stands at node %1</translation>
+        <translation>the calculation will stop at this line if a pass reaches it while the walk is at node %1</translation>
     </message>
     <message>
         <source>расчёт остановится на этой строке, если проход дойдёт до неё, когда обход стоит в узле %1 (%2)</source>
-        <translation>the calculation will stop at this line if a pass reaches it while the walk stands at node %1 (%2)</translation>
+        <translation>the calculation will stop at this line if a pass reaches it while the walk is at node %1 (%2)</translation>
     </message>
     <message>
         <source>«Выполнить» остановится с этой ошибкой</source>
@@ -1303,7 +1303,7 @@ Shift+F10 — the menu.</translation>
     <name>MoodleQuestion</name>
     <message>
         <source>&lt;b&gt;Кратчайший путь&lt;/b&gt; из узла 1 в узел 12 (номера узлов через пробел): %1 стоимость: %2</source>
-        <translation>&lt;b&gt;Shortest path&lt;/b&gt; from node 1 to node 12 (node numbers apart by spaces): %1 cost: %2</translation>
+        <translation>&lt;b&gt;Shortest path&lt;/b&gt; from node 1 to node 12 (node numbers separated by spaces): %1 cost: %2</translation>
     </message>
     <message>
         <source>Узел</source>
@@ -1459,7 +1459,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>обведён</source>
-        <translation>ringed</translation>
+        <translation>circled</translation>
     </message>
     <message>
         <source>на цикле отрицательной стоимости</source>
@@ -1616,7 +1616,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>%1: лишний — расчёт уже окончен</source>
-        <translation>%1: one too many — the algorithm has already ended</translation>
+        <translation>%1: one too many — the calculation is already over</translation>
     </message>
     <message>
         <source>%1: верно</source>
@@ -1882,7 +1882,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>Верно с первой попытки: %1 из %2 · попыток: %3 · подсказок: %4</source>
-        <translation>Right at the first try: %1 of %2 · tries: %3 · hints: %4</translation>
+        <translation>Right on the first try: %1 of %2 · tries: %3 · hints: %4</translation>
     </message>
     <message numerus="yes">
         <source>%n раунд|%n раунда|%n раундов</source>
@@ -1900,7 +1900,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>Верно с первой попытки: %1 из %2 · попыток: %3 · подсказок: %4 · решение показано: %5</source>
-        <translation>Right at the first try: %1 of %2 · tries: %3 · hints: %4 · solution shown: %5</translation>
+        <translation>Right on the first try: %1 of %2 · tries: %3 · hints: %4 · solution shown: %5</translation>
     </message>
 </context>
 <context>
@@ -2005,11 +2005,11 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>%1. Назовите постоянный узел, впишите метки, что меняются; Enter ведёт по строке и в её конце проверяет, Ctrl+Enter — сразу.</source>
-        <translation>%1. Name the node made permanent and write in the labels that change; Enter moves along the row and checks it at its end, Ctrl+Enter at once.</translation>
+        <translation>%1. Name the node made permanent and write in the labels that change; Enter moves along the row and checks it at the end, Ctrl+Enter at once.</translation>
     </message>
     <message>
         <source>%1. Строка — раунд: впишите метки после него; Enter ведёт по строке и в её конце проверяет, Ctrl+Enter — сразу.</source>
-        <translation>%1. A row is a round: write in the labels after it; Enter moves along the row and checks it at its end, Ctrl+Enter at once.</translation>
+        <translation>%1. A row is a round: write in the labels after it; Enter moves along the row and checks it at the end, Ctrl+Enter at once.</translation>
     </message>
     <message>
         <source>Проверка после каждого шага</source>
@@ -2029,7 +2029,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>Из равных наименьших меток верен только меньший номер узла, как в окне «Кратчайший путь по шагам»</source>
-        <translation>Of equal smallest labels only the smaller node number is right, as in the “Shortest path step by step” window</translation>
+        <translation>Of equal smallest labels only the smaller node number is right, as in the window “The shortest path step by step”</translation>
     </message>
     <message>
         <source>Ваша таблица по шагам</source>
@@ -2307,7 +2307,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>выполнена</source>
-        <translation>run</translation>
+        <translation>executed</translation>
     </message>
     <message>
         <source>текущая строка</source>
@@ -2373,7 +2373,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>стоимость кратчайшего</source>
-        <translation>shortest cost</translation>
+        <translation>shortest-path cost</translation>
     </message>
     <message>
         <source>как прочитан файл</source>
@@ -2381,15 +2381,15 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>рисунок и PDF для «%1» не записаны: %2</source>
-        <translation>picture and PDF of &apos;%1&apos; not written: %2</translation>
+        <translation>picture and PDF for &apos;%1&apos; not written: %2</translation>
     </message>
     <message>
         <source>рисунок для «%1» не записан: %2</source>
-        <translation>picture of &apos;%1&apos; not written: %2</translation>
+        <translation>picture for &apos;%1&apos; not written: %2</translation>
     </message>
     <message>
         <source>PDF для «%1» не записан: %2</source>
-        <translation>PDF of &apos;%1&apos; not written: %2</translation>
+        <translation>PDF for &apos;%1&apos; not written: %2</translation>
     </message>
     <message>
         <source>тот же файл уже указан как «%1»</source>
@@ -2437,7 +2437,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>✓ — клетка верна, ✗ — ошибка; каждая строка проверена от предыдущей строки студента. Под строкой — сколько попыток она заняла и что было неверно в первой; курсив на сером — строку заполнила программа («подсказка» — «Показать верный шаг», «показано» — «Показать решение»)</source>
-        <translation>✓ — the cell is right, ✗ — a mistake; each row is checked from the student&apos;s row before it. Under a row: how many tries it took and what was wrong at the first; italic on grey — the program filled the row in (“hint” — “Show the right step”, “shown” — “Show the solution”)</translation>
+        <translation>✓ — the cell is right, ✗ — a mistake; each row is checked from the student&apos;s row before it. Under a row: how many tries it took and what was wrong in the first; italic on grey — the program filled the row in (“hint” — “Show the right step”, “shown” — “Show the solution”)</translation>
     </message>
     <message>
         <source>Кратчайший путь по шагам</source>
@@ -2476,19 +2476,19 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>Серый курсив — не читается; пунктир — часть ветви; жирный с чертой — поле не число.</source>
-        <translation>Grey italic — never read; dotted — part of an edge; bold underlined — the field is no number.</translation>
+        <translation>Grey italic — never read; dotted underline — part of an edge; bold underlined — the field is not a number.</translation>
     </message>
     <message>
         <source>Жадный обход («Выполнить»): %1, стоимость %2</source>
-        <translation>Greedy walk (Execute): %1, cost %2</translation>
+        <translation>Greedy walk (“Execute”): %1, cost %2</translation>
     </message>
     <message>
         <source>Жадный обход («Выполнить»): %1, стоимость %2 (в поле результата: %3%4)</source>
-        <translation>Greedy walk (Execute): %1, cost %2 (in the result box: %3%4)</translation>
+        <translation>Greedy walk (“Execute”): %1, cost %2 (in the result box: %3%4)</translation>
     </message>
     <message>
         <source>Жадный обход («Выполнить») сообщает: %1</source>
-        <translation>Greedy walk (Execute) reports: %1</translation>
+        <translation>Greedy walk (“Execute”) reports: %1</translation>
     </message>
     <message>
         <source>Шаг</source>
@@ -2523,19 +2523,19 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>■ жирным — метка стала постоянной</source>
-        <translation>■ bold — the label made permanent</translation>
+        <translation>■ bold — label made permanent</translation>
     </message>
     <message>
         <source>курсив в рамке — метка уменьшена на этом шаге</source>
-        <translation>italic in a frame — the label lowered at this step</translation>
+        <translation>italic in a frame — label lowered at this step</translation>
     </message>
     <message>
         <source>курсив в рамке — метка уменьшена в этом раунде</source>
-        <translation>italic in a frame — the label lowered in this round</translation>
+        <translation>italic in a frame — label lowered in this round</translation>
     </message>
     <message>
         <source>серый фон — узел уже постоянный</source>
-        <translation>grey ground — the node already permanent</translation>
+        <translation>grey background — node already permanent</translation>
     </message>
 </context>
 <context>
@@ -2638,7 +2638,7 @@ Shift+F10 — the menu.</translation>
     </message>
     <message>
         <source>Кратчайший путь по шагам</source>
-        <translation>Shortest path step by step</translation>
+        <translation>The shortest path step by step</translation>
     </message>
     <message>
         <source>В начало</source>
@@ -2693,7 +2693,7 @@ Shift+F10 — the menu.</translation>
     <name>StudentDialog</name>
     <message>
         <source>Кто сдаёт попытку</source>
-        <translation>Who Is Handing In the Attempt</translation>
+        <translation>Who is handing in the attempt</translation>
     </message>
     <message>
         <source>Иванов Иван</source>
@@ -2844,13 +2844,14 @@ Shift+F10 — the menu.</translation>
 если он указан.
 </source>
         <translation>Usage: %1 [FILE.dey]
-  or:  %1 --report [--csv] [--goal NODE] [--pictures DIR] [--pdf DIR] FILE…
+  or:  %1 --report [--csv] [--goal NODE] [--pictures DIR] [--pdf DIR]
+            FILE…
   or:  %1 --generate N --out DIR [--seed SEED] [--difficulty LEVEL]
             [--negative] [--walk-differs] [--force]
   or:  %1 --generate --roster LIST.csv --secret WORD --out DIR [...]
   or:  %1 --collect FILE%2DIR… [--roster LIST.csv --secret WORD] [--csv]
             [--out FILE]
-Without options, opens the window &quot;Dijkstra&apos;s Algorithm&quot; with the edge list
+Without options, opens the window “Dijkstra&apos;s Algorithm” with the edge list
 from FILE, if one is given.
 </translation>
     </message>
@@ -2860,7 +2861,7 @@ from FILE, if one is given.
 которая открывается, как её оставили.
 </source>
         <translation>FILE is an edge list (.dey), a weight matrix or a CSV edge list (.csv), or a
-Graphviz graph (.dot, .gv); in the window also a &quot;Test yourself&quot; attempt
+Graphviz graph (.dot, .gv); in the window also a “Test yourself” attempt
 (.deyattempt), which opens as it was left.
 </translation>
     </message>
@@ -2908,9 +2909,9 @@ Graphviz graph (.dot, .gv); in the window also a &quot;Test yourself&quot; attem
       --version  показать сведения о версии и выйти
       --         дальше только ФАЙЛЫ, даже начинающиеся с «-»
 </source>
-        <translation>  -r, --report   without a window: a line for each FILE, fields between tabs:
-                 the path and the cost as Execute would show them, how the
-                 walk ended, and the shortest path with its cost
+        <translation>  -r, --report   without a window: a line for each FILE, fields separated by
+                 tabs: the path and the cost as “Execute” would show them,
+                 how the walk ended, and the shortest path with its cost
       --csv      the same as CSV (RFC 4180)
       --goal NODE  the node of a weight matrix or DOT file written as node 12
                  (without it the last one, where the file has no node 12)
@@ -2918,7 +2919,7 @@ Graphviz graph (.dot, .gv); in the window also a &quot;Test yourself&quot; attem
                  path, as the window saves it: DIR/NAME.svg
       --pdf DIR  also a report of each FILE on an A4 page: DIR/NAME.pdf
                  NAME is the FILE&apos;s path from the folder all FILEs share,
-                 without &quot;.dey&quot;: ivanov/lab.dey and petrov/lab.dey give
+                 without “.dey”: ivanov/lab.dey and petrov/lab.dey give
                  DIR/ivanov/lab.pdf and DIR/petrov/lab.pdf; a FILE whose NAME
                  an earlier FILE of the list has taken gets no picture or PDF
   -g, --generate N  without a window: N variants of the exercise (up to 9999),
@@ -2926,34 +2927,35 @@ Graphviz graph (.dot, .gv); in the window also a &quot;Test yourself&quot; attem
                  key key.tsv, task sheets for the students sheets.pdf, the
                  answer key for the teacher key.pdf and Moodle questions
                  quiz.xml
-      --out DIR  where to write them (the folder is made)
+      --out DIR  where to write them (the folder is created)
       --seed SEED  the same seed gives the same files; without it a seed is
                  chosen and printed
       --roster LIST.csv  a variant for each student of a class list (columns
-                 &quot;Full name&quot;, or &quot;Surname&quot; and &quot;First name&quot;, and &quot;ID&quot; or
-                 &quot;Email&quot;): files named by the students, ivanov-ivan.dey…, a
+                 “Full name”, or “Surname” and “First name”, and “ID” or
+                 “Email”): files named by the students, ivanov-ivan.dey…, a
                  name on each sheet
       --secret WORD  with a student&apos;s ID it gives the seed of the student&apos;s
                  variant: the same list and the same word give the same files
       --difficulty LEVEL  easy: 5–6 nodes, medium (the default): 7–9,
                  hard: 10–12
       --negative  a negative weight in every variant: a Bellman–Ford table
-      --walk-differs  the greedy walk arrives, dearer than the shortest path
-      --force    replace files that are there already; without it nothing is
-                 written if even one of them is
+      --walk-differs  the greedy walk reaches node 12, but costs more
+                 than the shortest path
+      --force    replace files that already exist; without it nothing is
+                 written if even one of them exists
       --collect FILE%1DIR…  without a window: the students&apos; attempts
-                 (.deyattempt, in folders and the folders in them) totalled
+                 (.deyattempt, in folders and their subfolders) gathered
                  into a grade table: a row for each student with the best
                  attempt, a row for each file not counted; with a class list
-                 and its word, whether it is the student&apos;s own variant;
-                 --csv for spreadsheets (BOM, &quot;;&quot;, CR LF), --out FILE into a
+                 and the secret word, whether it is the student&apos;s own variant;
+                 --csv for spreadsheets (BOM, “;”, CR LF), --out FILE into a
                  file
       --lang LANG  the language to write all this in: ru (Russian) or en
                  (English); without it the language chosen in the window, or
                  the system&apos;s
       --help     show this help and exit
       --version  show version information and exit
-      --         only FILEs after it, even ones beginning with &quot;-&quot;
+      --         only FILEs after it, even ones beginning with “-”
 </translation>
     </message>
     <message>
@@ -2965,8 +2967,8 @@ Graphviz graph (.dot, .gv); in the window also a &quot;Test yourself&quot; attem
 </source>
         <translation>Exit status: 0 if every FILE was read; 1 if some FILE could not be read or a
 report, picture or PDF was not written, with --generate if a file of the set
-is there already or was not written, with --collect if some file was not
-counted; 2 on an error in the command line, an unknown option among them.
+already exists or was not written, with --collect if some file was not
+counted; 2 on an error in the command line, including an unknown option.
 </translation>
     </message>
     <message>
@@ -3007,7 +3009,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>сумма весов %1, а с петлями, просмотренными по пути, расстояние за круг меняется на %2</source>
-        <translation>sum of weights %1; with the self-loops examined on the way, the distance changes by %2 per round</translation>
+        <translation>sum of weights %1; with the self-loops examined on the way, each time round the cycle changes the distance by %2</translation>
     </message>
     <message>
         <source>Обход проходит через узел 12 посреди прохода, но не останавливается в нём: он ходит по кругу %1 (%2)</source>
@@ -3042,7 +3044,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <name>WalkTrace</name>
     <message>
         <source>Расстояния за круг не растут, и обход никогда не закончится</source>
-        <translation>Over a round the distances do not grow, so the walk never ends</translation>
+        <translation>Going round the cycle does not raise the distances, so the walk never ends</translation>
     </message>
     <message>
         <source>Следующие проходы тоже не берут ни одной ветви: расстояние узла %1 от них не уменьшается</source>

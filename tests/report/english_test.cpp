@@ -18,7 +18,7 @@ namespace {
 const QString Program = QStringLiteral(DEYROUTE_PROGRAM);
 
 const QByteArray EnglishHeader =
-    "file\tpath\tcost\twalk\tshortest path\tshortest cost\thow the file was read\n";
+    "file\tpath\tcost\twalk\tshortest path\tshortest-path cost\thow the file was read\n";
 const QByteArray RussianHeader =
     "файл\tпуть\tстоимость\tобход\tкратчайший путь\tстоимость кратчайшего\tкак прочитан файл\n";
 const QByteArray TryHelp = "Try 'deyroute --help' for more information.\n";
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(result.err, exitCode == 0 ? QByteArray() : "deyroute: " + walk + "\n");
 
         const Run csv = run({"--lang", "en", "-r", "--csv", file});
-        QVERIFY2(csv.out.startsWith("file,path,cost,walk,shortest path,shortest cost,how the file "
+        QVERIFY2(csv.out.startsWith("file,path,cost,walk,shortest path,shortest-path cost,how the file "
                                     "was read\r\n"),
                  csv.out.constData());
     }
@@ -223,7 +223,7 @@ private slots:
         QTest::newRow("the same file twice")
             << QStringList{"--lang", "en", "-r", "--pictures", "out", "arrives.dey", "arrives.dey"}
             << none << 1
-            << QByteArray("deyroute: picture of 'arrives.dey' not written: the same file is "
+            << QByteArray("deyroute: picture for 'arrives.dey' not written: the same file is "
                           "already given as 'arrives.dey'\n");
         QTest::newRow("a mistyped option")
             << QStringList{"--lang", "en", "--reprot", "arrives.dey"} << none << 2
@@ -233,7 +233,7 @@ private slots:
             << "deyroute: invalid option -- 'x'\n" + TryHelp;
         QTest::newRow("a wrong count of variants")
             << QStringList{"--lang", "en", "-g", "0", "--out", "set"} << none << 2
-            << "deyroute: invalid number of variants '0': it must be 1 to 9999\n" + TryHelp;
+            << "deyroute: invalid number of variants '0': it must be from 1 to 9999\n" + TryHelp;
         QTest::newRow("a class list without its word")
             << QStringList{"--lang", "en", "-g", "--roster", "a.csv", "--out", "set"} << none << 2
             << "deyroute: '--roster' needs a secret word: --secret WORD\n" + TryHelp;
@@ -310,7 +310,7 @@ private slots:
         QVERIFY2(seed.hasMatch(), generated.out.constData());
 
         const Files files = filesIn(QStringLiteral("en-set"));
-        QStringList header = {"variant", "seed", "method", "shortest path", "shortest cost"};
+        QStringList header = {"variant", "seed", "method", "shortest path", "shortest-path cost"};
         for (int node = 1; node <= 12; ++node)
             header.append(QStringLiteral("label %1").arg(node));
         header << "walk path"
@@ -331,17 +331,17 @@ private slots:
 
         const QString sheets = pdfText(path("en-set/sheets.pdf"));
         for (const char* said : {"Variant 1", "Variant 2", "seed ", "Name: ", "Class: ",
-                                 "Edge list", "Shortest path: ", "Greedy walk (Execute): "})
+                                 "Edge list", "Shortest path: ", "Greedy walk (“Execute”): "})
             QVERIFY2(sheets.contains(QString::fromUtf8(said)), said);
         const QString answers = pdfText(path("en-set/key.pdf"));
         for (const char* said :
-             {"Answer key: variant 1", "Answer key: variant 2", "Greedy walk (Execute)",
+             {"Answer key: variant 1", "Answer key: variant 2", "Greedy walk (“Execute”)",
               "The shortest path step by step", "Table rows: ", "Label: distance / predecessor"})
             QVERIFY2(answers.contains(QString::fromUtf8(said)), said);
 
         const Run again = run({"--lang", "en", "-g", "2", "--out", "en-set"});
         QCOMPARE(again.exitCode, 1);
-        QVERIFY2(again.err.startsWith("deyroute: nothing written: these files are there already "
+        QVERIFY2(again.err.startsWith("deyroute: nothing written: these files already exist "
                                       "(to replace them: --force):\n  "),
                  again.err.constData());
     }
@@ -392,7 +392,7 @@ private slots:
         const Run collected = run({"--lang", "en", "--collect", "attempts"});
         QCOMPARE(collected.exitCode, 0);
         const QStringList rows = QString::fromUtf8(collected.out).split(u'\n');
-        QCOMPARE(rows.front(), QStringLiteral("student\tEmail address\tgrade\tright at the first "
+        QCOMPARE(rows.front(), QStringLiteral("student\tEmail address\tgrade\tright on the first "
                                               "try\tsteps\ttries\thints\tsolution shown\tfinished\t"
                                               "time\town variant\tattempt files\tfile\tnote"));
         const QStringList cells = rows.at(1).split(u'\t');

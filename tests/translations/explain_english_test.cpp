@@ -40,7 +40,7 @@ TEST(ExplainInEnglish, WalkVerdicts)
     } cases[] = {
         {{"1,2=-1", "2,1=-1", "2,12=5;"},
          "The walk never reaches node 12: it goes round the cycle 1 → 2 → 1 (sum of weights -2). "
-         "Over a round the distances do not grow, so the walk never ends"},
+         "Going round the cycle does not raise the distances, so the walk never ends"},
         {{"1,2=1;", "2,1=1;", "2,12=5;"},
          "The walk stops at node 2: no edge out of it gives a sum below 10000. The following "
          "passes take no edge either: they do not lower the distance of node 2"},
@@ -253,11 +253,11 @@ TEST(ExplainInEnglish, LineAccount)
          0,
          "Incomplete edge: source node 3, the target node is not read (there is no equals sign "
          "among the first 8 characters). Node 0 is outside the range 1 to 12: the calculation "
-         "will stop at this line if a pass reaches it while the walk stands at node 3"},
+         "will stop at this line if a pass reaches it while the walk is at node 3"},
         {{"1,13=5;"},
          0,
          "Edge 1 → 13, weight 5; node 13 is outside the graph (nodes 1–12): the calculation will "
-         "stop at this line: the very first pass reaches it while the walk stands at node 1"},
+         "stop at this line: the very first pass reaches it while the walk is at node 1"},
         {{"13,10=5;"},
          0,
          "Edge 13 → 10, weight 5; node 13 is outside the graph (nodes 1–12): the walk does not "
@@ -265,12 +265,12 @@ TEST(ExplainInEnglish, LineAccount)
         {{"1,2=5;", "1,13=5;", "2,12=1;"},
          1,
          "Edge 1 → 13, weight 5; node 13 is outside the graph (nodes 1–12): the calculation will "
-         "stop at this line if a pass reaches it while the walk stands at node 1 (the edge out "
+         "stop at this line if a pass reaches it while the walk is at node 1 (the edge out "
          "of node 1 on line 1, higher up the list, may take it elsewhere first)"},
         {{"2,12=1;", "2,3=1;", "1,2=5;", "2,13=1;"},
          3,
          "Edge 2 → 13, weight 1; node 13 is outside the graph (nodes 1–12): the calculation will "
-         "stop at this line if a pass reaches it while the walk stands at node 2 (the edges out "
+         "stop at this line if a pass reaches it while the walk is at node 2 (the edges out "
          "of node 2 on lines 1, 2, higher up the list, may take it elsewhere first)"},
         {{"10,2=3;"},
          0,
@@ -405,7 +405,7 @@ TEST(ExplainInEnglish, EditRefusals)
          "There is no line to write the edge on: all 25 lines that are read are taken, and "
          "lines after line 25 are not read."},
         {"no new node", route::AddEdgeToNewNode(everyNode, 1, 1).refusal,
-         "No new node can be added: the graph already has all 12 nodes, and it never has more."},
+         "No new node can be added: the graph already has all the 12 nodes it can have."},
         {"reweigh past the 25th", route::ChangeEdgeWeight(Lines(26, "1,2=7;"), 25, 5).refusal,
          "Line 26 is not among the lines that are read."},
         {"reweigh no edge", route::ChangeEdgeWeight({"abc"}, 0, 5).refusal,

@@ -226,7 +226,7 @@ TEST(FormatsInEnglish, ExportRefusalsNameTheirLines)
          "Line 2: node 0 is outside the range 1 to 12 — a graph file has no room for such an "
          "edge"},
         {{"1,2=7;", "1,2"},
-         "Line 2: “1,2” has no target node (an edge is written so: 1,2=7;) — a graph file has no "
+         "Line 2: “1,2” has no target node (an edge is written like this: 1,2=7;) — a graph file has no "
          "room for such an edge"},
         {{"1,2=7;", "2,12=1;", "", "1,2=3;"},
          "Lines 1 and 4: two edges 1 → 2, but a weight matrix has one cell for them"},
@@ -314,8 +314,8 @@ TEST_F(DotInEnglish, Refusals)
         {"digraph a {\n 1 -> 12 [label=7]\n}\ndigraph b {\n 1 -> 2 [label=3]\n}\n",
          "The file holds 2 graphs, but the edge list reads one: leave one graph in the file"},
         {"graph {\n 1 -- 12 [label=7]\n}\n",
-         "The graph in the file is undirected (graph): the edges of the list go one way, a "
-         "digraph is needed"},
+         "The graph in the file is undirected (graph): the edges of an edge list go one "
+         "way, so a digraph is needed"},
         {"digraph {\n a -> 12 [label=7]\n}\n",
          "Node “a”: nodes must be named by the numbers 1 to 12"},
         {"digraph {\n 1 -> 12\n}\n",
@@ -360,11 +360,11 @@ TEST(FormatsInEnglish, EncodingRefusals)
     // A byte order mark and then half a surrogate pair.
     const QByteArray brokenUtf16("\xFF\xFE\x31\x00\x00\xD8", 6);
     EXPECT_EQ(refusalOf([&] { formats::decodeGraphText(brokenUtf16); }),
-              "The file is marked as UTF-16 LE text, but its bytes do not read in that encoding");
+              "The file is marked as UTF-16 LE text, but its bytes are not valid in that encoding");
     const QByteArray unmarked("1\0;\0002\0", 6);
     EXPECT_EQ(refusalOf([&] { formats::decodeGraphText(unmarked); }),
-              "The file holds zero bytes: it looks like UTF-16 without a byte order mark. Save it "
-              "as CSV UTF-8 or “Unicode Text”");
+              "The file contains null bytes: it looks like UTF-16 without a byte order mark. Save "
+              "it as “CSV UTF-8” or “Unicode Text”");
 }
 
 TEST(FormatsInEnglish, AttemptFileProblems)

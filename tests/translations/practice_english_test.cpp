@@ -232,7 +232,7 @@ TEST(PracticeInEnglish, MistakesInARow)
     std::vector<PracticeRow> rows = rightRows(practice);
     rows.push_back(rows.back());
     EXPECT_EQ(route::GradeTable(practice, rows, {}).rows.back().sentence,
-              "Step 7: one too many — the algorithm has already ended");
+              "Step 7: one too many — the calculation is already over");
 }
 
 TEST(PracticeInEnglish, ScoreLines)
@@ -243,28 +243,28 @@ TEST(PracticeInEnglish, ScoreLines)
         bool rounds;
         const char* said;
     } cases[] = {
-        {{1, 1, 1, 0, 0}, false, "Right at the first try: 1 of 1 step · tries: 1 · hints: 0"},
-        {{2, 2, 3, 0, 0}, false, "Right at the first try: 2 of 2 steps · tries: 3 · hints: 0"},
-        {{5, 7, 9, 1, 0}, false, "Right at the first try: 5 of 7 steps · tries: 9 · hints: 1"},
-        {{4, 5, 6, 0, 0}, false, "Right at the first try: 4 of 5 steps · tries: 6 · hints: 0"},
+        {{1, 1, 1, 0, 0}, false, "Right on the first try: 1 of 1 step · tries: 1 · hints: 0"},
+        {{2, 2, 3, 0, 0}, false, "Right on the first try: 2 of 2 steps · tries: 3 · hints: 0"},
+        {{5, 7, 9, 1, 0}, false, "Right on the first try: 5 of 7 steps · tries: 9 · hints: 1"},
+        {{4, 5, 6, 0, 0}, false, "Right on the first try: 4 of 5 steps · tries: 6 · hints: 0"},
         {{20, 21, 25, 1, 0},
          false,
-         "Right at the first try: 20 of 21 steps · tries: 25 · hints: 1"},
+         "Right on the first try: 20 of 21 steps · tries: 25 · hints: 1"},
         {{1, 7, 3, 1, 1},
          false,
-         "Right at the first try: 1 of 7 steps · tries: 3 · hints: 1 · solution shown: 1 step"},
+         "Right on the first try: 1 of 7 steps · tries: 3 · hints: 1 · solution shown: 1 step"},
         {{1, 7, 3, 1, 4},
          false,
-         "Right at the first try: 1 of 7 steps · tries: 3 · hints: 1 · solution shown: 4 steps"},
-        {{1, 1, 1, 0, 0}, true, "Right at the first try: 1 of 1 round · tries: 1 · hints: 0"},
-        {{2, 2, 3, 0, 0}, true, "Right at the first try: 2 of 2 rounds · tries: 3 · hints: 0"},
+         "Right on the first try: 1 of 7 steps · tries: 3 · hints: 1 · solution shown: 4 steps"},
+        {{1, 1, 1, 0, 0}, true, "Right on the first try: 1 of 1 round · tries: 1 · hints: 0"},
+        {{2, 2, 3, 0, 0}, true, "Right on the first try: 2 of 2 rounds · tries: 3 · hints: 0"},
         {{0, 21, 0, 0, 21},
          true,
-         "Right at the first try: 0 of 21 rounds · tries: 0 · hints: 0 · solution shown: 21 "
+         "Right on the first try: 0 of 21 rounds · tries: 0 · hints: 0 · solution shown: 21 "
          "rounds"},
         {{0, 3, 1, 0, 1},
          true,
-         "Right at the first try: 0 of 3 rounds · tries: 1 · hints: 0 · solution shown: 1 round"},
+         "Right on the first try: 0 of 3 rounds · tries: 1 · hints: 0 · solution shown: 1 round"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(route::ScoreText(c.score, c.rounds), c.said);
@@ -380,7 +380,7 @@ TEST(PracticeInEnglish, CheckedStepByStep)
     EXPECT_EQ(session.historyText(1), "2 tries: node 4");
     EXPECT_EQ(session.showStep(), "Step 2: the right step is shown");
     EXPECT_EQ(session.showSolution(), "The solution is shown to the end.");
-    EXPECT_EQ(session.scoreText(), "Right at the first try: 1 of 7 steps · tries: 3 · hints: 1 · "
+    EXPECT_EQ(session.scoreText(), "Right on the first try: 1 of 7 steps · tries: 3 · hints: 1 · "
                                    "solution shown: 4 steps");
 
     // A record of more rows than the table has is another list's.
@@ -509,7 +509,7 @@ TEST(PracticeInEnglish, VariantTaskForEachDifficulty)
             EXPECT_TRUE(Says(question.text, "<p>Edge list (each line “from,to=weight;”):</p>"));
             EXPECT_TRUE(Says(question.text,
                              "<p><b>Shortest path</b> from node 1 to node 12 (node numbers "
-                             "apart by spaces): {3:SHORTANSWER:"));
+                             "separated by spaces): {3:SHORTANSWER:"));
             EXPECT_TRUE(Says(question.text,
                              "<p><b>Distances from node 1</b> in the last row of the table "
                              "(a node never reached: “∞”):</p>"));

@@ -90,9 +90,9 @@ private slots:
              {QStringLiteral("Dijkstra's Algorithm File: lab.dey 2027-01-03 09:05 Edge list"),
               QStringLiteral("… 5 more lines"),
               // The page sets "fi" as one glyph, which pdftotext gives as the ligature.
-              QStringLiteral("Grey italic — never read; dotted — part of an edge; bold underlined "
-                             "— the ﬁeld is no number."),
-              QStringLiteral("Greedy walk (Execute): 1 12, cost 1"),
+              QStringLiteral("Grey italic — never read; dotted underline — part of an edge; bold "
+                             "underlined — the ﬁeld is not a number."),
+              QStringLiteral("Greedy walk (“Execute”): 1 12, cost 1"),
               QStringLiteral("The walk pass by pass"), QStringLiteral("Step"),
               QStringLiteral("The shortest path step by step"), QStringLiteral("Pseudocode: ")})
             QVERIFY2(page.contains(said), qPrintable(said + QStringLiteral("\n") + page));
@@ -140,14 +140,14 @@ private slots:
         QTest::addColumn<QString>("sentence");
 
         QTest::newRow("arrives") << TenEdgeExample
-                                 << "Greedy walk (Execute): 1 2 3 4 5 12, cost 43";
+                                 << "Greedy walk (“Execute”): 1 2 3 4 5 12, cost 43";
         QTest::newRow("the result box cut short")
             << Bouncing
-            << "Greedy walk (Execute): (1 2)×667 12, cost 9996 (in the result box: 1 2 1 2 1 2 1 2 "
+            << "Greedy walk (“Execute”): (1 2)×667 12, cost 9996 (in the result box: 1 2 1 2 1 2 1 2 "
                "1 2…)";
         QTest::newRow("the walk fails")
             << Lines{"10,2=3;"}
-            << "Greedy walk (Execute) reports: ',2' is not a valid integer value.";
+            << "Greedy walk (“Execute”) reports: ',2' is not a valid integer value.";
     }
 
     void walkSentence()
@@ -163,13 +163,13 @@ private slots:
         QCOMPARE(ReportStepTable(dijkstra, 8, false).headings.front(), QStringLiteral("Step"));
         QCOMPARE(ReportStepKey(dijkstra),
                  QStringLiteral("Label: distance / predecessor, ∞ — node not reached; ■ bold — "
-                                "the label made permanent; italic in a frame — the label lowered "
-                                "at this step; grey ground — the node already permanent."));
+                                "label made permanent; italic in a frame — label lowered at this "
+                                "step; grey background — node already permanent."));
         const StepTableModel bellmanFord = stepsOf({"1,2=4;", "1,3=2;", "3,2=-1;", "2,12=1;"});
         QCOMPARE(ReportStepTable(bellmanFord, 8, false).headings.front(), QStringLiteral("Round"));
         QVERIFY2(
             ReportStepKey(bellmanFord)
-                .contains(QStringLiteral("italic in a frame — the label lowered in this round")),
+                .contains(QStringLiteral("italic in a frame — label lowered in this round")),
             qPrintable(ReportStepKey(bellmanFord)));
     }
 
@@ -229,7 +229,7 @@ private slots:
              {QStringLiteral("Variant 2"), QStringLiteral("Name: ______________________________"),
               QStringLiteral("Class: __________"),
               QStringLiteral("Shortest path: ____________________________ cost: ________"),
-              QStringLiteral("Greedy walk (Execute): ____________________________ cost: "
+              QStringLiteral("Greedy walk (“Execute”): ____________________________ cost: "
                              "________")})
             QVERIFY2(sheet.contains(said), qPrintable(said + QStringLiteral("\n") + sheet));
         const QString named = textOf(ExerciseSheetsPdf({variant}, {QStringLiteral("Ann Lee")}));

@@ -61,7 +61,7 @@ TEST(CommandLineInEnglish, EveryErrorSaysItsValues)
         {{"-g", "3"}, "'--generate' needs a folder: --out DIR"},
         {{"--collect", "d", "--pdf", "p"}, "option '--pdf' cannot go with '--collect'"},
         {{"--collect"}, "no file or folder given for '--collect'"},
-        {{"-g", "10000", "--out", "s"}, "invalid number of variants '10000': it must be 1 to 9999"},
+        {{"-g", "10000", "--out", "s"}, "invalid number of variants '10000': it must be from 1 to 9999"},
         {{"-g", "3", "--out", "s", "--seed", "-1"},
          "invalid seed '-1': it must be a whole number from 0 to 18446744073709551615"},
         {{"-g", "3", "--out", "s", "--difficulty", "tricky"},
@@ -114,7 +114,7 @@ TEST(UsageInEnglish, HelpVersionAndTheHint)
 TEST(TablesInEnglish, HeadersAndTheProgramsOwnCells)
 {
     EXPECT_EQ(report::reportHeader(report::TableFormat::Tabs).toStdString(),
-              "file\tpath\tcost\twalk\tshortest path\tshortest cost\thow the file was read\n");
+              "file\tpath\tcost\twalk\tshortest path\tshortest-path cost\thow the file was read\n");
     EXPECT_EQ(report::reportEdgeList({"1,2=7;", "2,12=5;"}).walk.toStdString(), "arrived");
 
     QTemporaryDir folder;
@@ -129,7 +129,7 @@ TEST(TablesInEnglish, HeadersAndTheProgramsOwnCells)
     const route::Variant variant = route::GenerateVariant(7, {});
     const std::string key = report::answerKeyTsv({variant}, {{"Ann Lee", "17"}}).toStdString();
     EXPECT_EQ(key.substr(0, key.find("\tlabel 1\t")),
-              "variant\tstudent\tID\tseed\tmethod\tshortest path\tshortest cost");
+              "variant\tstudent\tID\tseed\tmethod\tshortest path\tshortest-path cost");
     EXPECT_NE(key.find("\tlabel 12\twalk path\twalk cost\twalk\ttable rows\timprovements\t"
                        "comparisons without improvement\tedges in the path\n1\tAnn Lee\t17\t" +
                        std::to_string(variant.seed) + "\tDijkstra\t"),

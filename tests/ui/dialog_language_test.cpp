@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(textsOf(dialog), russian);
         speak(platform::Language::English);
         QCOMPARE(textsOf(dialog),
-                 (QStringList{"Add Edge", "From node:", "To node:", "Weight:", "Add", "Cancel"}));
+                 (QStringList{"Add edge", "From node:", "To node:", "Weight:", "Add", "Cancel"}));
         speak(platform::Language::Russian);
         QCOMPARE(textsOf(dialog), russian);
         QCOMPARE(dialog.answer().source, 10);
@@ -80,7 +80,7 @@ private slots:
         speak(platform::Language::English);
         StudentDialog dialog(platform::StudentRequest{nullptr, QString(), QString()});
         QCOMPARE(textsOf(dialog),
-                 (QStringList{"Who Is Handing In the Attempt",
+                 (QStringList{"Who is handing in the attempt",
                               "Surname and first name, ID or e-mail — as the teacher's class list "
                               "has them. The program will remember them.",
                               "Surname and first name:", "ID or e-mail:", "Smith John",

@@ -200,11 +200,11 @@ private slots:
             if (!action->isSeparator() && !action->menu())
                 menu << action->text();
         }
-        QCOMPARE(menu, (QStringList{"Walk pass by pass…", "Shortest path step by step…",
+        QCOMPARE(menu, (QStringList{"The walk pass by pass…", "The shortest path step by step…",
                                     "Test yourself…", "Save picture…", "Copy picture",
                                     "Picture in a separate window", "Lay out again", "Save report…",
                                     "Edge", "Add edge…", "New variant"}));
-        QVERIFY(english.count("button Shortest path step by step (F7)"));
+        QVERIFY(english.count("button The shortest path step by step (F7)"));
         QVERIFY(english.count("button Test yourself (F8)"));
 
         speak(platform::Language::Russian);
@@ -240,7 +240,7 @@ private slots:
             << "walk"
             << QStringList{"The walk: 1 2. The walk stops at node 2. Line 2: node 13 is outside "
                            "the range 1 to 12",
-                           "label stop, filled, ringed",
+                           "label stop, filled, circled",
                            "Nodes: 3, edges: 2, nodes outside the graph: 13. "};
         QTest::newRow("node 12 out of reach")
             << "1,2=1;\n2,1=1;"
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(drawing()->hint(), QStringLiteral("Release — edge 1 → 3 to the new node 3"));
         QTest::mouseRelease(view(), Qt::LeftButton, Qt::ShiftModifier, empty);
         QVERIFY(drawing()->weightEditor()->isVisible());
-        QCOMPARE(drawing()->hint(), QStringLiteral("Enter — write the weight, Escape — cancel"));
+        QCOMPARE(drawing()->hint(), QStringLiteral("Enter — set the weight, Escape — cancel"));
         QTest::keyClick(drawing()->weightEditor(), Qt::Key_Escape);
 
         // The list changed and not yet drawn: its edge is not the one to edit.

@@ -257,7 +257,7 @@ private slots:
         const Speaking english(Language::English);
         const std::unique_ptr<StepWindow> window = openSteps();
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Shortest path step by step"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("The shortest path step by step"));
         bool methodShown = false;
         for (const QLabel* label : window->findChildren<QLabel*>())
             methodShown = methodShown ||
@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(wrong.data(Qt::AccessibleDescriptionRole).toString(), reason);
         QCOMPARE(window->verdict()->text(), QStringLiteral("Step 1: one mistake — ") + reason + ".");
         QCOMPARE(window->score()->text(),
-                 QStringLiteral("Right at the first try: 1 of 7 steps · tries: 2 · hints: 0"));
+                 QStringLiteral("Right on the first try: 1 of 7 steps · tries: 2 · hints: 0"));
 
         window->showStepButton()->click();
         QCOMPARE(model->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(),

@@ -572,7 +572,7 @@ private slots:
                  qPrintable(bar->note()));
         QVERIFY2(bar->note().contains(QStringLiteral(", 10 edges")), qPrintable(bar->note()));
         QCOMPARE(bar->goalBox()->specialValueText(), QStringLiteral("last"));
-        QCOMPARE(bar->zeroBox()->itemText(0), QStringLiteral("as the file says"));
+        QCOMPARE(bar->zeroBox()->itemText(0), QStringLiteral("judge by the file"));
         QCOMPARE(bar->zeroBox()->itemText(2), QStringLiteral("edge of weight 0"));
 
         // A list changed since: the bar says so, in the language spoken.
