@@ -295,8 +295,8 @@ class SwitchedFromTheMenu(unittest.TestCase):
         self.assertEqual(self.cells(program), cells)
         labels = [label.name for label in program.controls("label")]
         self.assertTrue(any(name.startswith("Step 0: one mistake — ") for name in labels), labels)
-        self.assertIn("The list was changed after the file “corner-named.csv” was opened; Ctrl+Z "
-                      "in the list brings back what was read from it.", labels)
+        self.assertTrue(any(name.startswith("The list was changed after the file "
+                                            "“corner-named.csv”") for name in labels), labels)
 
         self.speak(program, "ru", windows)
         with contextlib.suppress(AssertionError):

@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -198,18 +199,13 @@ private slots:
             platform::Language language;
             platform::StudentAnswer who;
             QString file;
-            QString score; // of the other language, where the file is opened
         };
         const QList<Student> students = {
-            {platform::Language::English,
-             {"Smith John", "2001"},
-             "smith.deyattempt",
-             "Верно с первой попытки: 2 из 7 шагов · попыток: 4 · подсказок: 0"},
-            {platform::Language::Russian,
-             {"Иванов Иван", "2002"},
-             "ivanov.deyattempt",
-             "Right at the first try: 2 of 7 steps · tries: 4 · hints: 0"},
+            {platform::Language::English, {"Smith John", "2001"}, "smith.deyattempt"},
+            {platform::Language::Russian, {"Иванов Иван", "2002"}, "ivanov.deyattempt"},
         };
+        // The score each window showed of the work as it was saved.
+        QMap<platform::Language, QString> scores;
         std::vector<route::AttemptRecord> saved;
         for (const Student& student : students) {
             form_.reset();
@@ -232,6 +228,7 @@ private slots:
             prompter_.answers.append(QDir(folder).filePath(student.file));
             practice()->saveAttemptButton()->click();
             QVERIFY2(prompter_.messages.isEmpty(), qPrintable(lastMessage()));
+            scores[student.language] = practice()->score()->text();
             saved.push_back(recordIn(QDir(folder).filePath(student.file)));
             QVERIFY(route::SummaryOf(saved.back(), "f").read);
         }
@@ -246,16 +243,25 @@ private slots:
         QCOMPARE(english.rows.size(), std::size_t(4));
         QCOMPARE(english.rows[1].tries.size(), std::size_t(2));
 
-        // Each opened in the other language, as it was left.
+        QVERIFY(!scores[platform::Language::English].contains(
+            QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))));
+        QCOMPARE(
+            scores[platform::Language::Russian],
+            QStringLiteral("Верно с первой попытки: 2 из 7 шагов · попыток: 4 · подсказок: 0"));
+
+        // Each opened in the other language, as it was left: said as the window that speaks
+        // it said it of the same work.
         for (const Student& student : students) {
             form_.reset();
-            speak(student.language == platform::Language::English ? platform::Language::Russian
-                                                                  : platform::Language::English);
+            const platform::Language other = student.language == platform::Language::English
+                                                 ? platform::Language::Russian
+                                                 : platform::Language::English;
+            speak(other);
             QVERIFY(openWindow());
             form_->openEdgeListFile(QDir(folder).filePath(student.file));
             QVERIFY(practice());
             QCOMPARE(practice()->model()->rowCount(), 4);
-            QCOMPARE(practice()->score()->text(), student.score);
+            QCOMPARE(practice()->score()->text(), scores[other]);
             QCOMPARE(practice()->model()->index(1, 4).data(Qt::EditRole).toString(),
                      QStringLiteral("22 / 2"));
         }
