@@ -1,6 +1,7 @@
 // «Проверь себя» from the keyboard alone on the ten-edge example: the seven steps typed
 // (first column, cells, Enter) for full marks; a wrong cell's ✗ with its reason in the
 // tool tip and through the accessibility tree; an entry that is no label said at once.
+#include "practice_keys.h"
 #include "route/route.h"
 #include "ui/node_header.h"
 #include "ui/practice_model.h"
@@ -72,28 +73,10 @@ private:
 
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        // Enter closes the cell's editor once the key has gone through it.
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        practice_keys::key(key, modifiers);
     }
-
-    // Keys to whatever has the focus: the first opens the cell's editor, the rest go to it.
-    static void type(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
-    }
-
-    static void typeRow(const QStringList& cells)
-    {
-        for (int i = 0; i < cells.size(); ++i) {
-            if (!cells[i].isEmpty())
-                type(cells[i]);
-            if (i + 1 < cells.size())
-                key(Qt::Key_Tab);
-        }
-    }
+    static void type(const QString& text) { practice_keys::type(text); }
+    static void typeRow(const QStringList& cells) { practice_keys::typeRow(cells); }
 
 private slots:
     void sevenStepsFromTheKeyboard()

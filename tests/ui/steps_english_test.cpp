@@ -3,6 +3,7 @@
 // it, keeps every row typed and gives the Russian back exactly; and not a Cyrillic letter
 // left anywhere in them.
 #include "platform/language.h"
+#include "practice_keys.h"
 #include "route/route.h"
 #include "ui/play_controls.h"
 #include "ui/practice_model.h"
@@ -221,26 +222,10 @@ private:
 
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        practice_keys::key(key, modifiers);
     }
-
-    static void type(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
-    }
-
-    static void typeRow(const QStringList& cells)
-    {
-        for (int i = 0; i < cells.size(); ++i) {
-            if (!cells[i].isEmpty())
-                type(cells[i]);
-            if (i + 1 < cells.size())
-                key(Qt::Key_Tab);
-        }
-    }
+    static void type(const QString& text) { practice_keys::type(text); }
+    static void typeRow(const QStringList& cells) { practice_keys::typeRow(cells); }
 
     // Half a practice: step 0 right, step 1 checked with node 4's label wrong (21 for 22).
     static void halfDone()
